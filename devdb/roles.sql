@@ -1,0 +1,20 @@
+-- Cluster-wide roles of the development ERP database (roles belong to the cluster, not to a
+-- database). Run by scripts/devdb whenever devdb/ changes, so every statement is idempotent.
+-- Names are upper case and quoted because the ERP stores user names in upper case.
+
+DO $$
+BEGIN
+  -- Owner of the ERP schemas and their objects.
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'NORTA') THEN
+    CREATE ROLE "NORTA" LOGIN;
+  END IF;
+  -- Granted to every operator; carries the object privileges operators share.
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'NORTA_USER') THEN
+    CREATE ROLE "NORTA_USER" NOLOGIN;
+  END IF;
+END
+$$;
+
+-- Development password only. CREATEDB lets test programs clone erp_modelo as "NORTA".
+ALTER ROLE "NORTA" LOGIN CREATEDB PASSWORD 'norta';
+ALTER ROLE "NORTA_USER" NOLOGIN;

@@ -1,0 +1,40 @@
+#include "platform/db/catalogopostgres.h"
+
+#include "platform/db/errobanco.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+bool CatalogoPostgres::eEsquema(QSqlDatabase &conexao, const QString &nome)
+{
+    QMutexLocker trancado(&trava);
+    if (!esquemasLidos) {
+        QSqlQuery q(conexao);
+        if (!q.exec(QStringLiteral("SELECT nspname FROM pg_catalog.pg_namespace")))
+            throw ErroBanco(q.lastError().databaseText(), q.lastError().nativeErrorCode());
+        while (q.next())
+            esquemas.insert(q.value(0).toString());
+        esquemasLidos = true;
+    }
+    return esquemas.contains(nome.toLower());
+}
+
+bool CatalogoPostgres::rotinaSemArgumentos(QSqlDatabase &conexao, const QString &esquema, const QString &nome)
+{
+    const QString chave = esquema.toLower() + QLatin1Char('.') + nome.toLower();
+    QMutexLocker trancado(&trava);
+    const auto achado = rotinas.constFind(chave);
+    if (achado != rotinas.constEnd())
+        return *achado;
+    QSqlQuery q(conexao);
+    q.prepare(QStringLiteral(
+        "SELECT count(*) FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace "
+        "WHERE n.nspname = ? AND p.proname = ? AND p.pronargs - p.pronargdefaults = 0"));
+    q.addBindValue(esquema.toLower());
+    q.addBindValue(nome.toLower());
+    if (!q.exec() || !q.next())
+        throw ErroBanco(q.lastError().databaseText(), q.lastError().nativeErrorCode());
+    const bool existe = q.value(0).toInt() > 0;
+    rotinas.insert(chave, existe);
+    return existe;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// What the development server's catalogue says about names the translator cannot decide alone:
+// is "x" a schema, is "schema.name" a routine that can be called with no argument. Answers are
+// kept for the life of the object (the catalogue does not change while the program runs).
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QSqlDatabase>
+
+class CatalogoPostgres {
+public:
+    bool eEsquema(QSqlDatabase &conexao, const QString &nome);
+    // nome as stored: "pkg.routine" for a package routine.
+    bool rotinaSemArgumentos(QSqlDatabase &conexao, const QString &esquema, const QString &nome);
+
+private:
+    QMutex trava;
+    QSet<QString> esquemas;
+    bool esquemasLidos = false;
+    QHash<QString, bool> rotinas;
+};

@@ -1,0 +1,298 @@
+#include "platform/db/database.h"
+
+#include "platform/db/dialetooracle.h"
+#include "platform/db/dialetopostgres.h"
+#include "platform/db/errobanco.h"
+
+#include <QAtomicInteger>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcDb, "saida.db")
+
+struct Database::Pool {
+    QMutex trava;
+    std::vector<std::unique_ptr<Database>> livres;
+    QThread *dono = nullptr; // where idle clones live
+};
+
+namespace {
+
+QMutex travaRegistro;
+QHash<QString, Database *> &registro()
+{
+    static QHash<QString, Database *> bancos;
+    return bancos;
+}
+thread_local Database *escopoDaThread = nullptr;
+
+QString nomeUnico(const QString &base)
+{
+    static QAtomicInteger<int> contador;
+    return QStringLiteral("%1#%2").arg(base).arg(++contador);
+}
+
+ErroBanco erroDe(const QSqlError &erro)
+{
+    const QString texto = erro.databaseText().isEmpty() ? erro.text() : erro.databaseText();
+    return ErroBanco(texto.trimmed(), erro.nativeErrorCode());
+}
+
+std::unique_ptr<Dialeto> dialetoPara(const QSqlDatabase &conexao)
+{
+    if (conexao.driverName() == QLatin1StringView("QPSQL"))
+        return std::make_unique<DialetoPostgres>();
+    if (conexao.driverName() == QLatin1StringView("QOCI"))
+        return std::make_unique<DialetoOracle>();
+    throw ErroBanco(QStringLiteral("Driver de banco de dados não suportado: %1").arg(conexao.driverName()));
+}
+
+} // namespace
+
+Database::Database(const QString &databaseName) : Database(databaseName, true) {}
+
+Database::Database(const QString &databaseName, bool registrar)
+    : nome(databaseName), registrado(registrar), pool(std::make_shared<Pool>())
+{
+    pool->dono = QThread::currentThread();
+    if (registrado) {
+        QMutexLocker trancado(&travaRegistro);
+        registro().insert(nome.toLower(), this);
+    }
+}
+
+Database::~Database()
+{
+    if (registrado) {
+        QMutexLocker trancado(&travaRegistro);
+        registro().remove(nome.toLower());
+    }
+    {
+        QMutexLocker trancado(&pool->trava);
+        pool->livres.clear();
+    }
+    fecha();
+}
+
+QString Database::parametro(const QString &nomeParametro) const
+{
+    const QString prefixo = nomeParametro + QLatin1Char('=');
+    for (const QString &linha : Params)
+        if (linha.startsWith(prefixo, Qt::CaseInsensitive))
+            return linha.mid(prefixo.size());
+    return {};
+}
+
+void Database::adota(const QString &nomeConexaoHost)
+{
+    QSqlDatabase host = QSqlDatabase::database(nomeConexaoHost, false);
+    if (!host.isValid() || !host.isOpen())
+        throw ErroBanco(QStringLiteral("Conexão do host não está aberta: %1").arg(nomeConexaoHost));
+    fecha();
+    instala(host);
+    propria = false;
+}
+
+void Database::conecta(QSqlDatabase conexaoNova)
+{
+    fecha();
+    if (!conexaoNova.open())
+        throw erroDe(conexaoNova.lastError());
+    instala(conexaoNova);
+    propria = true;
+    if (AfterConnect)
+        AfterConnect(*this);
+}
+
+void Database::instala(QSqlDatabase conexaoAberta)
+{
+    banco = conexaoAberta;
+    dialetoAtual = dialetoPara(banco);
+    if (auto *pg = dynamic_cast<DialetoPostgres *>(dialetoAtual.get()))
+        pg->defineConexao(&banco);
+    dialetoAtual->preparaSessao(banco);
+}
+
+void Database::fecha()
+{
+    if (!banco.isValid())
+        return;
+    const QString conexao = banco.connectionName();
+    if (propria)
+        banco.close();
+    banco = QSqlDatabase();
+    dialetoAtual.reset();
+    if (propria)
+        QSqlDatabase::removeDatabase(conexao);
+    propria = false;
+}
+
+bool Database::Connected() const
+{
+    return banco.isValid() && banco.isOpen();
+}
+
+QSqlDatabase &Database::conexao()
+{
+    if (!Connected())
+        throw ErroBanco(QStringLiteral("Database %1 não está conectado").arg(nome));
+    return banco;
+}
+
+Dialeto &Database::dialeto()
+{
+    conexao();
+    return *dialetoAtual;
+}
+
+bool Database::InTransaction()
+{
+    return dialeto().emTransacao(conexao());
+}
+
+void Database::StartTransaction()
+{
+    if (!conexao().transaction())
+        throw erroDe(banco.lastError());
+}
+
+void Database::Commit()
+{
+    if (!conexao().commit())
+        throw erroDe(banco.lastError());
+}
+
+void Database::Rollback()
+{
+    if (!conexao().rollback())
+        throw erroDe(banco.lastError());
+}
+
+std::unique_ptr<Database> Database::novoClone()
+{
+    const QString nomeCopia = nomeUnico(conexao().connectionName());
+    QSqlDatabase copia = QSqlDatabase::cloneDatabase(banco, nomeCopia);
+    if (!copia.open()) {
+        const ErroBanco erro = erroDe(copia.lastError());
+        copia = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nomeCopia);
+        throw erro;
+    }
+    std::unique_ptr<Database> clone(new Database(nome, false));
+    clone->Params = Params;
+    clone->banco = copia;
+    clone->propria = true;
+    if (auto *pg = dynamic_cast<DialetoPostgres *>(dialetoAtual.get())) {
+        auto irmao = pg->irmao(); // shares translations and catalogue
+        irmao->defineConexao(&clone->banco);
+        clone->dialetoAtual = std::move(irmao);
+    } else {
+        clone->dialetoAtual = dialetoPara(copia);
+    }
+    clone->dialetoAtual->preparaSessao(clone->banco);
+    if (AoClonar)
+        AoClonar(*this, *clone);
+    return clone;
+}
+
+ConexaoEmprestada Database::paraThread(QThread *destino)
+{
+    std::unique_ptr<Database> clone;
+    {
+        QMutexLocker trancado(&pool->trava);
+        if (!pool->livres.empty()) {
+            clone = std::move(pool->livres.back());
+            pool->livres.pop_back();
+        }
+    }
+    if (!clone)
+        clone = novoClone();
+    else if (AoClonar)
+        AoClonar(*this, *clone); // the session state may have changed since it was last lent
+    // Qt ties a connection to the thread of its driver object: moving the driver hands it over.
+    clone->banco.driver()->moveToThread(destino);
+    if (clone->banco.driver()->thread() != destino)
+        throw ErroBanco(QStringLiteral("Não foi possível entregar a conexão à thread"));
+    return ConexaoEmprestada(pool, std::move(clone));
+}
+
+bool Database::verificaSenha(const QString &usuario, const QString &senha, QString *erro) const
+{
+    const QString nomeTeste = nomeUnico(QStringLiteral("verificaSenha"));
+    bool aceito = false;
+    {
+        QSqlDatabase teste = QSqlDatabase::cloneDatabase(banco, nomeTeste);
+        if (teste.hostName().isEmpty() || teste.hostName().startsWith(QLatin1Char('/')))
+            teste.setHostName(QStringLiteral("127.0.0.1"));
+        teste.setUserName(usuario);
+        teste.setPassword(senha);
+        aceito = teste.open();
+        if (!aceito && erro)
+            *erro = teste.lastError().databaseText().trimmed();
+        teste.close();
+    }
+    QSqlDatabase::removeDatabase(nomeTeste);
+    qCDebug(lcDb) << "verificação de senha de" << usuario << (aceito ? "aceita" : "recusada");
+    return aceito;
+}
+
+Database &Database::porNome(const QString &databaseName)
+{
+    if (escopoDaThread && escopoDaThread->nome.compare(databaseName, Qt::CaseInsensitive) == 0)
+        return *escopoDaThread;
+    QMutexLocker trancado(&travaRegistro);
+    Database *db = registro().value(databaseName.toLower());
+    if (!db)
+        throw ErroBanco(QStringLiteral("Database %1 não existe").arg(databaseName));
+    return *db;
+}
+
+ConexaoEmprestada::ConexaoEmprestada(std::shared_ptr<Database::Pool> pool_, std::unique_ptr<Database> clone_)
+    : pool(std::move(pool_)), clone(std::move(clone_))
+{
+}
+
+ConexaoEmprestada::ConexaoEmprestada(ConexaoEmprestada &&outra) noexcept = default;
+
+ConexaoEmprestada::~ConexaoEmprestada()
+{
+    if (!clone)
+        return;
+    // Only the thread that holds the driver may push it back; elsewhere the clone is dropped.
+    QSqlDriver *driver = clone->banco.driver();
+    bool devolvivel = false;
+    try {
+        devolvivel = driver && driver->thread() == QThread::currentThread() && clone->Connected()
+            && !clone->InTransaction();
+        if (devolvivel) {
+            driver->moveToThread(pool->dono);
+            devolvivel = driver->thread() == pool->dono;
+        }
+    } catch (const ErroBanco &) {
+        devolvivel = false;
+    }
+    if (!devolvivel) {
+        if (driver && driver->thread() != QThread::currentThread())
+            qCWarning(lcDb) << "conexão de thread descartada fora da sua thread";
+        return; // the clone closes its connection as it is destroyed
+    }
+    QMutexLocker trancado(&pool->trava);
+    pool->livres.push_back(std::move(clone));
+}
+
+EscopoDatabase::EscopoDatabase(Database &db) : anterior(escopoDaThread)
+{
+    escopoDaThread = &db;
+}
+
+EscopoDatabase::~EscopoDatabase()
+{
+    escopoDaThread = anterior;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The connection every statement runs on, known by its database name ("Data_Base"). Normally it
+// adopts the host's open Qt SQL connection; a worker thread borrows a clone of its own, since a Qt
+// SQL connection may only be used by the thread that owns it.
+#include "platform/db/dialeto.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class ConexaoEmprestada;
+
+class Database {
+public:
+    explicit Database(const QString &databaseName = QStringLiteral("Data_Base"));
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    const QString &DatabaseName() const { return nome; }
+
+    // "name=value" lines: the host's connection parameters, replaced as a whole.
+    QStringList Params;
+    QString parametro(const QString &nomeParametro) const;
+
+    // Adopts the host's connection, open in this thread, by its Qt SQL connection name.
+    // AfterConnect does not run: the host's session already has its role, NLS and company.
+    void adota(const QString &nomeConexaoHost);
+    // Opens a connection of the library's own (configured, not yet open), then runs AfterConnect.
+    void conecta(QSqlDatabase conexaoNova);
+    void fecha();
+    bool Connected() const;
+
+    QSqlDatabase &conexao();
+    Dialeto &dialeto();
+
+    // Read from the server connection itself, never tracked by hand.
+    bool InTransaction();
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+
+    std::function<void(Database &)> AfterConnect;
+    // Gives a worker's fresh clone the session state of this one (the session company).
+    std::function<void(Database &principal, Database &clone)> AoClonar;
+
+    // A clone from the pool, already handed over to the thread `destino`; it returns to the pool
+    // when the lease ends. Opening a connection costs tens of milliseconds, too much per label.
+    ConexaoEmprestada paraThread(QThread *destino);
+
+    // True exactly when the server accepts this user and password on a new TCP connection
+    // (the local socket may trust every user). The password is never logged or kept.
+    bool verificaSenha(const QString &usuario, const QString &senha, QString *erro = nullptr) const;
+
+    // The database with this name (without regard to case) for the calling thread: the clone a
+    // worker is using (EscopoDatabase), else the registered one. Raises when none exists.
+    static Database &porNome(const QString &databaseName);
+
+private:
+    friend class ConexaoEmprestada;
+    friend class EscopoDatabase;
+    struct Pool;
+    Database(const QString &databaseName, bool registrar);
+    void instala(QSqlDatabase conexaoAberta);
+    std::unique_ptr<Database> novoClone();
+
+    QString nome;
+    bool registrado;
+    QSqlDatabase banco;
+    bool propria = false; // opened here (removed on close) rather than adopted
+    std::unique_ptr<Dialeto> dialetoAtual;
+    std::shared_ptr<Pool> pool;
+};
+
+// A worker's connection; move-only. Destroy it in the thread it was handed to.
+class ConexaoEmprestada {
+public:
+    ConexaoEmprestada(ConexaoEmprestada &&) noexcept;
+    ConexaoEmprestada &operator=(ConexaoEmprestada &&) = delete;
+    ~ConexaoEmprestada();
+    Database &database() { return *clone; }
+
+private:
+    friend class Database;
+    ConexaoEmprestada(std::shared_ptr<Database::Pool> pool, std::unique_ptr<Database> clone);
+    std::shared_ptr<Database::Pool> pool;
+    std::unique_ptr<Database> clone;
+};
+
+// While it lives, statements of the calling thread that name db's database name run on db.
+class EscopoDatabase {
+public:
+    explicit EscopoDatabase(Database &db);
+    ~EscopoDatabase();
+    EscopoDatabase(const EscopoDatabase &) = delete;
+    EscopoDatabase &operator=(const EscopoDatabase &) = delete;
+
+private:
+    Database *anterior;
+};

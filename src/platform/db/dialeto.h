@@ -1,0 +1,49 @@
+#pragma once
+// What differs between the production database and the development server: the statement text
+// sent, how bind values travel, the session set-up and how results read back.
+#include "platform/db/tipoparametro.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+
+
+struct InstrucaoTraduzida {
+    QString texto;
+    // Parameter name (upper case) of each placeholder, in placeholder order.
+    QStringList binds;
+    // True: the text keeps ":name" placeholders and values are bound by name.
+    bool bindPorNome = false;
+};
+
+// The statement's parameters, one per name (upper case), in order of first appearance.
+struct TipoBind {
+    QString nome;
+    TipoParametro tipo;
+};
+using TiposParametros = QList<TipoBind>;
+
+inline TipoParametro tipoDe(const TiposParametros &tipos, const QString &nomeMaiusculo)
+{
+    for (const TipoBind &t : tipos)
+        if (t.nome == nomeMaiusculo)
+            return t.tipo;
+    return TipoParametro::Desconhecido;
+}
+
+class Dialeto {
+public:
+    virtual ~Dialeto() = default;
+
+    virtual InstrucaoTraduzida traduz(const QString &sql, const TiposParametros &tipos) = 0;
+    virtual QVariant valorBind(TipoParametro tipo, const QVariant &valor) const = 0;
+    // Runs on every connection adopted or opened.
+    virtual void preparaSessao(QSqlDatabase &conexao) const = 0;
+    virtual bool emTransacao(QSqlDatabase &conexao) const = 0;
+    // True when a failing statement inside a transaction would abort the whole transaction,
+    // so each statement must run under a savepoint to keep the work already done.
+    virtual bool precisaSavepoint() const { return false; }
+    virtual QString nomeColuna(const QString &nome) const { return nome; }
+    virtual QVariant valorLido(const QVariant &valor) const;
+};

@@ -1,0 +1,93 @@
+#include "platform/db/dialetopostgres.h"
+
+#include "platform/db/errobanco.h"
+#include "platform/db/tradutorpostgres.h"
+
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+
+#include <libpq-fe.h>
+
+DialetoPostgres::DialetoPostgres() : comum(std::make_shared<Compartilhado>()) {}
+
+DialetoPostgres::DialetoPostgres(std::shared_ptr<Compartilhado> compartilhado) : comum(std::move(compartilhado)) {}
+
+std::unique_ptr<DialetoPostgres> DialetoPostgres::irmao() const
+{
+    return std::unique_ptr<DialetoPostgres>(new DialetoPostgres(comum));
+}
+
+InstrucaoTraduzida DialetoPostgres::traduz(const QString &sql, const TiposParametros &tipos)
+{
+    QString chave = sql;
+    chave += QChar(0x1f);
+    for (const TipoBind &t : tipos)
+        chave += t.nome + letraTipo(t.tipo);
+    {
+        QMutexLocker trancado(&comum->trava);
+        if (const InstrucaoTraduzida *pronta = comum->traducoes.object(chave))
+            return *pronta;
+    }
+    if (!conexaoCatalogo)
+        throw ErroBanco(QStringLiteral("Tradução sem conexão com o banco de dados"));
+    InstrucaoTraduzida traduzida = TradutorPostgres(comum->catalogo, *conexaoCatalogo, tipos).traduz(sql);
+    QMutexLocker trancado(&comum->trava);
+    comum->traducoes.insert(chave, new InstrucaoTraduzida(traduzida));
+    return traduzida;
+}
+
+QVariant DialetoPostgres::valorBind(TipoParametro tipo, const QVariant &valor) const
+{
+    const QVariant nulo(QMetaType::fromType<QString>());
+    if (valor.isNull())
+        return nulo;
+    switch (tipo) {
+    case TipoParametro::Real:
+    case TipoParametro::Inteiro:
+        return QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case TipoParametro::Data:
+        // Local wall-clock text: a QDateTime would be sent converted to UTC.
+        return valor.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+    case TipoParametro::DataHora:
+        return valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    default: {
+        const QString texto = valor.toString();
+        return texto.isEmpty() ? nulo : QVariant(texto); // the empty string is NULL, as in production
+    }
+    }
+}
+
+void DialetoPostgres::preparaSessao(QSqlDatabase &conexao) const
+{
+    // A database cloned from a template does not inherit ALTER DATABASE ... SET: set it here.
+    const QString zona = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    const QString comandos[] = {
+        QStringLiteral("SET search_path = oracle, pg_catalog, \"$user\", public"),
+        QStringLiteral("SET TimeZone = '%1'").arg(zona),
+        QStringLiteral("SET orafce.timezone = '%1'").arg(zona),
+        QStringLiteral("SET DateStyle = 'ISO, DMY'"),
+    };
+    QSqlQuery q(conexao);
+    for (const QString &comando : comandos)
+        if (!q.exec(comando))
+            throw ErroBanco(q.lastError().databaseText(), q.lastError().nativeErrorCode());
+}
+
+bool DialetoPostgres::emTransacao(QSqlDatabase &conexao) const
+{
+    const QVariant alca = conexao.driver()->handle();
+    if (!alca.isValid() || qstrcmp(alca.typeName(), "PGconn*") != 0)
+        return false;
+    PGconn *pg = *static_cast<PGconn *const *>(alca.data());
+    const PGTransactionStatusType estado = PQtransactionStatus(pg);
+    return estado == PQTRANS_INTRANS || estado == PQTRANS_INERROR;
+}
+
+QString DialetoPostgres::nomeColuna(const QString &nome) const
+{
+    // The server folds unquoted names to lower case; the production database reports upper case.
+    return nome == nome.toLower() ? nome.toUpper() : nome;
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/db/catalogopostgres.h"
+#include "platform/db/dialeto.h"
+
+#include <QCache>
+#include <QMutex>
+#include <memory>
+
+// The development server (PostgreSQL with orafce) running the production statements' own text.
+class DialetoPostgres : public Dialeto {
+public:
+    DialetoPostgres();
+
+    InstrucaoTraduzida traduz(const QString &sql, const TiposParametros &tipos) override;
+    QVariant valorBind(TipoParametro tipo, const QVariant &valor) const override;
+    void preparaSessao(QSqlDatabase &conexao) const override;
+    bool emTransacao(QSqlDatabase &conexao) const override;
+    bool precisaSavepoint() const override { return true; }
+    QString nomeColuna(const QString &nome) const override;
+
+    // The connection whose catalogue answers the translator's questions (set by the owner).
+    void defineConexao(QSqlDatabase *conexao) { conexaoCatalogo = conexao; }
+    // Clones of one database share the translations and the catalogue.
+    std::unique_ptr<DialetoPostgres> irmao() const;
+
+private:
+    struct Compartilhado {
+        QMutex trava;
+        QCache<QString, InstrucaoTraduzida> traducoes{2000};
+        CatalogoPostgres catalogo;
+    };
+    explicit DialetoPostgres(std::shared_ptr<Compartilhado> compartilhado);
+
+    std::shared_ptr<Compartilhado> comum;
+    QSqlDatabase *conexaoCatalogo = nullptr;
+};

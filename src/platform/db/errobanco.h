@@ -1,0 +1,18 @@
+#pragma once
+// An error of the database or of a dataset. what() is the text the operator's error dialog
+// translates: for a server error, the server's own message.
+#include <QString>
+#include <stdexcept>
+
+class ErroBanco : public std::runtime_error {
+public:
+    explicit ErroBanco(const QString &mensagem, QString codigoNativo = {})
+        : std::runtime_error(mensagem.toStdString()), codigo(std::move(codigoNativo)) {}
+
+    QString mensagem() const { return QString::fromStdString(what()); }
+    // SQLSTATE on PostgreSQL, ORA number on Oracle; empty for dataset errors.
+    const QString &codigoNativo() const { return codigo; }
+
+private:
+    QString codigo;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Shows a Query in a grid and keeps the grid's current row and the query's current row the same.
+#include <QAbstractTableModel>
+#include <QPointer>
+
+class Query;
+class QAbstractItemView;
+
+class ModeloQuery : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModeloQuery(Query &query, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &pai = {}) const override;
+    int columnCount(const QModelIndex &pai = {}) const override;
+    QVariant data(const QModelIndex &indice, int papel = Qt::DisplayRole) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
+
+    // Shows only these fields, in this order (all visible fields when empty).
+    void defineColunas(const QStringList &campos);
+    // Makes `visao` show this model and follow and move the query's current row.
+    void ligaVisao(QAbstractItemView *visao);
+
+private:
+    int campoDaColuna(int coluna) const;
+    void atualizaColunas();
+    void acompanhaLinhaAtual(int linha);
+
+    Query &query;
+    QStringList colunasPedidas;
+    QList<int> colunas;
+    QPointer<QAbstractItemView> visao;
+    bool movendo = false;
+};

@@ -1,0 +1,612 @@
+#include "platform/db/query.h"
+
+#include "platform/db/binds.h"
+#include "platform/db/database.h"
+#include "platform/db/errobanco.h"
+#include "platform/db/updatesql.h"
+
+#include <QLoggingCategory>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDb)
+
+namespace {
+
+ErroBanco erroDe(const QSqlError &erro)
+{
+    const QString texto = erro.databaseText().isEmpty() ? erro.text() : erro.databaseText();
+    return ErroBanco(texto.trimmed(), erro.nativeErrorCode());
+}
+
+// Values of parameters that carry secrets never reach the log.
+bool secreto(const QString &nome)
+{
+    return nome.contains(QLatin1StringView("SENHA"), Qt::CaseInsensitive)
+        || nome.contains(QLatin1StringView("PASSWORD"), Qt::CaseInsensitive);
+}
+
+QMetaType tipoDoCampo(const QSqlField &campo)
+{
+    // Numbers reach the program as floating-point values, whatever their width on the server.
+    switch (campo.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return QMetaType::fromType<double>();
+    default:
+        return campo.metaType();
+    }
+}
+
+bool valoresIguais(const QVariant &campo, const QVariant &procurado, OpcoesLocate opcoes)
+{
+    if (campo.isNull() || procurado.isNull())
+        return campo.isNull() && procurado.isNull();
+    const bool numeros = campo.metaType().id() == QMetaType::Double && procurado.canConvert<double>()
+        && procurado.metaType().id() != QMetaType::QString;
+    if (numeros)
+        return campo.toDouble() == procurado.toDouble();
+    if (campo.metaType().id() == QMetaType::QDateTime)
+        return campo.toDateTime() == procurado.toDateTime();
+    const Qt::CaseSensitivity caixa = opcoes.testFlag(loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const QString texto = campo.toString();
+    const QString alvo = procurado.toString();
+    return opcoes.testFlag(loPartialKey) ? texto.startsWith(alvo, caixa) : texto.compare(alvo, caixa) == 0;
+}
+
+} // namespace
+
+// Pairs the model's reset signals even when the work between them throws.
+class Query::Reestruturacao {
+public:
+    explicit Reestruturacao(Query &q) : query(q)
+    {
+        if (!query.ControlsDisabled())
+            emit query.antesDeReestruturar();
+    }
+    ~Reestruturacao()
+    {
+        if (!query.ControlsDisabled())
+            emit query.reestruturado();
+    }
+
+private:
+    Query &query;
+};
+
+Query::Query(QObject *parent) : QObject(parent) {}
+
+Query::Query(Database &database, QObject *parent) : QObject(parent), databaseFixo(&database) {}
+
+Query::~Query() = default;
+
+void Query::setSQL(const QString &texto)
+{
+    SQL = texto.split(QLatin1Char('\n'));
+}
+
+Database &Query::database()
+{
+    return databaseFixo ? *databaseFixo : Database::porNome(DatabaseName);
+}
+
+// Parameters follow the SQL text; values of names that stay are kept, as callers expect.
+void Query::analisaSQL()
+{
+    const QString texto = SQL.join(QLatin1Char('\n'));
+    if (texto == textoAnalisado)
+        return;
+    std::vector<Parametro> novos;
+    for (const QString &nome : bindsDistintos(texto)) {
+        Parametro *antigo = FindParam(nome);
+        novos.push_back(antigo ? *antigo : Parametro(nome));
+    }
+    parametros = std::move(novos);
+    textoAnalisado = texto;
+}
+
+int Query::ParamCount()
+{
+    analisaSQL();
+    return static_cast<int>(parametros.size());
+}
+
+Parametro &Query::Params(int indice)
+{
+    analisaSQL();
+    return parametros.at(indice);
+}
+
+Parametro *Query::FindParam(const QString &nome)
+{
+    for (Parametro &p : parametros)
+        if (p.Name().compare(nome, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+Parametro &Query::ParamByName(const QString &nome)
+{
+    analisaSQL();
+    if (Parametro *p = FindParam(nome))
+        return *p;
+    throw ErroBanco(QStringLiteral("%1: Parameter '%2' not found").arg(objectName(), nome));
+}
+
+void Query::Open()
+{
+    if (Active())
+        return;
+    if (BeforeOpen)
+        BeforeOpen(*this);
+    {
+        Reestruturacao reestruturacao(*this);
+        executa(true);
+        estado = EstadoDataSet::dsBrowse;
+        atual = linhas.isEmpty() ? -1 : 0;
+        fim = inicio = true;
+        fim = linhas.isEmpty();
+    }
+    if (AfterOpen)
+        AfterOpen(*this);
+    rolou();
+}
+
+void Query::ExecSQL()
+{
+    executa(false);
+}
+
+void Query::Close()
+{
+    if (!Active())
+        return;
+    if (BeforeClose)
+        BeforeClose(*this);
+    Reestruturacao reestruturacao(*this);
+    linhas.clear();
+    excluidas.clear();
+    campos.clear();
+    antesDaEdicao.reset();
+    atual = -1;
+    fim = inicio = true;
+    estado = EstadoDataSet::dsInactive;
+    if (preparada)
+        preparada->finish();
+}
+
+void Query::executa(bool abrindo)
+{
+    analisaSQL();
+    Database &db = database();
+    Dialeto &dialeto = db.dialeto();
+    TiposParametros tipos;
+    QString chave = textoAnalisado;
+    tipos.reserve(parametros.size());
+    for (const Parametro &p : parametros) {
+        tipos.append({p.Name().toUpper(), p.DataType()});
+        chave += letraTipo(p.DataType());
+    }
+    if (chave != chaveTraducao || !preparada || conexaoPreparada != db.conexao().connectionName()) {
+        traducao = dialeto.traduz(textoAnalisado, tipos);
+        chaveTraducao = chave;
+        preparada.reset();
+    }
+
+    // A failing statement must not take the rest of an open transaction with it.
+    const bool protegida = dialeto.precisaSavepoint() && db.InTransaction();
+    QSqlQuery controle(db.conexao());
+    if (protegida && !controle.exec(QStringLiteral("SAVEPOINT saida_instrucao")))
+        throw erroDe(controle.lastError());
+
+    QSqlQuery &instrucao = preparaInstrucao(db, traducao);
+    for (qsizetype i = 0; i < traducao.binds.size(); ++i) {
+        const Parametro *p = FindParam(traducao.binds[i]);
+        const QVariant valor = dialeto.valorBind(p->DataType(), p->Value());
+        if (traducao.bindPorNome)
+            instrucao.bindValue(QLatin1Char(':') + p->Name(), valor);
+        else
+            instrucao.bindValue(static_cast<int>(i), valor);
+    }
+    if (lcDb().isDebugEnabled()) {
+        QStringList valores;
+        for (const Parametro &p : parametros)
+            valores << p.Name() + QLatin1Char('=') + (secreto(p.Name()) ? QStringLiteral("***") : p.AsString());
+        qCDebug(lcDb).noquote() << traducao.texto << valores.join(QStringLiteral(", "));
+    }
+    const bool ok = !instrucao.lastError().isValid() && instrucao.exec();
+    const QSqlError erro = instrucao.lastError();
+    if (protegida) {
+        if (!ok)
+            controle.exec(QStringLiteral("ROLLBACK TO SAVEPOINT saida_instrucao"));
+        controle.exec(QStringLiteral("RELEASE SAVEPOINT saida_instrucao"));
+    }
+    if (!ok) {
+        preparada.reset(); // a failed preparation must not be reused
+        throw erroDe(erro);
+    }
+    linhasAfetadas = instrucao.numRowsAffected();
+    if (abrindo)
+        leResultado(instrucao, dialeto);
+    else
+        instrucao.finish();
+}
+
+QSqlQuery &Query::preparaInstrucao(Database &db, const InstrucaoTraduzida &instrucao)
+{
+    if (preparada)
+        return *preparada;
+    preparada = std::make_unique<QSqlQuery>(db.conexao());
+    conexaoPreparada = db.conexao().connectionName();
+    preparada->prepare(instrucao.texto);
+    return *preparada;
+}
+
+void Query::leResultado(QSqlQuery &resultado, Dialeto &dialeto)
+{
+    const QSqlRecord registro = resultado.record();
+    campos.clear();
+    QStringList nomes;
+    for (int i = 0; i < registro.count(); ++i) {
+        // Repeated column names are made unique with "_1", "_2"... as callers expect.
+        const QString base = dialeto.nomeColuna(registro.fieldName(i));
+        QString nome = base;
+        for (int n = 1; nomes.contains(nome, Qt::CaseInsensitive); ++n)
+            nome = base + QLatin1Char('_') + QString::number(n);
+        nomes << nome;
+        const QSqlField campo = registro.field(i);
+        campos.push_back(std::make_unique<Campo>(*this, i, nome, tipoDoCampo(campo), campo.length()));
+    }
+    linhas.clear();
+    excluidas.clear();
+    const int n = registro.count();
+    while (resultado.next()) {
+        Linha linha;
+        linha.valores.reserve(n);
+        for (int i = 0; i < n; ++i)
+            linha.valores.append(dialeto.valorLido(resultado.value(i)));
+        linhas.append(std::move(linha));
+    }
+    resultado.finish();
+}
+
+void Query::garanteAberta() const
+{
+    if (!Active())
+        throw ErroBanco(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(objectName()));
+}
+
+// Moving away from a row being edited or inserted posts it first.
+void Query::garanteNavegacao()
+{
+    garanteAberta();
+    if (estado == EstadoDataSet::dsEdit || estado == EstadoDataSet::dsInsert)
+        Post();
+}
+
+void Query::rolou()
+{
+    if (!ControlsDisabled())
+        emit linhaAtualMudou(atual);
+    if (AfterScroll) // scroll events still run while the grids are detached
+        AfterScroll(*this);
+}
+
+void Query::posicionaEm(int linha)
+{
+    const bool mudou = linha != atual;
+    atual = linha;
+    if (mudou)
+        rolou();
+}
+
+void Query::First()
+{
+    garanteNavegacao();
+    fim = linhas.isEmpty();
+    inicio = true;
+    posicionaEm(linhas.isEmpty() ? -1 : 0);
+}
+
+void Query::Last()
+{
+    garanteNavegacao();
+    fim = true;
+    inicio = linhas.isEmpty();
+    posicionaEm(static_cast<int>(linhas.size()) - 1);
+}
+
+void Query::Next()
+{
+    garanteNavegacao();
+    inicio = false;
+    if (atual + 1 >= linhas.size()) {
+        fim = true;
+        return;
+    }
+    fim = false;
+    posicionaEm(atual + 1);
+}
+
+void Query::Prior()
+{
+    garanteNavegacao();
+    fim = false;
+    if (atual <= 0) {
+        inicio = true;
+        return;
+    }
+    inicio = false;
+    posicionaEm(atual - 1);
+}
+
+void Query::setRecNo(int numero)
+{
+    garanteNavegacao();
+    if (numero < 1 || numero > linhas.size())
+        return;
+    fim = inicio = false;
+    posicionaEm(numero - 1);
+}
+
+bool Query::Locate(const QString &nomes, const QVariantList &valores, OpcoesLocate opcoes)
+{
+    garanteNavegacao();
+    QList<int> colunas;
+    for (const QString &nome : nomes.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        colunas << FieldByName(nome.trimmed()).Index();
+    for (int linha = 0; linha < linhas.size(); ++linha) {
+        bool igual = true;
+        for (qsizetype k = 0; k < colunas.size() && igual; ++k)
+            igual = valoresIguais(linhas[linha].valores[colunas[k]], valores.value(k), opcoes);
+        if (igual) {
+            fim = inicio = false;
+            posicionaEm(linha);
+            return true;
+        }
+    }
+    return false;
+}
+
+Campo &Query::Fields(int indice)
+{
+    return *campos.at(indice);
+}
+
+Campo *Query::FindField(const QString &nome)
+{
+    for (auto &campo : campos)
+        if (campo->FieldName().compare(nome, Qt::CaseInsensitive) == 0)
+            return campo.get();
+    return nullptr;
+}
+
+Campo &Query::FieldByName(const QString &nome)
+{
+    if (Campo *campo = FindField(nome))
+        return *campo;
+    throw ErroBanco(QStringLiteral("%1: Field '%2' not found").arg(objectName(), nome));
+}
+
+QStringList Query::nomesCampos() const
+{
+    QStringList nomes;
+    for (const auto &campo : campos)
+        nomes << campo->FieldName();
+    return nomes;
+}
+
+QVariant Query::valorAtual(int coluna) const
+{
+    if (atual < 0 || atual >= linhas.size())
+        return QVariant(campos.at(coluna)->DataType());
+    return linhas[atual].valores.at(coluna);
+}
+
+void Query::defineValorAtual(int coluna, const QVariant &valor)
+{
+    if (estado != EstadoDataSet::dsEdit && estado != EstadoDataSet::dsInsert)
+        throw ErroBanco(QStringLiteral("%1: Dataset not in edit or insert mode").arg(objectName()));
+    linhas[atual].valores[coluna] = valor;
+    if (!ControlsDisabled())
+        emit linhaAlterada(atual);
+}
+
+void Query::novaLinha(int posicao)
+{
+    garanteNavegacao();
+    {
+        Reestruturacao reestruturacao(*this);
+        Linha linha;
+        for (const auto &campo : campos)
+            linha.valores.append(QVariant(campo->DataType()));
+        linha.estado = EstadoLinha::Inserida;
+        linhas.insert(posicao, linha);
+        estado = EstadoDataSet::dsInsert;
+        fim = inicio = false;
+        atual = posicao;
+    }
+    if (AfterInsert)
+        AfterInsert(*this);
+    rolou();
+}
+
+void Query::Append()
+{
+    novaLinha(static_cast<int>(linhas.size()));
+}
+
+void Query::Insert()
+{
+    novaLinha(atual < 0 ? 0 : atual);
+}
+
+void Query::Edit()
+{
+    garanteAberta();
+    if (estado == EstadoDataSet::dsEdit || estado == EstadoDataSet::dsInsert)
+        return;
+    if (linhas.isEmpty()) {
+        Append();
+        return;
+    }
+    antesDaEdicao = linhas[atual];
+    estado = EstadoDataSet::dsEdit;
+}
+
+void Query::Post()
+{
+    if (estado != EstadoDataSet::dsEdit && estado != EstadoDataSet::dsInsert)
+        return;
+    if (BeforePost)
+        BeforePost(*this); // an exception here refuses the post and keeps the row in edit
+    Linha &linha = linhas[atual];
+    if (estado == EstadoDataSet::dsEdit && linha.estado == EstadoLinha::Inalterada && linha.valores != antesDaEdicao->valores) {
+        linha.originais = antesDaEdicao->valores;
+        linha.estado = EstadoLinha::Modificada;
+    }
+    if (!CachedUpdates && UpdateObject && linha.estado != EstadoLinha::Inalterada) {
+        aplica(linha, false);
+        linha.estado = EstadoLinha::Inalterada;
+        linha.originais.clear();
+    }
+    antesDaEdicao.reset();
+    estado = EstadoDataSet::dsBrowse;
+    if (!ControlsDisabled())
+        emit linhaAlterada(atual);
+    if (AfterPost)
+        AfterPost(*this);
+}
+
+void Query::Cancel()
+{
+    if (estado == EstadoDataSet::dsInsert) {
+        {
+            Reestruturacao reestruturacao(*this);
+            linhas.removeAt(atual);
+            atual = std::min(atual, static_cast<int>(linhas.size()) - 1);
+            estado = EstadoDataSet::dsBrowse;
+            fim = linhas.isEmpty();
+        }
+        rolou();
+    } else if (estado == EstadoDataSet::dsEdit) {
+        linhas[atual] = *antesDaEdicao;
+        antesDaEdicao.reset();
+        estado = EstadoDataSet::dsBrowse;
+        if (!ControlsDisabled())
+            emit linhaAlterada(atual);
+    }
+}
+
+void Query::Delete()
+{
+    garanteAberta();
+    if (estado == EstadoDataSet::dsInsert) {
+        Cancel();
+        return;
+    }
+    if (linhas.isEmpty())
+        throw ErroBanco(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(objectName()));
+    if (estado == EstadoDataSet::dsEdit)
+        Cancel();
+    if (BeforeDelete)
+        BeforeDelete(*this);
+    {
+        Reestruturacao reestruturacao(*this);
+        Linha linha = linhas.takeAt(atual);
+        if (linha.estado != EstadoLinha::Inserida) {
+            if (linha.estado == EstadoLinha::Inalterada)
+                linha.originais = linha.valores;
+            if (CachedUpdates)
+                excluidas.append(linha);
+            else if (UpdateObject)
+                aplica(linha, true);
+        }
+        atual = std::min(atual, static_cast<int>(linhas.size()) - 1);
+        fim = linhas.isEmpty();
+    }
+    if (AfterDelete)
+        AfterDelete(*this);
+    rolou();
+}
+
+void Query::aplica(const Linha &linha, bool excluida)
+{
+    if (!UpdateObject)
+        throw ErroBanco(QStringLiteral("%1: UpdateObject não definido").arg(objectName()));
+    const TipoAtualizacao tipo = excluida ? TipoAtualizacao::Exclusao
+        : linha.estado == EstadoLinha::Inserida ? TipoAtualizacao::Inclusao
+                                                : TipoAtualizacao::Alteracao;
+    UpdateObject->aplica(database(), tipo, nomesCampos(), linha.valores, linha.originais);
+}
+
+void Query::ApplyUpdates()
+{
+    garanteNavegacao();
+    for (const Linha &linha : std::as_const(excluidas))
+        aplica(linha, true);
+    excluidas.clear();
+    for (Linha &linha : linhas) {
+        if (linha.estado == EstadoLinha::Inalterada)
+            continue;
+        aplica(linha, false);
+        linha.estado = EstadoLinha::Inalterada;
+        linha.originais.clear();
+    }
+}
+
+void Query::CancelUpdates()
+{
+    if (estado == EstadoDataSet::dsEdit || estado == EstadoDataSet::dsInsert)
+        Cancel();
+    Reestruturacao reestruturacao(*this);
+    QList<Linha> restantes;
+    for (Linha &linha : linhas) {
+        if (linha.estado == EstadoLinha::Inserida)
+            continue;
+        if (linha.estado == EstadoLinha::Modificada)
+            linha.valores = linha.originais;
+        linha.estado = EstadoLinha::Inalterada;
+        linha.originais.clear();
+        restantes.append(linha);
+    }
+    for (Linha &linha : excluidas) {
+        linha.valores = linha.originais;
+        linha.estado = EstadoLinha::Inalterada;
+        restantes.append(linha);
+    }
+    excluidas.clear();
+    linhas = restantes;
+    atual = linhas.isEmpty() ? -1 : 0;
+    fim = linhas.isEmpty();
+}
+
+bool Query::UpdatesPending() const
+{
+    if (!excluidas.isEmpty())
+        return true;
+    for (const Linha &linha : linhas)
+        if (linha.estado != EstadoLinha::Inalterada)
+            return true;
+    return false;
+}
+
+void Query::DisableControls()
+{
+    if (controlesDesligados++ == 0)
+        emit antesDeReestruturar();
+}
+
+void Query::EnableControls()
+{
+    if (controlesDesligados == 0 || --controlesDesligados > 0)
+        return;
+    emit reestruturado();
+    emit linhaAtualMudou(atual);
+}

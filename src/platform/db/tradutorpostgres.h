@@ -1,0 +1,29 @@
+#pragma once
+// Rewrites one Oracle statement for the development server, token by token.
+#include "platform/db/catalogopostgres.h"
+#include "platform/db/dialeto.h"
+#include "platform/db/tokenizadorsql.h"
+
+class TradutorPostgres {
+public:
+    TradutorPostgres(CatalogoPostgres &catalogo, QSqlDatabase &conexao, const TiposParametros &tipos);
+
+    InstrucaoTraduzida traduz(const QString &sql);
+
+private:
+    void recusaBloco() const;
+    void marcaTabelasDerivadas();
+    void traduzToken(qsizetype i);
+    void traduzBind(Token &t);
+    qsizetype traduzNomeComposto(qsizetype i);
+    void traduzPalavra(qsizetype i);
+    qsizetype proximoSignificativo(qsizetype i) const;
+    qsizetype anteriorSignificativo(qsizetype i) const;
+    bool seguidoDeParentese(qsizetype i) const;
+
+    CatalogoPostgres &catalogo;
+    QSqlDatabase &conexao;
+    const TiposParametros &tipos;
+    QList<Token> tokens;
+    InstrucaoTraduzida resultado;
+};

@@ -1,0 +1,104 @@
+#include "suporte/bancoteste.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+std::unique_ptr<Database> principal;
+QString nomeBanco;
+
+QString ambiente(const char *variavel, const QString &padrao)
+{
+    const QString valor = qEnvironmentVariable(variavel);
+    return valor.isEmpty() ? padrao : valor;
+}
+
+void executaEm(QSqlDatabase &conexao, const QString &sql)
+{
+    QSqlQuery q(conexao);
+    if (!q.exec(sql))
+        throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
+}
+
+// Administration runs on the maintenance database, since a database cannot drop itself.
+void administra(const QString &sql)
+{
+    const QString nomeConexao = QStringLiteral("administracao");
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nomeConexao);
+        admin.setHostName(BancoTeste::diretorioSocket());
+        admin.setPort(BancoTeste::porta());
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        admin.setUserName(QStringLiteral("NORTA"));
+        if (!admin.open())
+            throw std::runtime_error(("development database not reachable (scripts/devdb start): " + admin.lastError().text()).toStdString());
+        executaEm(admin, sql);
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(nomeConexao);
+}
+
+} // namespace
+
+QString BancoTeste::diretorioSocket()
+{
+    return ambiente("SAIDA_PG_RAIZ", QStringLiteral("/tmp/saida-producao-pg")) + QStringLiteral("/sock");
+}
+
+int BancoTeste::porta()
+{
+    return ambiente("SAIDA_PG_PORTA", QStringLiteral("55432")).toInt();
+}
+
+QString BancoTeste::nome()
+{
+    return nomeBanco;
+}
+
+QSqlDatabase BancoTeste::novaConexao(const QString &nomeConexao, const QString &usuario)
+{
+    QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nomeConexao);
+    conexao.setHostName(diretorioSocket());
+    conexao.setPort(porta());
+    conexao.setDatabaseName(nomeBanco);
+    conexao.setUserName(usuario);
+    return conexao;
+}
+
+void BancoTeste::cria()
+{
+    const QString programa = QCoreApplication::applicationName().toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
+    nomeBanco = QStringLiteral("teste_%1_%2").arg(programa).arg(QCoreApplication::applicationPid());
+    administra(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nomeBanco));
+    administra(QStringLiteral("CREATE DATABASE %1 TEMPLATE erp_modelo").arg(nomeBanco));
+    QSqlDatabase host = novaConexao(QLatin1String(kConexaoHost));
+    if (!host.open())
+        throw std::runtime_error(host.lastError().text().toStdString());
+    principal = std::make_unique<Database>();
+    principal->adota(QLatin1String(kConexaoHost));
+}
+
+void BancoTeste::destroi()
+{
+    principal.reset();
+    QSqlDatabase::database(QLatin1String(kConexaoHost), false).close();
+    QSqlDatabase::removeDatabase(QLatin1String(kConexaoHost));
+    if (!nomeBanco.isEmpty())
+        administra(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nomeBanco));
+}
+
+Database &BancoTeste::banco()
+{
+    return *principal;
+}
+
+void BancoTeste::executa(const QString &sql)
+{
+    QSqlDatabase host = QSqlDatabase::database(QLatin1String(kConexaoHost), false);
+    executaEm(host, sql);
+}

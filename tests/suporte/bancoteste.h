@@ -1,0 +1,27 @@
+#pragma once
+// A fresh database for one test program, cloned from the development template (schemas and
+// routines, no demo data) and dropped at the end. The program's host connection is open on it,
+// adopted by the "Data_Base" database, as the host hands it over in production.
+#include "platform/db/database.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+class BancoTeste {
+public:
+    // Name of the host connection (as the host would pass it to the library).
+    static constexpr const char *kConexaoHost = "host";
+
+    static void cria();
+    static void destroi();
+
+    static Database &banco();
+    static QString nome();
+    // Connection settings of the development cluster, from scripts/devdb.conf's variables.
+    static QString diretorioSocket();
+    static int porta();
+    // A new, configured (not yet open) connection to the test database over the local socket.
+    static QSqlDatabase novaConexao(const QString &nomeConexao, const QString &usuario = QStringLiteral("NORTA"));
+    // Runs administrative SQL (unprepared, so $$ bodies pass untouched) on the test database.
+    static void executa(const QString &sql);
+};

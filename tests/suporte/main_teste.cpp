@@ -1,0 +1,30 @@
+// Main of every test program: a Qt application on the offscreen platform and, when the program
+// asks for one (SAIDA_TESTE_BANCO defined), a fresh database for the whole run.
+#include "suporte/bancoteste.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+class AmbienteBanco : public ::testing::Environment {
+public:
+    void SetUp() override { BancoTeste::cria(); }
+    void TearDown() override { BancoTeste::destroi(); }
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsSet("SAIDA_TESTE_BANCO"))
+        ::testing::AddGlobalTestEnvironment(new AmbienteBanco);
+    return RUN_ALL_TESTS();
+}
