@@ -1,1 +1,134 @@
+// The connection: transactions read from the server, statement-level failure inside a
+// transaction, worker connections from the pool, password checks over TCP.
+#include "platform/db/database.h"
+#include "platform/db/errobanco.h"
+#include "platform/db/query.h"
+#include "suporte/bancoteste.h"
+
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+double conta(const QString &sql)
+{
+    Query q;
+    q.SQL << sql;
+    q.Open();
+    return q.Fields(0).AsFloat();
+}
+
+void insere(const QString &tabela, double valor)
+{
+    Query q;
+    q.SQL << "insert into " + tabela + " (id) values (:id)";
+    q.ParamByName("id").setAsFloat(valor);
+    q.ExecSQL();
+}
+
+class DatabaseNoServidor : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        BancoTeste::executa(QStringLiteral("CREATE TABLE norta.t_transacao (id numeric)"));
+    }
+    void TearDown() override
+    {
+        if (BancoTeste::banco().InTransaction())
+            BancoTeste::banco().Rollback();
+        BancoTeste::executa(QStringLiteral("DELETE FROM norta.t_transacao"));
+    }
+};
+
+TEST_F(DatabaseNoServidor, FalhaDeUmaInstrucaoNaoDesfazATransacao)
+{
+    Database &db = BancoTeste::banco();
+    EXPECT_FALSE(db.InTransaction());
+    db.StartTransaction();
+    EXPECT_TRUE(db.InTransaction());
+    insere("norta.t_transacao", 1);
+    EXPECT_THROW(conta("select count(*) from norta.nao_existe"), ErroBanco);
+    Query falhaNaPreparacao;
+    falhaNaPreparacao.SQL << "select * from dual where";
+    EXPECT_THROW(falhaNaPreparacao.Open(), ErroBanco);
+    insere("norta.t_transacao", 2);
+    EXPECT_TRUE(db.InTransaction());
+    db.Commit();
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_DOUBLE_EQ(conta("select count(*) from norta.t_transacao"), 2);
+}
+
+TEST_F(DatabaseNoServidor, ErroDoServidorChegaComOTextoDoServidor)
+{
+    try {
+        conta("select count(*) from norta.nao_existe");
+        FAIL();
+    } catch (const ErroBanco &erro) {
+        EXPECT_TRUE(erro.mensagem().contains(QStringLiteral("nao_existe"))) << erro.what();
+        EXPECT_EQ(erro.codigoNativo(), QStringLiteral("42P01"));
+    }
+}
+
+TEST_F(DatabaseNoServidor, ConexaoDeThreadVemDoPoolECarregaOEstadoDaSessao)
+{
+    Database &db = BancoTeste::banco();
+    int clonadas = 0;
+    db.AoClonar = [&](Database &, Database &clone) {
+        ++clonadas;
+        Query q(clone);
+        q.SQL << "select set_config('saida.empresa', '7', false) from dual";
+        q.Open();
+    };
+    QString conexaoUsada[2];
+    QString empresaVista[2];
+    for (int vez = 0; vez < 2; ++vez) {
+        QThread trabalhador;
+        ConexaoEmprestada emprestada = db.paraThread(&trabalhador);
+        auto *lease = new ConexaoEmprestada(std::move(emprestada));
+        QObject::connect(&trabalhador, &QThread::started, [&, lease, vez] {
+            {
+                EscopoDatabase escopo(lease->database());
+                Query q; // found by its database name, as the shared routines find it
+                q.SQL << "select current_setting('saida.empresa') e from dual";
+                q.Open();
+                empresaVista[vez] = q.Fields(0).AsString();
+                conexaoUsada[vez] = Database::porNome(QStringLiteral("data_base")).conexao().connectionName();
+                insere("norta.t_transacao", vez);
+            }
+            delete lease; // back to the pool, from the thread that holds it
+            QThread::currentThread()->quit();
+        });
+        trabalhador.start();
+        ASSERT_TRUE(trabalhador.wait(10000));
+    }
+    db.AoClonar = nullptr;
+    EXPECT_EQ(empresaVista[0], QStringLiteral("7"));
+    EXPECT_EQ(empresaVista[1], QStringLiteral("7"));
+    EXPECT_EQ(clonadas, 2); // the hook runs for a new clone and again for a reused one
+    EXPECT_EQ(conexaoUsada[0], conexaoUsada[1]);
+    EXPECT_NE(conexaoUsada[0], db.conexao().connectionName());
+    EXPECT_EQ(Database::porNome(QStringLiteral("Data_Base")).conexao().connectionName(), db.conexao().connectionName());
+    EXPECT_DOUBLE_EQ(conta("select count(*) from norta.t_transacao"), 2); // the worker's writes are visible
+}
+
+TEST_F(DatabaseNoServidor, SenhaVerificadaPorConexaoTcp)
+{
+    Database &db = BancoTeste::banco();
+    QString erro;
+    EXPECT_FALSE(db.verificaSenha(QStringLiteral("NORTA"), QStringLiteral("errada"), &erro));
+    EXPECT_TRUE(erro.contains(QStringLiteral("password authentication failed"))) << erro.toStdString();
+    EXPECT_TRUE(db.verificaSenha(QStringLiteral("NORTA"), QStringLiteral("norta")));
+}
+
+TEST_F(DatabaseNoServidor, ParametrosDaConexaoPorNome)
+{
+    Database db(QStringLiteral("Outro_Banco"));
+    db.Params = QStringList{"SERVER NAME=erp", "USER NAME=OPERADOR", "DEFAULT COMPANY=2"};
+    EXPECT_EQ(db.parametro(QStringLiteral("user name")), QStringLiteral("OPERADOR"));
+    EXPECT_EQ(db.parametro(QStringLiteral("LANGUAGE")), QString());
+    EXPECT_EQ(&Database::porNome(QStringLiteral("OUTRO_BANCO")), &db);
+    EXPECT_THROW(Database::porNome(QStringLiteral("nenhum")), ErroBanco);
+}
+
+} // namespace

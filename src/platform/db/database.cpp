@@ -15,7 +15,7 @@
 
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcDb, "saida.db")
+Q_LOGGING_CATEGORY(lcDb, "saida.db", QtInfoMsg)
 
 struct Database::Pool {
     QMutex trava;

@@ -79,8 +79,9 @@ void DialetoPostgres::preparaSessao(QSqlDatabase &conexao) const
 bool DialetoPostgres::emTransacao(QSqlDatabase &conexao) const
 {
     const QVariant alca = conexao.driver()->handle();
-    if (!alca.isValid() || qstrcmp(alca.typeName(), "PGconn*") != 0)
-        return false;
+    // Qt registers libpq's handle under the struct's own name.
+    if (!alca.isValid() || (qstrcmp(alca.typeName(), "pg_conn*") != 0 && qstrcmp(alca.typeName(), "PGconn*") != 0))
+        throw ErroBanco(QStringLiteral("O driver não expõe a conexão do servidor"));
     PGconn *pg = *static_cast<PGconn *const *>(alca.data());
     const PGTransactionStatusType estado = PQtransactionStatus(pg);
     return estado == PQTRANS_INTRANS || estado == PQTRANS_INERROR;
