@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <atomic>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcDb, "saida.db", QtInfoMsg)
@@ -31,7 +32,14 @@ QHash<QString, Database *> &registro()
     static QHash<QString, Database *> bancos;
     return bancos;
 }
+// Changes whenever a database joins or leaves the registry, so lookups may be remembered.
+std::atomic<int> geracaoRegistro{0};
 thread_local Database *escopoDaThread = nullptr;
+thread_local struct {
+    QString nome;
+    Database *db = nullptr;
+    int geracao = -1;
+} ultimaBusca;
 
 QString nomeUnico(const QString &base)
 {
@@ -65,6 +73,7 @@ Database::Database(const QString &databaseName, bool registrar)
     if (registrado) {
         QMutexLocker trancado(&travaRegistro);
         registro().insert(nome.toLower(), this);
+        ++geracaoRegistro;
     }
 }
 
@@ -73,6 +82,7 @@ Database::~Database()
     if (registrado) {
         QMutexLocker trancado(&travaRegistro);
         registro().remove(nome.toLower());
+        ++geracaoRegistro;
     }
     {
         QMutexLocker trancado(&pool->trava);
@@ -247,10 +257,13 @@ Database &Database::porNome(const QString &databaseName)
 {
     if (escopoDaThread && escopoDaThread->nome.compare(databaseName, Qt::CaseInsensitive) == 0)
         return *escopoDaThread;
+    if (ultimaBusca.db && ultimaBusca.geracao == geracaoRegistro && ultimaBusca.nome == databaseName)
+        return *ultimaBusca.db;
     QMutexLocker trancado(&travaRegistro);
     Database *db = registro().value(databaseName.toLower());
     if (!db)
         throw ErroBanco(QStringLiteral("Database %1 não existe").arg(databaseName));
+    ultimaBusca = {databaseName, db, geracaoRegistro};
     return *db;
 }
 

@@ -11,6 +11,26 @@
 
 #include <libpq-fe.h>
 
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss" without the cost of Qt's general date formatting.
+QString textoDataHora(const QDate &data, const QTime &hora)
+{
+    QString texto(19, Qt::Uninitialized);
+    QChar *p = texto.data();
+    auto digitos = [&p](int valor, int largura) {
+        for (int k = largura - 1; k >= 0; --k, valor /= 10)
+            p[k] = QLatin1Char(char('0' + valor % 10));
+        p += largura;
+    };
+    auto separa = [&p](char c) { *p++ = QLatin1Char(c); };
+    digitos(data.year(), 4), separa('-'), digitos(data.month(), 2), separa('-'), digitos(data.day(), 2);
+    separa(' '), digitos(hora.hour(), 2), separa(':'), digitos(hora.minute(), 2), separa(':'), digitos(hora.second(), 2);
+    return texto;
+}
+
+} // namespace
+
 DialetoPostgres::DialetoPostgres() : comum(std::make_shared<Compartilhado>()) {}
 
 DialetoPostgres::DialetoPostgres(std::shared_ptr<Compartilhado> compartilhado) : comum(std::move(compartilhado)) {}
@@ -50,9 +70,11 @@ QVariant DialetoPostgres::valorBind(TipoParametro tipo, const QVariant &valor) c
         return QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
     case TipoParametro::Data:
         // Local wall-clock text: a QDateTime would be sent converted to UTC.
-        return valor.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-    case TipoParametro::DataHora:
-        return valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return textoDataHora(valor.toDate(), QTime(0, 0));
+    case TipoParametro::DataHora: {
+        const QDateTime dataHora = valor.toDateTime();
+        return textoDataHora(dataHora.date(), dataHora.time());
+    }
     default: {
         const QString texto = valor.toString();
         return texto.isEmpty() ? nulo : QVariant(texto); // the empty string is NULL, as in production

@@ -99,16 +99,18 @@ Database &Query::database()
 // Parameters follow the SQL text; values of names that stay are kept, as callers expect.
 void Query::analisaSQL()
 {
-    const QString texto = SQL.join(QLatin1Char('\n'));
-    if (texto == textoAnalisado)
+    if (SQL == linhasAnalisadas && !textoAnalisado.isNull())
         return;
+    const QString texto = SQL.join(QLatin1Char('\n'));
     std::vector<Parametro> novos;
     for (const QString &nome : bindsDistintos(texto)) {
         Parametro *antigo = FindParam(nome);
         novos.push_back(antigo ? *antigo : Parametro(nome));
     }
     parametros = std::move(novos);
+    linhasAnalisadas = SQL;
     textoAnalisado = texto;
+    traducaoValida = false;
 }
 
 int Query::ParamCount()
@@ -125,6 +127,9 @@ Parametro &Query::Params(int indice)
 
 Parametro *Query::FindParam(const QString &nome)
 {
+    for (Parametro &p : parametros) // as written first: the common case, and cheap
+        if (p.Name() == nome)
+            return &p;
     for (Parametro &p : parametros)
         if (p.Name().compare(nome, Qt::CaseInsensitive) == 0)
             return &p;
@@ -172,6 +177,7 @@ void Query::Close()
     Reestruturacao reestruturacao(*this);
     linhas.clear();
     excluidas.clear();
+    camposAnteriores = std::move(campos);
     campos.clear();
     antesDaEdicao.reset();
     atual = -1;
@@ -186,28 +192,34 @@ void Query::executa(bool abrindo)
     analisaSQL();
     Database &db = database();
     Dialeto &dialeto = db.dialeto();
-    TiposParametros tipos;
-    QString chave = textoAnalisado;
-    tipos.reserve(parametros.size());
-    for (const Parametro &p : parametros) {
-        tipos.append({p.Name().toUpper(), p.DataType()});
-        chave += letraTipo(p.DataType());
-    }
-    if (chave != chaveTraducao || !preparada || conexaoPreparada != db.conexao().connectionName()) {
+    QString letras(static_cast<qsizetype>(parametros.size()), Qt::Uninitialized);
+    for (std::size_t i = 0; i < parametros.size(); ++i)
+        letras[i] = letraTipo(parametros[i].DataType());
+    if (!traducaoValida || letras != tiposTraduzidos || !preparada || conexaoPreparada != db.conexao().connectionName()) {
+        TiposParametros tipos;
+        for (const Parametro &p : parametros)
+            tipos.append({p.Name().toUpper(), p.DataType()});
         traducao = dialeto.traduz(textoAnalisado, tipos);
-        chaveTraducao = chave;
+        parametroDoBind.clear();
+        for (const QString &bind : std::as_const(traducao.binds))
+            parametroDoBind.push_back(static_cast<std::size_t>(FindParam(bind) - parametros.data()));
+        tiposTraduzidos = letras;
+        traducaoValida = true;
         preparada.reset();
     }
 
     // A failing statement must not take the rest of an open transaction with it.
     const bool protegida = dialeto.precisaSavepoint() && db.InTransaction();
-    QSqlQuery controle(db.conexao());
-    if (protegida && !controle.exec(QStringLiteral("SAVEPOINT saida_instrucao")))
-        throw erroDe(controle.lastError());
+    std::optional<QSqlQuery> controle;
+    if (protegida) {
+        controle.emplace(db.conexao());
+        if (!controle->exec(QStringLiteral("SAVEPOINT saida_instrucao")))
+            throw erroDe(controle->lastError());
+    }
 
     QSqlQuery &instrucao = preparaInstrucao(db, traducao);
     for (qsizetype i = 0; i < traducao.binds.size(); ++i) {
-        const Parametro *p = FindParam(traducao.binds[i]);
+        const Parametro *p = &parametros[parametroDoBind[i]];
         const QVariant valor = dialeto.valorBind(p->DataType(), p->Value());
         if (traducao.bindPorNome)
             instrucao.bindValue(QLatin1Char(':') + p->Name(), valor);
@@ -224,8 +236,8 @@ void Query::executa(bool abrindo)
     const QSqlError erro = instrucao.lastError();
     if (protegida) {
         if (!ok)
-            controle.exec(QStringLiteral("ROLLBACK TO SAVEPOINT saida_instrucao"));
-        controle.exec(QStringLiteral("RELEASE SAVEPOINT saida_instrucao"));
+            controle->exec(QStringLiteral("ROLLBACK TO SAVEPOINT saida_instrucao"));
+        controle->exec(QStringLiteral("RELEASE SAVEPOINT saida_instrucao"));
     }
     if (!ok) {
         preparada.reset(); // a failed preparation must not be reused
@@ -242,6 +254,7 @@ QSqlQuery &Query::preparaInstrucao(Database &db, const InstrucaoTraduzida &instr
 {
     if (preparada)
         return *preparada;
+    camposAnteriores.clear(); // another statement: other columns
     preparada = std::make_unique<QSqlQuery>(db.conexao());
     conexaoPreparada = db.conexao().connectionName();
     preparada->prepare(instrucao.texto);
@@ -250,8 +263,16 @@ QSqlQuery &Query::preparaInstrucao(Database &db, const InstrucaoTraduzida &instr
 
 void Query::leResultado(QSqlQuery &resultado, Dialeto &dialeto)
 {
-    const QSqlRecord registro = resultado.record();
     campos.clear();
+    if (!camposAnteriores.empty()) {
+        // Same prepared statement, same columns: reading the column description again costs
+        // as much as the rows of a one-row select.
+        campos = std::move(camposAnteriores);
+        camposAnteriores.clear();
+        leLinhas(resultado, dialeto, static_cast<int>(campos.size()));
+        return;
+    }
+    const QSqlRecord registro = resultado.record();
     QStringList nomes;
     for (int i = 0; i < registro.count(); ++i) {
         // Repeated column names are made unique with "_1", "_2"... as callers expect.
@@ -263,9 +284,13 @@ void Query::leResultado(QSqlQuery &resultado, Dialeto &dialeto)
         const QSqlField campo = registro.field(i);
         campos.push_back(std::make_unique<Campo>(*this, i, nome, tipoDoCampo(campo), campo.length()));
     }
+    leLinhas(resultado, dialeto, registro.count());
+}
+
+void Query::leLinhas(QSqlQuery &resultado, Dialeto &dialeto, int n)
+{
     linhas.clear();
     excluidas.clear();
-    const int n = registro.count();
     while (resultado.next()) {
         Linha linha;
         linha.valores.reserve(n);

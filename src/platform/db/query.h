@@ -114,6 +114,7 @@ private:
     void executa(bool abrindo);
     QSqlQuery &preparaInstrucao(Database &db, const InstrucaoTraduzida &instrucao);
     void leResultado(QSqlQuery &resultado, Dialeto &dialeto);
+    void leLinhas(QSqlQuery &resultado, Dialeto &dialeto, int colunas);
     void aplica(const Linha &linha, bool excluida);
     void posicionaEm(int linha);
     void garanteAberta() const;
@@ -122,9 +123,11 @@ private:
     void rolou();
 
     Database *databaseFixo = nullptr;
+    QStringList linhasAnalisadas; // SQL as last parsed; compared line by line, cheaply
     QString textoAnalisado;
     std::vector<Parametro> parametros;
     std::vector<std::unique_ptr<Campo>> campos;
+    std::vector<std::unique_ptr<Campo>> camposAnteriores; // reused when the same statement reopens
     QList<Linha> linhas;
     QList<Linha> excluidas;
     std::optional<Linha> antesDaEdicao;
@@ -136,7 +139,9 @@ private:
     int controlesDesligados = 0;
 
     // The statement as sent last time, kept prepared while text and parameter types stay the same.
-    QString chaveTraducao;
+    QString tiposTraduzidos; // one letter per parameter type
+    std::vector<std::size_t> parametroDoBind; // index in `parametros` of each placeholder
+    bool traducaoValida = false;
     InstrucaoTraduzida traducao;
     std::unique_ptr<QSqlQuery> preparada;
     QString conexaoPreparada;
