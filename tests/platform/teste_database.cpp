@@ -121,6 +121,29 @@ TEST_F(DatabaseNoServidor, SenhaVerificadaPorConexaoTcp)
     EXPECT_TRUE(db.verificaSenha(QStringLiteral("NORTA"), QStringLiteral("norta")));
 }
 
+TEST_F(DatabaseNoServidor, ConexaoPropriaPreparaASessaoERodaOPosConexao)
+{
+    Database propria(QStringLiteral("Banco_Proprio"));
+    QString usuarioNoPosConexao;
+    propria.AfterConnect = [&](Database &db) {
+        Query q(db);
+        q.SQL << "select user as \"USER\" from dual";
+        q.Open();
+        usuarioNoPosConexao = q.FieldByName("USER").AsString();
+    };
+    propria.conecta(BancoTeste::novaConexao(QStringLiteral("propria")));
+    EXPECT_EQ(usuarioNoPosConexao, QStringLiteral("NORTA"));
+    {
+        Query q(propria); // the session is set up: orafce's names come first
+        q.SQL << "select substr('abc', 0, 2) s, sysdate d from dual";
+        q.Open();
+        EXPECT_EQ(q.FieldByName("S").AsString(), QStringLiteral("ab"));
+    }
+    propria.fecha();
+    EXPECT_FALSE(propria.Connected());
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("propria")));
+}
+
 TEST_F(DatabaseNoServidor, ParametrosDaConexaoPorNome)
 {
     Database db(QStringLiteral("Outro_Banco"));

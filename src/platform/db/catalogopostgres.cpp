@@ -11,7 +11,7 @@ bool CatalogoPostgres::eEsquema(QSqlDatabase &conexao, const QString &nome)
     if (!esquemasLidos) {
         QSqlQuery q(conexao);
         if (!q.exec(QStringLiteral("SELECT nspname FROM pg_catalog.pg_namespace")))
-            throw ErroBanco(q.lastError().databaseText(), q.lastError().nativeErrorCode());
+            throw ErroBanco::de(q.lastError());
         while (q.next())
             esquemas.insert(q.value(0).toString());
         esquemasLidos = true;
@@ -33,7 +33,7 @@ bool CatalogoPostgres::rotinaSemArgumentos(QSqlDatabase &conexao, const QString 
     q.addBindValue(esquema.toLower());
     q.addBindValue(nome.toLower());
     if (!q.exec() || !q.next())
-        throw ErroBanco(q.lastError().databaseText(), q.lastError().nativeErrorCode());
+        throw ErroBanco::de(q.lastError());
     const bool existe = q.value(0).toInt() > 0;
     rotinas.insert(chave, existe);
     return existe;

@@ -47,12 +47,6 @@ QString nomeUnico(const QString &base)
     return QStringLiteral("%1#%2").arg(base).arg(++contador);
 }
 
-ErroBanco erroDe(const QSqlError &erro)
-{
-    const QString texto = erro.databaseText().isEmpty() ? erro.text() : erro.databaseText();
-    return ErroBanco(texto.trimmed(), erro.nativeErrorCode());
-}
-
 std::unique_ptr<Dialeto> dialetoPara(const QSqlDatabase &conexao)
 {
     if (conexao.driverName() == QLatin1StringView("QPSQL"))
@@ -114,7 +108,7 @@ void Database::conecta(QSqlDatabase conexaoNova)
 {
     fecha();
     if (!conexaoNova.open())
-        throw erroDe(conexaoNova.lastError());
+        throw ErroBanco::de(conexaoNova.lastError());
     instala(conexaoNova);
     propria = true;
     if (AfterConnect)
@@ -170,19 +164,19 @@ bool Database::InTransaction()
 void Database::StartTransaction()
 {
     if (!conexao().transaction())
-        throw erroDe(banco.lastError());
+        throw ErroBanco::de(banco.lastError());
 }
 
 void Database::Commit()
 {
     if (!conexao().commit())
-        throw erroDe(banco.lastError());
+        throw ErroBanco::de(banco.lastError());
 }
 
 void Database::Rollback()
 {
     if (!conexao().rollback())
-        throw erroDe(banco.lastError());
+        throw ErroBanco::de(banco.lastError());
 }
 
 std::unique_ptr<Database> Database::novoClone()
@@ -190,7 +184,7 @@ std::unique_ptr<Database> Database::novoClone()
     const QString nomeCopia = nomeUnico(conexao().connectionName());
     QSqlDatabase copia = QSqlDatabase::cloneDatabase(banco, nomeCopia);
     if (!copia.open()) {
-        const ErroBanco erro = erroDe(copia.lastError());
+        const ErroBanco erro = ErroBanco::de(copia.lastError());
         copia = QSqlDatabase();
         QSqlDatabase::removeDatabase(nomeCopia);
         throw erro;

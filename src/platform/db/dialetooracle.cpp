@@ -43,6 +43,6 @@ bool DialetoOracle::emTransacao(QSqlDatabase &conexao) const
 {
     QSqlQuery q(conexao);
     if (!q.exec(QStringLiteral("SELECT DBMS_TRANSACTION.LOCAL_TRANSACTION_ID FROM DUAL")) || !q.next())
-        throw ErroBanco(q.lastError().databaseText());
+        throw ErroBanco::de(q.lastError());
     return !q.value(0).isNull();
 }

@@ -95,7 +95,7 @@ void DialetoPostgres::preparaSessao(QSqlDatabase &conexao) const
     QSqlQuery q(conexao);
     for (const QString &comando : comandos)
         if (!q.exec(comando))
-            throw ErroBanco(q.lastError().databaseText(), q.lastError().nativeErrorCode());
+            throw ErroBanco::de(q.lastError());
 }
 
 bool DialetoPostgres::emTransacao(QSqlDatabase &conexao) const

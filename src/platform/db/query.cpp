@@ -15,12 +15,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcDb)
 
 namespace {
 
-ErroBanco erroDe(const QSqlError &erro)
-{
-    const QString texto = erro.databaseText().isEmpty() ? erro.text() : erro.databaseText();
-    return ErroBanco(texto.trimmed(), erro.nativeErrorCode());
-}
-
 // Values of parameters that carry secrets never reach the log.
 bool secreto(const QString &nome)
 {
@@ -214,7 +208,7 @@ void Query::executa(bool abrindo)
     if (protegida) {
         controle.emplace(db.conexao());
         if (!controle->exec(QStringLiteral("SAVEPOINT saida_instrucao")))
-            throw erroDe(controle->lastError());
+            throw ErroBanco::de(controle->lastError());
     }
 
     QSqlQuery &instrucao = preparaInstrucao(db, traducao);
@@ -241,7 +235,7 @@ void Query::executa(bool abrindo)
     }
     if (!ok) {
         preparada.reset(); // a failed preparation must not be reused
-        throw erroDe(erro);
+        throw ErroBanco::de(erro);
     }
     linhasAfetadas = instrucao.numRowsAffected();
     if (abrindo)
