@@ -40,7 +40,7 @@ protected:
             "CREATE TABLE norta.config_norta (utiliza_x numeric, caminho varchar(100));"
             "INSERT INTO norta.config_norta VALUES (1, 'c:\\dados');"
             "CREATE TABLE norta.clausula_in (chave numeric, numero numeric, data oracle.date, caracter varchar(4000));"
-            "CREATE FUNCTION norta.\"pkg_norta.get_empresa\"() RETURNS numeric LANGUAGE sql AS $$ SELECT 3 $$;"));
+            "CREATE OR REPLACE FUNCTION norta.\"pkg_norta.get_empresa\"() RETURNS numeric LANGUAGE sql AS $$ SELECT 3 $$;"));
     }
 };
 
@@ -191,18 +191,6 @@ TEST_F(DialetoPostgresNoServidor, InstrucoesDasRotinasCompartilhadasComoEstao)
     limpa.ParamByName("Chave").setAsInteger(9);
     limpa.ExecSQL();
     EXPECT_EQ(limpa.RowsAffected(), 1);
-}
-
-TEST_F(DialetoPostgresNoServidor, BlocoAnonimoFalhaNomeandoAConstrucao)
-{
-    Query q;
-    q.SQL << "BEGIN NORTA.SET_NLS_PARAMETERS; END;";
-    try {
-        q.ExecSQL();
-        FAIL() << "the block ran";
-    } catch (const ErroBanco &erro) {
-        EXPECT_TRUE(erro.mensagem().contains(QStringLiteral("PL/SQL"))) << erro.what();
-    }
 }
 
 TEST_F(DialetoPostgresNoServidor, TraducaoGuardadaPorTextoETiposDosParametros)

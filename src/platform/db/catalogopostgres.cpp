@@ -38,3 +38,24 @@ bool CatalogoPostgres::rotinaSemArgumentos(QSqlDatabase &conexao, const QString 
     rotinas.insert(chave, existe);
     return existe;
 }
+
+char CatalogoPostgres::tipoRotina(QSqlDatabase &conexao, const QString &esquema, const QString &nome)
+{
+    const QString chave = esquema.toLower() + QLatin1Char('.') + nome.toLower();
+    QMutexLocker trancado(&trava);
+    const auto achado = tipos.constFind(chave);
+    if (achado != tipos.constEnd())
+        return *achado;
+    QSqlQuery q(conexao);
+    q.prepare(QStringLiteral(
+        "SELECT min(p.prokind) FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace "
+        "WHERE n.nspname = ? AND p.proname = ?"));
+    q.addBindValue(esquema.toLower());
+    q.addBindValue(nome.toLower());
+    if (!q.exec() || !q.next())
+        throw ErroBanco::de(q.lastError());
+    const QString tipo = q.value(0).toString();
+    const char resultado = tipo.isEmpty() ? 0 : tipo.at(0).toLatin1();
+    tipos.insert(chave, resultado);
+    return resultado;
+}

@@ -12,10 +12,13 @@ public:
     bool eEsquema(QSqlDatabase &conexao, const QString &nome);
     // nome as stored: "pkg.routine" for a package routine.
     bool rotinaSemArgumentos(QSqlDatabase &conexao, const QString &esquema, const QString &nome);
+    // 'p' for a procedure, 'f' for a function, 0 when no routine has that name.
+    char tipoRotina(QSqlDatabase &conexao, const QString &esquema, const QString &nome);
 
 private:
     QMutex trava;
     QSet<QString> esquemas;
     bool esquemasLidos = false;
     QHash<QString, bool> rotinas;
+    QHash<QString, char> tipos;
 };

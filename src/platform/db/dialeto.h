@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QStringList>
 #include <QVariant>
 
@@ -15,6 +16,12 @@ struct InstrucaoTraduzida {
     QStringList binds;
     // True: the text keeps ":name" placeholders and values are bound by name.
     bool bindPorNome = false;
+    // Server object the statement needs (an anonymous block's function): its creation, run
+    // unprepared once per connection, and its name.
+    QString preparacao;
+    QString objetoPreparado;
+    // The block ended with COMMIT: the caller commits once the statement has run.
+    bool commitAoFinal = false;
 };
 
 // The statement's parameters, one per name (upper case), in order of first appearance.
@@ -45,5 +52,10 @@ public:
     // so each statement must run under a savepoint to keep the work already done.
     virtual bool precisaSavepoint() const { return false; }
     virtual QString nomeColuna(const QString &nome) const { return nome; }
+    // Creates the statement's server object on this connection unless it is already there.
+    virtual void preparaObjetos(QSqlDatabase &, const InstrucaoTraduzida &) {}
+    // True when the statement failed because its server object is gone (a temporary object
+    // created inside a transaction that was rolled back); it will be created again.
+    virtual bool objetoPerdido(const QSqlError &, const InstrucaoTraduzida &) { return false; }
     virtual QVariant valorLido(const QVariant &valor) const;
 };

@@ -1,6 +1,7 @@
 #include "platform/db/dialetopostgres.h"
 
 #include "platform/db/errobanco.h"
+#include "platform/db/tradutorblocoplsql.h"
 #include "platform/db/tradutorpostgres.h"
 
 #include <QDateTime>
@@ -53,7 +54,9 @@ InstrucaoTraduzida DialetoPostgres::traduz(const QString &sql, const TiposParame
     }
     if (!conexaoCatalogo)
         throw ErroBanco(QStringLiteral("Tradução sem conexão com o banco de dados"));
-    InstrucaoTraduzida traduzida = TradutorPostgres(comum->catalogo, *conexaoCatalogo, tipos).traduz(sql);
+    InstrucaoTraduzida traduzida = TradutorBlocoPlsql::eBloco(tokenizaSql(sql))
+        ? TradutorBlocoPlsql(comum->catalogo, *conexaoCatalogo, tipos).traduz(sql)
+        : TradutorPostgres(comum->catalogo, *conexaoCatalogo, tipos).traduz(sql);
     QMutexLocker trancado(&comum->trava);
     comum->traducoes.insert(chave, new InstrucaoTraduzida(traduzida));
     return traduzida;
@@ -113,4 +116,25 @@ QString DialetoPostgres::nomeColuna(const QString &nome) const
 {
     // The server folds unquoted names to lower case; the production database reports upper case.
     return nome == nome.toLower() ? nome.toUpper() : nome;
+}
+
+void DialetoPostgres::preparaObjetos(QSqlDatabase &conexao, const InstrucaoTraduzida &instrucao)
+{
+    if (instrucao.preparacao.isEmpty() || criados.contains(instrucao.objetoPreparado))
+        return;
+    QSqlQuery ddl(conexao);
+    // Unprepared: Qt would take the ":x" of a function body for placeholders.
+    if (!ddl.exec(instrucao.preparacao))
+        throw ErroBanco::de(ddl.lastError());
+    criados.insert(instrucao.objetoPreparado);
+}
+
+bool DialetoPostgres::objetoPerdido(const QSqlError &erro, const InstrucaoTraduzida &instrucao)
+{
+    const QString funcao = instrucao.objetoPreparado.section(QLatin1Char('.'), -1);
+    const QString primeiraLinha = erro.databaseText().section(QLatin1Char('\n'), 0, 0);
+    if (funcao.isEmpty() || erro.nativeErrorCode() != QLatin1StringView("42883") || !primeiraLinha.contains(funcao))
+        return false;
+    criados.remove(instrucao.objetoPreparado);
+    return true;
 }

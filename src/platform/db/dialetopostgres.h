@@ -4,6 +4,7 @@
 
 #include <QCache>
 #include <QMutex>
+#include <QSet>
 #include <memory>
 
 // The development server (PostgreSQL with orafce) running the production statements' own text.
@@ -17,6 +18,8 @@ public:
     bool emTransacao(QSqlDatabase &conexao) const override;
     bool precisaSavepoint() const override { return true; }
     QString nomeColuna(const QString &nome) const override;
+    void preparaObjetos(QSqlDatabase &conexao, const InstrucaoTraduzida &instrucao) override;
+    bool objetoPerdido(const QSqlError &erro, const InstrucaoTraduzida &instrucao) override;
 
     // The connection whose catalogue answers the translator's questions (set by the owner).
     void defineConexao(QSqlDatabase *conexao) { conexaoCatalogo = conexao; }
@@ -33,4 +36,5 @@ private:
 
     std::shared_ptr<Compartilhado> comum;
     QSqlDatabase *conexaoCatalogo = nullptr;
+    QSet<QString> criados; // temporary functions of this connection
 };

@@ -54,6 +54,44 @@ bool valoresIguais(const QVariant &campo, const QVariant &procurado, OpcoesLocat
     return opcoes.testFlag(loPartialKey) ? texto.startsWith(alvo, caixa) : texto.compare(alvo, caixa) == 0;
 }
 
+// Inside an open transaction a failing statement would abort the whole transaction on the
+// development server, where the production database undoes only that statement: each statement
+// runs under a savepoint there.
+class ProtecaoInstrucao {
+public:
+    ProtecaoInstrucao(Database &db_, Dialeto &dialeto) : db(db_)
+    {
+        ativa = dialeto.precisaSavepoint() && db.InTransaction();
+        if (ativa && !executa("SAVEPOINT saida_instrucao"))
+            throw ErroBanco(QStringLiteral("Não foi possível abrir o ponto de salvamento da instrução"));
+    }
+    ~ProtecaoInstrucao() { termina(false); }
+    // Undoes what the statement did so far; the savepoint stays for another try.
+    void desfaz()
+    {
+        if (ativa)
+            executa("ROLLBACK TO SAVEPOINT saida_instrucao");
+    }
+    void termina(bool ok)
+    {
+        if (!ativa)
+            return;
+        if (!ok)
+            executa("ROLLBACK TO SAVEPOINT saida_instrucao");
+        executa("RELEASE SAVEPOINT saida_instrucao");
+        ativa = false;
+    }
+
+private:
+    bool executa(const char *comando)
+    {
+        QSqlQuery q(db.conexao());
+        return q.exec(QLatin1String(comando));
+    }
+    Database &db;
+    bool ativa = false;
+};
+
 } // namespace
 
 // Pairs the model's reset signals even when the work between them throws.
@@ -202,16 +240,36 @@ void Query::executa(bool abrindo)
         preparada.reset();
     }
 
-    // A failing statement must not take the rest of an open transaction with it.
-    const bool protegida = dialeto.precisaSavepoint() && db.InTransaction();
-    std::optional<QSqlQuery> controle;
-    if (protegida) {
-        controle.emplace(db.conexao());
-        if (!controle->exec(QStringLiteral("SAVEPOINT saida_instrucao")))
-            throw ErroBanco::de(controle->lastError());
+    ProtecaoInstrucao protecao(db, dialeto);
+    QSqlError erro;
+    bool ok = tenta(db, dialeto, erro);
+    if (!ok && dialeto.objetoPerdido(erro, traducao)) {
+        protecao.desfaz();
+        preparada.reset();
+        ok = tenta(db, dialeto, erro);
     }
+    protecao.termina(ok);
+    if (!ok) {
+        preparada.reset(); // a failed preparation must not be reused
+        throw ErroBanco::de(erro);
+    }
+    if (traducao.commitAoFinal && db.InTransaction())
+        db.Commit();
+    linhasAfetadas = preparada->numRowsAffected();
+    if (abrindo)
+        leResultado(*preparada, dialeto);
+    else
+        preparada->finish();
+}
 
+bool Query::tenta(Database &db, Dialeto &dialeto, QSqlError &erro)
+{
+    dialeto.preparaObjetos(db.conexao(), traducao);
     QSqlQuery &instrucao = preparaInstrucao(db, traducao);
+    if (instrucao.lastError().isValid()) {
+        erro = instrucao.lastError();
+        return false;
+    }
     for (qsizetype i = 0; i < traducao.binds.size(); ++i) {
         const Parametro *p = &parametros[parametroDoBind[i]];
         const QVariant valor = dialeto.valorBind(p->DataType(), p->Value());
@@ -226,22 +284,10 @@ void Query::executa(bool abrindo)
             valores << p.Name() + QLatin1Char('=') + (secreto(p.Name()) ? QStringLiteral("***") : p.AsString());
         qCDebug(lcDb).noquote() << traducao.texto << valores.join(QStringLiteral(", "));
     }
-    const bool ok = !instrucao.lastError().isValid() && instrucao.exec();
-    const QSqlError erro = instrucao.lastError();
-    if (protegida) {
-        if (!ok)
-            controle->exec(QStringLiteral("ROLLBACK TO SAVEPOINT saida_instrucao"));
-        controle->exec(QStringLiteral("RELEASE SAVEPOINT saida_instrucao"));
-    }
-    if (!ok) {
-        preparada.reset(); // a failed preparation must not be reused
-        throw ErroBanco::de(erro);
-    }
-    linhasAfetadas = instrucao.numRowsAffected();
-    if (abrindo)
-        leResultado(instrucao, dialeto);
-    else
-        instrucao.finish();
+    if (instrucao.exec())
+        return true;
+    erro = instrucao.lastError();
+    return false;
 }
 
 QSqlQuery &Query::preparaInstrucao(Database &db, const InstrucaoTraduzida &instrucao)

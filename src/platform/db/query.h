@@ -15,6 +15,7 @@
 #include <vector>
 
 class Database;
+class QSqlError;
 class QSqlQuery;
 class UpdateSQL;
 
@@ -113,6 +114,7 @@ private:
     void analisaSQL();
     void executa(bool abrindo);
     QSqlQuery &preparaInstrucao(Database &db, const InstrucaoTraduzida &instrucao);
+    bool tenta(Database &db, Dialeto &dialeto, QSqlError &erro);
     void leResultado(QSqlQuery &resultado, Dialeto &dialeto);
     void leLinhas(QSqlQuery &resultado, Dialeto &dialeto, int colunas);
     void aplica(const Linha &linha, bool excluida);

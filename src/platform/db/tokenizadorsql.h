@@ -14,6 +14,7 @@ enum class TipoToken {
     Numero,
     Bind,                 // :name or :1 ; texto is the whole ":name"
     Simbolo,              // operators and punctuation, ":=" and "::" included
+    Pronto,               // text already in the server's form, put in by a rewrite; no pass touches it
 };
 
 struct Token {

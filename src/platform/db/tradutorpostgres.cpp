@@ -89,20 +89,28 @@ InstrucaoTraduzida TradutorPostgres::traduz(const QString &sql)
 {
     tokens = tokenizaSql(sql);
     resultado = {};
-    recusaBloco();
+    emBloco = false;
+    traduzTokens();
+    return resultado;
+}
+
+QString TradutorPostgres::traduzTrecho(const QList<Token> &trecho, QStringList &binds)
+{
+    tokens = trecho;
+    resultado = {};
+    resultado.binds = binds;
+    emBloco = true;
+    traduzTokens();
+    binds = resultado.binds;
+    return resultado.texto;
+}
+
+void TradutorPostgres::traduzTokens()
+{
     marcaTabelasDerivadas();
     for (qsizetype i = 0; i < tokens.size(); ++i)
         traduzToken(i);
     resultado.texto = juntaTokens(tokens);
-    return resultado;
-}
-
-void TradutorPostgres::recusaBloco() const
-{
-    const qsizetype primeiro = proximoSignificativo(-1);
-    if (primeiro >= 0 && (tokens[primeiro].ePalavra(QLatin1StringView("BEGIN")) || tokens[primeiro].ePalavra(QLatin1StringView("DECLARE"))))
-        throw ErroBanco(QStringLiteral("Bloco PL/SQL anônimo (%1 ... END) ainda não é traduzido para o servidor de desenvolvimento")
-                            .arg(tokens[primeiro].texto.toUpper()));
 }
 
 // PostgreSQL requires an alias on every derived table; Oracle does not.
@@ -186,7 +194,7 @@ void TradutorPostgres::traduzBind(Token &t)
         indice = resultado.binds.size() - 1;
     }
     const QString marcador = QLatin1Char('$') + QString::number(indice + 1);
-    const QString tipo = tipoServidor(tipoDe(tipos, nome));
+    const QString tipo = emBloco ? QString() : tipoServidor(tipoDe(tipos, nome));
     t.texto = tipo.isEmpty() ? marcador : QStringLiteral("CAST(%1 AS %2)").arg(marcador, tipo);
 }
 
@@ -215,6 +223,12 @@ qsizetype TradutorPostgres::traduzNomeComposto(qsizetype i)
     if (partes.size() == 3) {
         const QString esquema = parteArmazenada(tokens[i]);
         const QString rotina = parteArmazenada(tokens[partes[1]]) + QLatin1Char('.') + parteArmazenada(fim);
+        if (!catalogo.tipoRotina(conexao, esquema, rotina)) {
+            // A package variable: kept for the session as a setting of the same name.
+            tokens[i].texto = QStringLiteral("current_setting('%1.%2', true)").arg(esquema, rotina);
+            apaga();
+            return ultima;
+        }
         QString texto = esquema + QStringLiteral(".\"") + rotina + QLatin1Char('"');
         if (!seguidoDeParentese(ultima) && catalogo.rotinaSemArgumentos(conexao, esquema, rotina))
             texto += QStringLiteral("()");
@@ -248,6 +262,7 @@ void TradutorPostgres::traduzPalavra(qsizetype i)
         const qsizetype antes = anteriorSignificativo(i);
         const qsizetype depois = proximoSignificativo(i);
         if ((antes < 0 || tokens[antes].eSimbolo(QLatin1StringView(";"))) && depois >= 0
+            && tokens[depois].tipo == TipoToken::Palavra
             && !tokens[depois].ePalavra(QLatin1StringView("FROM")))
             t.texto += QStringLiteral(" FROM");
     }

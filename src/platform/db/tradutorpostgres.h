@@ -9,9 +9,12 @@ public:
     TradutorPostgres(CatalogoPostgres &catalogo, QSqlDatabase &conexao, const TiposParametros &tipos);
 
     InstrucaoTraduzida traduz(const QString &sql);
+    // A piece of an anonymous block: its binds are the block function's parameters, numbered by
+    // first appearance in `binds` (which grows), already typed, so they get no cast.
+    QString traduzTrecho(const QList<Token> &trecho, QStringList &binds);
 
 private:
-    void recusaBloco() const;
+    void traduzTokens();
     void marcaTabelasDerivadas();
     void traduzToken(qsizetype i);
     void traduzBind(Token &t);
@@ -26,4 +29,5 @@ private:
     const TiposParametros &tipos;
     QList<Token> tokens;
     InstrucaoTraduzida resultado;
+    bool emBloco = false;
 };
