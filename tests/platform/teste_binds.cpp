@@ -1,5 +1,6 @@
 // Finding bind parameters in statement text: what is a bind, what never is.
 #include "platform/db/binds.h"
+#include "platform/db/dialetooracle.h"
 #include "platform/db/tokenizadorsql.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,17 @@ TEST(Tokenizador, JuntarOsTokensDevolveOTextoOriginal)
     const QList<Token> tokens = tokenizaSql(sql);
     EXPECT_EQ(juntaTokens(tokens), sql);
     EXPECT_EQ(tokens.at(2).tipo, TipoToken::Comentario);
+}
+
+TEST(DialetoOracle, EnviaOTextoComoEstaEBindsPorNome)
+{
+    DialetoOracle oracle;
+    const QString bloco = QStringLiteral("BEGIN pkg.v := :motivo; DELETE t WHERE id = :id AND x = :Motivo; END;");
+    const InstrucaoTraduzida t = oracle.traduz(bloco, {});
+    EXPECT_EQ(t.texto, bloco);
+    EXPECT_TRUE(t.bindPorNome);
+    EXPECT_EQ(t.binds, (QStringList{"MOTIVO", "ID"}));
+    EXPECT_EQ(oracle.traduz(QStringLiteral("select 'a::b', x ::y from t"), {}).texto, QStringLiteral("select 'a::b', x :y from t"));
 }
 
 } // namespace

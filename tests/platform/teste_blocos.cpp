@@ -78,6 +78,11 @@ BEGIN PERFORM set_config('saida.zerou', 'sim', false); END $$;
 CREATE TABLE norta_pcp.parametro_balanca (id_parametro_balanca numeric, porta_impressora_1 varchar(100));
 INSERT INTO norta_pcp.parametro_balanca VALUES (7, 'LPT1');
 
+CREATE TABLE norta_pcp.parametro_balanca_item (id_parametro_balanca_item numeric, porta_serial varchar(100));
+INSERT INTO norta_pcp.parametro_balanca_item VALUES (8, NULL);
+CREATE PROCEDURE norta_pcp."pkg_parametro_balanca_item.setar_porta_serial_balanca"(p_id numeric, p_porta varchar)
+LANGUAGE sql AS $$ UPDATE norta_pcp.parametro_balanca_item SET porta_serial = p_porta WHERE id_parametro_balanca_item = p_id $$;
+
 CREATE TABLE norta_pcp.tabela_pcp (id_tabela_pcp numeric, situacao varchar(1));
 INSERT INTO norta_pcp.tabela_pcp VALUES (30, 'A');
 CREATE PROCEDURE norta_pcp."pkg_tabela_pcp.encerra_ordem_producao"(p numeric) LANGUAGE sql AS $$
@@ -164,6 +169,13 @@ TEST_F(BlocosNoServidor, ChamadasDeRotinaComESemArgumentos)
                 q.ParamByName("id_motivo_estorno").setDataType(TipoParametro::Real);
             });
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta_pcp.estorno where id_lote_entrada = 100 and id_motivo_estorno is null"), 1);
+
+    executa({"BEGIN", "  norta_pcp.pkg_parametro_balanca_item.setar_porta_serial_balanca(:p_id_parametro_balanca_item, :p_porta);", "END;"},
+            [](Query &q) {
+                q.ParamByName("p_id_parametro_balanca_item").setAsFloat(8);
+                q.ParamByName("p_porta").setAsString("COM2");
+            });
+    EXPECT_EQ(valorDe("select porta_serial from norta_pcp.parametro_balanca_item").toString(), QStringLiteral("COM2"));
 }
 
 TEST_F(BlocosNoServidor, AtualizacoesNoBloco)
