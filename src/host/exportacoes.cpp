@@ -1,10 +1,56 @@
-// The three entry points that the host calls, in this order: DBSync, Ex_F_ImpressaoEtiquetasLogin,
-// LibExit. No C++ exception may cross them.
+// The entry points the host calls, in this order: DBSync, Ex_F_ImpressaoEtiquetasLogin (once per
+// opening), LibExit. No C++ exception crosses them: a failure is logged and kept for
+// SaidaProducaoUltimoErro, which the host may read after each call.
+#include "host/biblioteca.h"
+
+#include <QByteArray>
+#include <QLoggingCategory>
+
+#include <exception>
+
 #define SAIDA_EXPORTA extern "C" __attribute__((visibility("default")))
 
-// nomeConexao: the name of the host's open Qt SQL connection (the "handle").
-SAIDA_EXPORTA void DBSync(void * /*ignorado*/, const char * /*nomeConexao*/, void * /*ignorado*/) noexcept {}
+namespace {
 
-SAIDA_EXPORTA void Ex_F_ImpressaoEtiquetasLogin(void * /*ignorado*/, bool /*modal*/) noexcept {}
+Q_LOGGING_CATEGORY(lcHost, "saida.host", QtInfoMsg)
 
-SAIDA_EXPORTA void LibExit() noexcept {}
+QByteArray ultimoErro;
+
+template <typename Funcao>
+void protege(const char *exportacao, Funcao funcao) noexcept
+{
+    ultimoErro.clear();
+    try {
+        funcao();
+    } catch (const std::exception &erro) {
+        ultimoErro = erro.what();
+    } catch (...) {
+        ultimoErro = "Erro desconhecido";
+    }
+    if (!ultimoErro.isEmpty())
+        qCCritical(lcHost).noquote() << exportacao << QString::fromUtf8(ultimoErro);
+}
+
+} // namespace
+
+// nomeConexao: the name of the host's open Qt SQL connection, opened in the calling thread.
+SAIDA_EXPORTA void DBSync(void * /*ignorado*/, const char *nomeConexao, void * /*ignorado*/) noexcept
+{
+    protege("DBSync", [&] { Biblioteca::sincroniza(QString::fromUtf8(nomeConexao ? nomeConexao : "")); });
+}
+
+SAIDA_EXPORTA void Ex_F_ImpressaoEtiquetasLogin(void * /*ignorado*/, bool modal) noexcept
+{
+    protege("Ex_F_ImpressaoEtiquetasLogin", [&] { Biblioteca::abreLogin(modal); });
+}
+
+SAIDA_EXPORTA void LibExit() noexcept
+{
+    protege("LibExit", [] { Biblioteca::encerra(); });
+}
+
+// The failure of the last call, in UTF-8; empty when it succeeded.
+SAIDA_EXPORTA const char *SaidaProducaoUltimoErro() noexcept
+{
+    return ultimoErro.constData();
+}

@@ -35,7 +35,8 @@ bool CatalogoPostgres::rotinaSemArgumentos(QSqlDatabase &conexao, const QString 
     if (!q.exec() || !q.next())
         throw ErroBanco::de(q.lastError());
     const bool existe = q.value(0).toInt() > 0;
-    rotinas.insert(chave, existe);
+    if (existe)
+        rotinas.insert(chave, existe);
     return existe;
 }
 
@@ -56,6 +57,18 @@ char CatalogoPostgres::tipoRotina(QSqlDatabase &conexao, const QString &esquema,
         throw ErroBanco::de(q.lastError());
     const QString tipo = q.value(0).toString();
     const char resultado = tipo.isEmpty() ? 0 : tipo.at(0).toLatin1();
-    tipos.insert(chave, resultado);
+    if (resultado)
+        tipos.insert(chave, resultado);
     return resultado;
+}
+
+bool CatalogoPostgres::eTabela(QSqlDatabase &conexao, const QString &esquema, const QString &nome)
+{
+    QSqlQuery q(conexao);
+    q.prepare(QStringLiteral("SELECT to_regclass(quote_ident(?) || '.' || quote_ident(?)) IS NOT NULL"));
+    q.addBindValue(esquema.toLower());
+    q.addBindValue(nome.toLower());
+    if (!q.exec() || !q.next())
+        throw ErroBanco::de(q.lastError());
+    return q.value(0).toBool();
 }

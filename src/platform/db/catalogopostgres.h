@@ -1,7 +1,7 @@
 #pragma once
 // What the development server's catalogue says about names the translator cannot decide alone:
-// is "x" a schema, is "schema.name" a routine that can be called with no argument. Answers are
-// kept for the life of the object (the catalogue does not change while the program runs).
+// is "x" a schema, is "schema.name" a routine that can be called with no argument. What exists is
+// remembered; what does not is asked again, since a later script may create it.
 #include <QHash>
 #include <QMutex>
 #include <QSet>
@@ -12,6 +12,7 @@ public:
     bool eEsquema(QSqlDatabase &conexao, const QString &nome);
     // nome as stored: "pkg.routine" for a package routine.
     bool rotinaSemArgumentos(QSqlDatabase &conexao, const QString &esquema, const QString &nome);
+    bool eTabela(QSqlDatabase &conexao, const QString &esquema, const QString &nome);
     // 'p' for a procedure, 'f' for a function, 0 when no routine has that name.
     char tipoRotina(QSqlDatabase &conexao, const QString &esquema, const QString &nome);
 

@@ -20,6 +20,7 @@ Q_LOGGING_CATEGORY(lcDb, "saida.db", QtInfoMsg)
 
 struct Database::Pool {
     QMutex trava;
+    int geracao = 0; // clones lent before the connection changed do not come back
     std::vector<std::unique_ptr<Database>> livres;
     QThread *dono = nullptr; // where idle clones live
 };
@@ -75,7 +76,8 @@ Database::~Database()
 {
     if (registrado) {
         QMutexLocker trancado(&travaRegistro);
-        registro().remove(nome.toLower());
+        if (registro().value(nome.toLower()) == this)
+            registro().remove(nome.toLower());
         ++geracaoRegistro;
     }
     {
@@ -96,8 +98,13 @@ QString Database::parametro(const QString &nomeParametro) const
 
 void Database::adota(const QString &nomeConexaoHost)
 {
+    if (!QSqlDatabase::contains(nomeConexaoHost))
+        throw ErroBanco(QStringLiteral("Conexão do host não existe: %1").arg(nomeConexaoHost));
     QSqlDatabase host = QSqlDatabase::database(nomeConexaoHost, false);
-    if (!host.isValid() || !host.isOpen())
+    // Qt hands out a connection only in the thread that opened it.
+    if (!host.isValid())
+        throw ErroBanco(QStringLiteral("A conexão do host %1 pertence a outra thread").arg(nomeConexaoHost));
+    if (!host.isOpen())
         throw ErroBanco(QStringLiteral("Conexão do host não está aberta: %1").arg(nomeConexaoHost));
     fecha();
     instala(host);
@@ -107,9 +114,17 @@ void Database::adota(const QString &nomeConexaoHost)
 void Database::conecta(QSqlDatabase conexaoNova)
 {
     fecha();
-    if (!conexaoNova.open())
-        throw ErroBanco::de(conexaoNova.lastError());
-    instala(conexaoNova);
+    const QString nomeConexao = conexaoNova.connectionName();
+    try {
+        if (!conexaoNova.open())
+            throw ErroBanco::de(conexaoNova.lastError());
+        instala(conexaoNova);
+    } catch (...) {
+        conexaoNova.close();
+        conexaoNova = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nomeConexao);
+        throw;
+    }
     propria = true;
     if (AfterConnect)
         AfterConnect(*this);
@@ -117,15 +132,23 @@ void Database::conecta(QSqlDatabase conexaoNova)
 
 void Database::instala(QSqlDatabase conexaoAberta)
 {
+    // Nothing is kept until the session is ready: a failure leaves the database disconnected.
+    std::unique_ptr<Dialeto> novo = dialetoPara(conexaoAberta);
+    novo->preparaSessao(conexaoAberta);
     banco = conexaoAberta;
-    dialetoAtual = dialetoPara(banco);
+    dialetoAtual = std::move(novo);
     if (auto *pg = dynamic_cast<DialetoPostgres *>(dialetoAtual.get()))
         pg->defineConexao(&banco);
-    dialetoAtual->preparaSessao(banco);
 }
 
 void Database::fecha()
 {
+    {
+        // Clones of this connection's server and user go with it.
+        QMutexLocker trancado(&pool->trava);
+        pool->livres.clear();
+        ++pool->geracao;
+    }
     if (!banco.isValid())
         return;
     const QString conexao = banco.connectionName();
@@ -147,7 +170,16 @@ QSqlDatabase &Database::conexao()
 {
     if (!Connected())
         throw ErroBanco(QStringLiteral("Database %1 não está conectado").arg(nome));
+    // A Qt SQL connection belongs to one thread; a worker must use its own (EscopoDatabase).
+    if (banco.driver()->thread() != QThread::currentThread())
+        throw ErroBanco(QStringLiteral("Database %1 usado fora da sua thread").arg(nome));
     return banco;
+}
+
+const void *Database::identidadeConexao()
+{
+    const QVariant alca = conexao().driver()->handle();
+    return alca.isValid() ? *static_cast<const void *const *>(alca.data()) : nullptr;
 }
 
 Dialeto &Database::dialeto()
@@ -209,8 +241,10 @@ std::unique_ptr<Database> Database::novoClone()
 ConexaoEmprestada Database::paraThread(QThread *destino)
 {
     std::unique_ptr<Database> clone;
+    int geracao = 0;
     {
         QMutexLocker trancado(&pool->trava);
+        geracao = pool->geracao;
         if (!pool->livres.empty()) {
             clone = std::move(pool->livres.back());
             pool->livres.pop_back();
@@ -224,7 +258,7 @@ ConexaoEmprestada Database::paraThread(QThread *destino)
     clone->banco.driver()->moveToThread(destino);
     if (clone->banco.driver()->thread() != destino)
         throw ErroBanco(QStringLiteral("Não foi possível entregar a conexão à thread"));
-    return ConexaoEmprestada(pool, std::move(clone));
+    return ConexaoEmprestada(pool, std::move(clone), geracao);
 }
 
 bool Database::verificaSenha(const QString &usuario, const QString &senha, QString *erro) const
@@ -261,8 +295,8 @@ Database &Database::porNome(const QString &databaseName)
     return *db;
 }
 
-ConexaoEmprestada::ConexaoEmprestada(std::shared_ptr<Database::Pool> pool_, std::unique_ptr<Database> clone_)
-    : pool(std::move(pool_)), clone(std::move(clone_))
+ConexaoEmprestada::ConexaoEmprestada(std::shared_ptr<Database::Pool> pool_, std::unique_ptr<Database> clone_, int geracao_)
+    : pool(std::move(pool_)), clone(std::move(clone_)), geracao(geracao_)
 {
 }
 
@@ -291,7 +325,8 @@ ConexaoEmprestada::~ConexaoEmprestada()
         return; // the clone closes its connection as it is destroyed
     }
     QMutexLocker trancado(&pool->trava);
-    pool->livres.push_back(std::move(clone));
+    if (geracao == pool->geracao)
+        pool->livres.push_back(std::move(clone));
 }
 
 EscopoDatabase::EscopoDatabase(Database &db) : anterior(escopoDaThread)

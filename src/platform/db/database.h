@@ -33,8 +33,11 @@ public:
     void fecha();
     bool Connected() const;
 
+    // The open connection; raises when used from a thread other than the one holding it.
     QSqlDatabase &conexao();
     Dialeto &dialeto();
+    // Identifies the server session itself: it changes when the connection is opened again.
+    const void *identidadeConexao();
 
     // Read from the server connection itself, never tracked by hand.
     bool InTransaction();
@@ -84,9 +87,10 @@ public:
 
 private:
     friend class Database;
-    ConexaoEmprestada(std::shared_ptr<Database::Pool> pool, std::unique_ptr<Database> clone);
+    ConexaoEmprestada(std::shared_ptr<Database::Pool> pool, std::unique_ptr<Database> clone, int geracao);
     std::shared_ptr<Database::Pool> pool;
     std::unique_ptr<Database> clone;
+    int geracao;
 };
 
 // While it lives, statements of the calling thread that name db's database name run on db.

@@ -52,6 +52,9 @@ public:
     // so each statement must run under a savepoint to keep the work already done.
     virtual bool precisaSavepoint() const { return false; }
     virtual QString nomeColuna(const QString &nome) const { return nome; }
+    // Enables the database role for a session the library opened itself. The password is a
+    // secret: it is never logged.
+    virtual void habilitaPapel(QSqlDatabase &conexao, const QString &papel, const QString &senha) = 0;
     // Creates the statement's server object on this connection unless it is already there.
     virtual void preparaObjetos(QSqlDatabase &, const InstrucaoTraduzida &) {}
     // True when the statement failed because its server object is gone (a temporary object

@@ -4,6 +4,7 @@
 #include "platform/db/tokenizadorsql.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -45,4 +46,16 @@ bool DialetoOracle::emTransacao(QSqlDatabase &conexao) const
     if (!q.exec(QStringLiteral("SELECT DBMS_TRANSACTION.LOCAL_TRANSACTION_ID FROM DUAL")) || !q.next())
         throw ErroBanco::de(q.lastError());
     return !q.value(0).isNull();
+}
+
+void DialetoOracle::habilitaPapel(QSqlDatabase &conexao, const QString &papel, const QString &senha)
+{
+    // SET ROLE takes no bind: the password is checked to be letters and digits only, so it can
+    // change nothing else in the statement.
+    static const QRegularExpression seguro(QStringLiteral("^[A-Za-z0-9_]+$"));
+    if (!seguro.match(papel).hasMatch() || !seguro.match(senha).hasMatch())
+        throw ErroBanco(QStringLiteral("Senha do papel %1 ausente ou inválida na configuração").arg(papel));
+    QSqlQuery q(conexao);
+    if (!q.exec(QStringLiteral("SET ROLE %1 IDENTIFIED BY %2").arg(papel, senha)))
+        throw ErroBanco::de(q.lastError());
 }

@@ -8,4 +8,5 @@ public:
     QVariant valorBind(TipoParametro tipo, const QVariant &valor) const override;
     void preparaSessao(QSqlDatabase &conexao) const override;
     bool emTransacao(QSqlDatabase &conexao) const override;
+    void habilitaPapel(QSqlDatabase &conexao, const QString &papel, const QString &senha) override;
 };

@@ -69,14 +69,21 @@ QVariant DialetoPostgres::valorBind(TipoParametro tipo, const QVariant &valor) c
         return nulo;
     switch (tipo) {
     case TipoParametro::Real:
-    case TipoParametro::Inteiro:
-        return QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case TipoParametro::Inteiro: {
+        bool ok = false;
+        const double numero = valor.toDouble(&ok);
+        if (!ok)
+            throw ErroBanco(QStringLiteral("'%1' is not a valid floating point value").arg(valor.toString()));
+        return QString::number(numero, 'g', QLocale::FloatingPointShortest);
+    }
     case TipoParametro::Data:
-        // Local wall-clock text: a QDateTime would be sent converted to UTC.
-        return textoDataHora(valor.toDate(), QTime(0, 0));
     case TipoParametro::DataHora: {
-        const QDateTime dataHora = valor.toDateTime();
-        return textoDataHora(dataHora.date(), dataHora.time());
+        // Local wall-clock text: a QDateTime would be sent converted to UTC.
+        const QDateTime dataHora = valor.metaType().id() == QMetaType::QDate ? QDateTime(valor.toDate(), QTime(0, 0))
+                                                                             : valor.toDateTime().toLocalTime();
+        if (!dataHora.isValid())
+            throw ErroBanco(QStringLiteral("'%1' is not a valid date").arg(valor.toString()));
+        return textoDataHora(dataHora.date(), tipo == TipoParametro::Data ? QTime(0, 0) : dataHora.time());
     }
     default: {
         const QString texto = valor.toString();
@@ -137,4 +144,17 @@ bool DialetoPostgres::objetoPerdido(const QSqlError &erro, const InstrucaoTraduz
         return false;
     criados.remove(instrucao.objetoPreparado);
     return true;
+}
+
+// SET ROLE here would change USER, which the terminal compares with stored user names: the role
+// is only checked to be granted to the session user.
+void DialetoPostgres::habilitaPapel(QSqlDatabase &conexao, const QString &papel, const QString &)
+{
+    QSqlQuery q(conexao);
+    q.prepare(QStringLiteral("SELECT pg_has_role(session_user, ?, 'MEMBER')"));
+    q.addBindValue(papel);
+    if (!q.exec() || !q.next())
+        throw ErroBanco::de(q.lastError());
+    if (!q.value(0).toBool())
+        throw ErroBanco(QStringLiteral("O papel %1 não foi concedido ao usuário").arg(papel));
 }

@@ -1,9 +1,11 @@
 #include "platform/db/modeloquery.h"
 
 #include "platform/db/query.h"
+#include "platform/ui/manipulador.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QScopedValueRollback>
 
 ModeloQuery::ModeloQuery(Query &query_, QObject *parent) : QAbstractTableModel(parent), query(query_)
 {
@@ -89,9 +91,13 @@ void ModeloQuery::ligaVisao(QAbstractItemView *novaVisao)
             [this](const QModelIndex &atual) {
                 if (movendo || !atual.isValid() || atual.row() + 1 == query.RecNo())
                     return;
-                movendo = true;
-                query.setRecNo(atual.row() + 1);
-                movendo = false;
+                QScopedValueRollback<bool> guarda(movendo, true);
+                // Moving may post the row being edited, whose checks may refuse it.
+                executaHandler([&] { query.setRecNo(atual.row() + 1); });
+                if (query.RecNo() != atual.row() + 1) {
+                    movendo = false;
+                    acompanhaLinhaAtual(query.RecNo() - 1);
+                }
             });
     acompanhaLinhaAtual(query.RecNo() - 1);
 }

@@ -65,7 +65,13 @@ public:
         if (ativa && !executa("SAVEPOINT saida_instrucao"))
             throw ErroBanco(QStringLiteral("Não foi possível abrir o ponto de salvamento da instrução"));
     }
-    ~ProtecaoInstrucao() { termina(false); }
+    ~ProtecaoInstrucao()
+    {
+        try {
+            termina(false);
+        } catch (...) {
+        }
+    }
     // Undoes what the statement did so far; the savepoint stays for another try.
     void desfaz()
     {
@@ -227,7 +233,7 @@ void Query::executa(bool abrindo)
     QString letras(static_cast<qsizetype>(parametros.size()), Qt::Uninitialized);
     for (std::size_t i = 0; i < parametros.size(); ++i)
         letras[i] = letraTipo(parametros[i].DataType());
-    if (!traducaoValida || letras != tiposTraduzidos || !preparada || conexaoPreparada != db.conexao().connectionName()) {
+    if (!traducaoValida || letras != tiposTraduzidos || !preparada || conexaoPreparada != db.identidadeConexao()) {
         TiposParametros tipos;
         for (const Parametro &p : parametros)
             tipos.append({p.Name().toUpper(), p.DataType()});
@@ -296,7 +302,7 @@ QSqlQuery &Query::preparaInstrucao(Database &db, const InstrucaoTraduzida &instr
         return *preparada;
     camposAnteriores.clear(); // another statement: other columns
     preparada = std::make_unique<QSqlQuery>(db.conexao());
-    conexaoPreparada = db.conexao().connectionName();
+    conexaoPreparada = db.identidadeConexao();
     preparada->prepare(instrucao.texto);
     return *preparada;
 }
@@ -582,17 +588,16 @@ void Query::Delete()
         Cancel();
     if (BeforeDelete)
         BeforeDelete(*this);
+    Linha linha = linhas[atual];
+    if (linha.estado == EstadoLinha::Inalterada)
+        linha.originais = linha.valores;
+    if (linha.estado != EstadoLinha::Inserida && !CachedUpdates && UpdateObject)
+        aplica(linha, true); // written first: a refused delete keeps the row
     {
         Reestruturacao reestruturacao(*this);
-        Linha linha = linhas.takeAt(atual);
-        if (linha.estado != EstadoLinha::Inserida) {
-            if (linha.estado == EstadoLinha::Inalterada)
-                linha.originais = linha.valores;
-            if (CachedUpdates)
-                excluidas.append(linha);
-            else if (UpdateObject)
-                aplica(linha, true);
-        }
+        linhas.removeAt(atual);
+        if (linha.estado != EstadoLinha::Inserida && CachedUpdates)
+            excluidas.append(linha);
         atual = std::min(atual, static_cast<int>(linhas.size()) - 1);
         fim = linhas.isEmpty();
     }
@@ -614,9 +619,12 @@ void Query::aplica(const Linha &linha, bool excluida)
 void Query::ApplyUpdates()
 {
     garanteNavegacao();
-    for (const Linha &linha : std::as_const(excluidas))
-        aplica(linha, true);
-    excluidas.clear();
+    // Each change leaves the cache as soon as it is written, so a failure halfway keeps exactly
+    // what is still to be written.
+    while (!excluidas.isEmpty()) {
+        aplica(excluidas.first(), true);
+        excluidas.removeFirst();
+    }
     for (Linha &linha : linhas) {
         if (linha.estado == EstadoLinha::Inalterada)
             continue;

@@ -146,7 +146,7 @@ private:
     bool traducaoValida = false;
     InstrucaoTraduzida traducao;
     std::unique_ptr<QSqlQuery> preparada;
-    QString conexaoPreparada;
+    const void *conexaoPreparada = nullptr; // the server session it was prepared on
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(OpcoesLocate)

@@ -57,7 +57,8 @@ QString neutralizaComentario(const QString &comentario)
     texto.reserve(comentario.size() + 4);
     for (qsizetype k = 0; k < comentario.size(); ++k) {
         const QChar c = comentario.at(k);
-        if (c == QLatin1Char('?'))
+        // Qt also reads quotes there, and would then skip real placeholders or mangle literals.
+        if (c == QLatin1Char('?') || c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`'))
             continue;
         texto += c;
         if (c == QLatin1Char(':') && (k == 0 || comentario.at(k - 1) != QLatin1Char(':'))
@@ -133,7 +134,9 @@ void TradutorPostgres::marcaTabelasDerivadas()
             emFrom.last() = false;
         } else if (t.eSimbolo(QLatin1StringView("("))) {
             const qsizetype antes = anteriorSignificativo(i);
-            const qsizetype depois = proximoSignificativo(i);
+            qsizetype depois = proximoSignificativo(i);
+            while (depois >= 0 && tokens[depois].eSimbolo(QLatin1StringView("("))) // ((SELECT ...) UNION (...))
+                depois = proximoSignificativo(depois);
             const bool consulta = depois >= 0
                 && (tokens[depois].ePalavra(QLatin1StringView("SELECT")) || tokens[depois].ePalavra(QLatin1StringView("WITH")));
             const bool posicaoDeTabela = antes >= 0
@@ -224,6 +227,12 @@ qsizetype TradutorPostgres::traduzNomeComposto(qsizetype i)
         const QString esquema = parteArmazenada(tokens[i]);
         const QString rotina = parteArmazenada(tokens[partes[1]]) + QLatin1Char('.') + parteArmazenada(fim);
         if (!catalogo.tipoRotina(conexao, esquema, rotina)) {
+            if (catalogo.eTabela(conexao, esquema, parteArmazenada(tokens[partes[1]]))) {
+                for (qsizetype k : partes) // schema.table.column: a column
+                    if (tokens[k].tipo == TipoToken::IdentificadorCitado)
+                        tokens[k].texto = dobraCitado(tokens[k].texto);
+                return ultima;
+            }
             // A package variable: kept for the session as a setting of the same name.
             tokens[i].texto = QStringLiteral("current_setting('%1.%2', true)").arg(esquema, rotina);
             apaga();

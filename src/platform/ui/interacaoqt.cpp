@@ -1,0 +1,88 @@
+#include "platform/ui/interacaoqt.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::Icon icone(TipoMensagem tipo)
+{
+    switch (tipo) {
+    case TipoMensagem::mtWarning: return QMessageBox::Warning;
+    case TipoMensagem::mtError: return QMessageBox::Critical;
+    case TipoMensagem::mtInformation: return QMessageBox::Information;
+    case TipoMensagem::mtConfirmation: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QString tituloPadrao(TipoMensagem tipo)
+{
+    switch (tipo) {
+    case TipoMensagem::mtWarning: return QStringLiteral("Aviso");
+    case TipoMensagem::mtError: return QStringLiteral("Erro");
+    case TipoMensagem::mtConfirmation: return QStringLiteral("Confirmação");
+    default: return QStringLiteral("Informação");
+    }
+}
+
+struct BotaoQt {
+    BotaoMensagem botao;
+    QMessageBox::StandardButton padrao;
+    int resultado;
+};
+
+const BotaoQt kBotoes[] = {
+    {mbYes, QMessageBox::Yes, mrYes},       {mbNo, QMessageBox::No, mrNo},
+    {mbOK, QMessageBox::Ok, mrOk},          {mbCancel, QMessageBox::Cancel, mrCancel},
+    {mbAbort, QMessageBox::Abort, mrAbort}, {mbRetry, QMessageBox::Retry, mrRetry},
+    {mbIgnore, QMessageBox::Ignore, mrIgnore}};
+
+} // namespace
+
+int InteracaoQt::mostraMensagem(const Mensagem &mensagem)
+{
+    QMessageBox caixa(icone(mensagem.tipo), mensagem.titulo.isEmpty() ? tituloPadrao(mensagem.tipo) : mensagem.titulo,
+                      QString(mensagem.texto).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    for (const BotaoQt &b : kBotoes)
+        if (mensagem.botoes.testFlag(b.botao))
+            caixa.addButton(b.padrao);
+    if (mensagem.tamanhoFonte > 0) {
+        QFont fonte = caixa.font();
+        fonte.setPointSize(mensagem.tamanhoFonte);
+        caixa.setFont(fonte);
+    }
+    const auto clicado = static_cast<QMessageBox::StandardButton>(caixa.exec());
+    for (const BotaoQt &b : kBotoes)
+        if (b.padrao == clicado)
+            return b.resultado;
+    return mrCancel;
+}
+
+int InteracaoQt::exibeModal(QDialog &dialogo)
+{
+    return dialogo.exec();
+}
+
+void InteracaoQt::tocaSom(const QString &arquivo)
+{
+    if (!QFileInfo::exists(arquivo)) {
+        beep();
+        return;
+    }
+    // One effect alive at a time is enough for short operator sounds.
+    static QSoundEffect *efeito = nullptr;
+    if (!efeito)
+        efeito = new QSoundEffect(qApp);
+    efeito->setSource(QUrl::fromLocalFile(arquivo));
+    efeito->play();
+}
+
+void InteracaoQt::beep()
+{
+    QApplication::beep();
+}
