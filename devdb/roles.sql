@@ -18,3 +18,10 @@ $$;
 -- Development password only. CREATEDB lets test programs clone erp_modelo as "NORTA".
 ALTER ROLE "NORTA" LOGIN CREATEDB PASSWORD 'norta';
 ALTER ROLE "NORTA_USER" NOLOGIN;
+
+-- Lets the session-key routines of devdb/schema/010_sessao.sql (which run as "NORTA") read every
+-- backend's start time, the own session's included after SET ROLE.
+GRANT pg_read_all_stats TO "NORTA";
+
+-- The library checks that the session user may use the operators' role when it connects by itself.
+GRANT "NORTA_USER" TO "NORTA";

@@ -265,7 +265,15 @@ void HabilitaControles(QWidget *container, bool habilitar)
 
 QString HexParaTexto(const QByteArray &hexadecimal)
 {
-    const QByteArray bytes = QByteArray::fromHex(hexadecimal);
+    // Whole pairs of digits only, up to the first that is not hexadecimal.
+    QByteArray bytes;
+    for (qsizetype i = 0; i + 1 < hexadecimal.size(); i += 2) {
+        bool ok = false;
+        const int valor = hexadecimal.mid(i, 2).toInt(&ok, 16);
+        if (!ok)
+            break;
+        bytes.append(static_cast<char>(valor));
+    }
     QString texto;
     texto.reserve(bytes.size() / 2);
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)

@@ -57,69 +57,51 @@ protected:
     static void SetUpTestSuite()
     {
         BancoTeste::executa(QStringLiteral(R"SQL(
-CREATE PROCEDURE norta.set_nls_parameters() LANGUAGE plpgsql AS $$
-BEGIN PERFORM set_config('saida.nls', 'ok', false); END $$;
-CREATE PROCEDURE norta."pkg_norta.set_empresa"(p numeric) LANGUAGE plpgsql AS $$
-BEGIN PERFORM set_config('norta.pkg_norta.empresa', p::text, false); END $$;
-CREATE OR REPLACE FUNCTION norta."pkg_norta.get_empresa"() RETURNS numeric LANGUAGE sql AS $$
-SELECT coalesce(current_setting('norta.pkg_norta.empresa', true), '1')::numeric $$;
-
-CREATE TABLE norta_ven.layout_exp (id_layout_exp numeric, data_utilizacao oracle.date);
-INSERT INTO norta_ven.layout_exp VALUES (5, NULL);
-CREATE FUNCTION norta_ven."pkg_layout_exp.setar_data_utilizacao"(p numeric) RETURNS void LANGUAGE sql AS $$
-UPDATE norta_ven.layout_exp SET data_utilizacao = oracle.sysdate() WHERE id_layout_exp = p $$;
-
-CREATE TABLE norta_fis.inconsistencia_contabilizacao (descricao_erro varchar(4000));
-CREATE PROCEDURE norta_fis."pkg_inconsistencia_contabil.grava_inconsistencia"() LANGUAGE sql AS $$
-INSERT INTO norta_fis.inconsistencia_contabilizacao VALUES ('conta sem centro de custo') $$;
-CREATE PROCEDURE norta_fis."pkg_inconsistencia_contabil.zera_inconsistencia"() LANGUAGE plpgsql AS $$
-BEGIN PERFORM set_config('saida.zerou', 'sim', false); END $$;
-
-CREATE TABLE norta_pcp.parametro_balanca (id_parametro_balanca numeric, porta_impressora_1 varchar(100));
+CREATE TABLE IF NOT EXISTS norta_pcp.parametro_balanca (id_parametro_balanca numeric, porta_impressora_1 varchar(100));
 INSERT INTO norta_pcp.parametro_balanca VALUES (7, 'LPT1');
 
-CREATE TABLE norta_pcp.parametro_balanca_item (id_parametro_balanca_item numeric, porta_serial varchar(100));
+CREATE TABLE IF NOT EXISTS norta_pcp.parametro_balanca_item (id_parametro_balanca_item numeric, porta_serial varchar(100));
 INSERT INTO norta_pcp.parametro_balanca_item VALUES (8, NULL);
-CREATE PROCEDURE norta_pcp."pkg_parametro_balanca_item.setar_porta_serial_balanca"(p_id numeric, p_porta varchar)
+CREATE OR REPLACE PROCEDURE norta_pcp."pkg_parametro_balanca_item.setar_porta_serial_balanca"(p_id numeric, p_porta varchar)
 LANGUAGE sql AS $$ UPDATE norta_pcp.parametro_balanca_item SET porta_serial = p_porta WHERE id_parametro_balanca_item = p_id $$;
 
-CREATE TABLE norta_pcp.tabela_pcp (id_tabela_pcp numeric, situacao varchar(1));
+CREATE TABLE IF NOT EXISTS norta_pcp.tabela_pcp (id_tabela_pcp numeric, situacao varchar(1));
 INSERT INTO norta_pcp.tabela_pcp VALUES (30, 'A');
-CREATE PROCEDURE norta_pcp."pkg_tabela_pcp.encerra_ordem_producao"(p numeric) LANGUAGE sql AS $$
+CREATE OR REPLACE PROCEDURE norta_pcp."pkg_tabela_pcp.encerra_ordem_producao"(p numeric) LANGUAGE sql AS $$
 UPDATE norta_pcp.tabela_pcp SET situacao = 'E' WHERE id_tabela_pcp = p $$;
 
-CREATE TABLE norta_pcp.estorno (id_lote_entrada numeric, id_motivo_estorno numeric);
-CREATE PROCEDURE norta_pcp."pkg_lote_entrada.estorna_lote_entrada"(p_lote numeric, p_motivo numeric) LANGUAGE sql AS $$
+CREATE TABLE IF NOT EXISTS norta_pcp.estorno (id_lote_entrada numeric, id_motivo_estorno numeric);
+CREATE OR REPLACE PROCEDURE norta_pcp."pkg_lote_entrada.estorna_lote_entrada"(p_lote numeric, p_motivo numeric) LANGUAGE sql AS $$
 INSERT INTO norta_pcp.estorno VALUES (p_lote, p_motivo) $$;
 
-CREATE TABLE norta_pcp.pallet (id_pallet numeric, sequencial_produto numeric, data_abertura oracle.date,
+CREATE TABLE IF NOT EXISTS norta_pcp.pallet (id_pallet numeric, sequencial_produto numeric, data_abertura oracle.date,
   usuario_abertura varchar(30), situacao varchar(1), codigo_cliente numeric, tipo varchar(1), tara numeric,
   nome_terminal varchar(30));
 
-CREATE TABLE norta_mat.material (codigo_material numeric, codigo_almoxarifado numeric);
-CREATE TABLE norta_ven.produto (sequencial_produto numeric, codigo_material numeric);
-CREATE TABLE norta_pcp.lote_entrada (id_lote_entrada numeric, sequencial_produto numeric, codigo_almoxarifado numeric,
+CREATE TABLE IF NOT EXISTS norta_mat.material (codigo_material numeric, codigo_almoxarifado numeric);
+CREATE TABLE IF NOT EXISTS norta_ven.produto (sequencial_produto numeric, codigo_material numeric);
+CREATE TABLE IF NOT EXISTS norta_pcp.lote_entrada (id_lote_entrada numeric, sequencial_produto numeric, codigo_almoxarifado numeric,
   numero_caixa varchar(30), peso numeric, reprocessamento numeric, cancelado numeric);
 INSERT INTO norta_mat.material VALUES (900, 12);
 INSERT INTO norta_ven.produto VALUES (1, 900);
 INSERT INTO norta_pcp.lote_entrada VALUES (100, 1, NULL, '000000100', 20.5, 0, 0), (101, 1, 3, '000000101', 10, 0, 0);
-CREATE TABLE norta_pcp.conta_corrente_lote (id_conta_corrente_lote numeric, id_lote_entrada numeric,
+CREATE TABLE IF NOT EXISTS norta_pcp.conta_corrente_lote (id_conta_corrente_lote numeric, id_lote_entrada numeric,
   codigo_almoxarifado numeric, peso numeric, origem varchar(1), tipo numeric, observacao varchar(100), data_criacao oracle.date);
-CREATE PROCEDURE norta_pcp."pkg_conta_corrente_lote.incluir"(p_id numeric, p_lote numeric, p_almox numeric, p_peso numeric,
+CREATE OR REPLACE PROCEDURE norta_pcp."pkg_conta_corrente_lote.incluir"(p_id numeric, p_lote numeric, p_almox numeric, p_peso numeric,
   p_origem varchar, p_tipo numeric, p_obs varchar) LANGUAGE sql AS $$
 INSERT INTO norta_pcp.conta_corrente_lote VALUES (coalesce(p_id, 1), p_lote, p_almox, p_peso, p_origem, p_tipo, p_obs, oracle.sysdate()) $$;
 
-CREATE TABLE norta_pcp.lote_entrada_lote_abate (id_lote_entrada_lote_abate numeric, id_lote_entrada numeric,
+CREATE TABLE IF NOT EXISTS norta_pcp.lote_entrada_lote_abate (id_lote_entrada_lote_abate numeric, id_lote_entrada numeric,
   id_lote_abate numeric, quantidade_peca numeric);
 
-CREATE TABLE norta_pcp.prateleira (id_prateleira numeric, numero_prateleira numeric, corredor numeric, sequencial_produto numeric);
-CREATE TABLE norta_pcp.item_prateleira (id_item_prateleira numeric, id_prateleira numeric, ordem numeric, id_lote_entrada numeric);
+CREATE TABLE IF NOT EXISTS norta_pcp.prateleira (id_prateleira numeric, numero_prateleira numeric, corredor numeric, sequencial_produto numeric);
+CREATE TABLE IF NOT EXISTS norta_pcp.item_prateleira (id_item_prateleira numeric, id_prateleira numeric, ordem numeric, id_lote_entrada numeric);
 
-CREATE TABLE norta_pec.registro_abate (cracha varchar(20), data_abate oracle.date, codigo_empresa numeric,
+CREATE TABLE IF NOT EXISTS norta_pec.registro_abate (cracha varchar(20), data_abate oracle.date, codigo_empresa numeric,
   imprimiu numeric, segunda_via numeric, usuario_segunda_via varchar(30));
 
-CREATE TABLE norta_pcp.cancelamento (cancelando text, motivo text);
-CREATE FUNCTION norta_pcp.registra_cancelamento() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE TABLE IF NOT EXISTS norta_pcp.cancelamento (cancelando text, motivo text);
+CREATE OR REPLACE FUNCTION norta_pcp.registra_cancelamento() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
   IF OLD.id_lote_entrada = 999 THEN RAISE EXCEPTION 'CTB_ONLINE: lote contabilizado'; END IF;
   INSERT INTO norta_pcp.cancelamento VALUES (
@@ -127,11 +109,10 @@ BEGIN
     current_setting('norta_pcp.pkg_lote_entrada.v_motivo_nao_impressao', true));
   RETURN OLD;
 END $$;
-CREATE TRIGGER lote_entrada_cancelamento BEFORE DELETE ON norta_pcp.lote_entrada
+CREATE OR REPLACE TRIGGER lote_entrada_cancelamento BEFORE DELETE ON norta_pcp.lote_entrada
   FOR EACH ROW EXECUTE FUNCTION norta_pcp.registra_cancelamento();
 
-CREATE SEQUENCE norta_pcp.sq_arquivos_grf_impressao;
-CREATE TABLE norta_pcp.arquivos_grf_impressao (id_arquivos_grf_impressao numeric, id_arquivos_grf numeric,
+CREATE TABLE IF NOT EXISTS norta_pcp.arquivos_grf_impressao (id_arquivos_grf_impressao numeric, id_arquivos_grf numeric,
   descricao_pacote varchar(100), nome_arquivo varchar(100), data_impressao oracle.date, usuario_impressao varchar(30),
   estacao_trabalho varchar(30), porta_impressao varchar(100));
 )SQL"));
@@ -147,20 +128,23 @@ CREATE TABLE norta_pcp.arquivos_grf_impressao (id_arquivos_grf_impressao numeric
 TEST_F(BlocosNoServidor, ChamadasDeRotinaComESemArgumentos)
 {
     executa({"BEGIN NORTA.SET_NLS_PARAMETERS; END;"});
-    EXPECT_EQ(valorDe("select current_setting('saida.nls') from dual").toString(), QStringLiteral("ok"));
+    EXPECT_EQ(valorDe("select current_setting('norta.nls_parameters') from dual").toString(), QStringLiteral("S"));
 
     executa({"BEGIN NORTA.PKG_NORTA.SET_EMPRESA(:empresa); END;"}, [](Query &q) { q.ParamByName("empresa").setAsFloat(4); });
     EXPECT_DOUBLE_EQ(conta("select NORTA.PKG_NORTA.Get_Empresa EMPRESA from dual"), 4);
 
+    BancoTeste::executa(QStringLiteral("INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao) VALUES (5, 'caixa')"));
     executa({" begin ", "   norta_ven.pkg_layout_exp.setar_data_utilizacao(:id_layout_exp); ", " end; "},
             [](Query &q) { q.ParamByName("ID_LAYOUT_EXP").setAsFloat(5); });
     EXPECT_FALSE(valorDe("select data_utilizacao from norta_ven.layout_exp where id_layout_exp = 5").isNull());
 
+    BancoTeste::executa(QStringLiteral("INSERT INTO norta_fis.inconsistencia_pendente (descricao_erro) VALUES ('conta sem centro de custo')"));
     executa({"BEGIN" "  NORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;" "END;"});
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta_fis.inconsistencia_contabilizacao"), 1);
+    BancoTeste::executa(QStringLiteral("INSERT INTO norta_fis.inconsistencia_pendente (descricao_erro) VALUES ('outra')"));
     executa({"BEGIN" "  NORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;" "  DELETE NORTA_FIS.INCONSISTENCIA_CONTABILIZACAO;" "END;"});
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta_fis.inconsistencia_contabilizacao"), 0);
-    EXPECT_EQ(valorDe("select current_setting('saida.zerou') from dual").toString(), QStringLiteral("sim"));
+    EXPECT_DOUBLE_EQ(conta("select count(*) from norta_fis.inconsistencia_pendente"), 0);
 
     // A null argument (no reason given for a reversal) reaches the routine as NULL.
     executa({"BEGIN norta_pcp.pkg_lote_entrada.estorna_lote_entrada(:id_lote_entrada,:id_motivo_estorno); END;"},

@@ -28,20 +28,17 @@ protected:
     static void SetUpTestSuite()
     {
         BancoTeste::executa(QStringLiteral(
-            "CREATE TABLE norta.t_numero (id numeric, nome varchar(30));"
-            "CREATE TABLE norta.t_data (d oracle.date);"
-            "CREATE TABLE norta.t_descricao (descricao varchar(40));"
-            "INSERT INTO norta.t_descricao VALUES ('b'), ('a'), ('c');"
-            "CREATE SEQUENCE norta.sq_teste;"
-            "CREATE FUNCTION norta.\"pkg_teste.dobro\"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT $1 * 2 $$;"
-            "CREATE FUNCTION norta.\"pkg_teste.constante\"() RETURNS numeric LANGUAGE sql AS $$ SELECT 42 $$;"
-            "CREATE FUNCTION norta.sete() RETURNS numeric LANGUAGE sql AS $$ SELECT 7 $$;"
-            // The shapes of the session and configuration objects the shared routines use.
-            "CREATE TABLE norta.config_norta (utiliza_x numeric, caminho varchar(100));"
-            "INSERT INTO norta.config_norta VALUES (1, 'c:\\dados');"
-            "CREATE TABLE norta.clausula_in (chave numeric, numero numeric, data oracle.date, caracter varchar(4000));"
-            "CREATE OR REPLACE FUNCTION norta.\"pkg_norta.get_empresa\"() RETURNS numeric LANGUAGE sql AS $$ SELECT 3 $$;"));
+            "CREATE TABLE IF NOT EXISTS norta.t_numero (id numeric, nome varchar(30));"
+            "CREATE TABLE IF NOT EXISTS norta.t_data (d oracle.date);"
+            "CREATE TABLE IF NOT EXISTS norta.t_descricao (descricao varchar(40));"
+            "DELETE FROM norta.t_descricao; INSERT INTO norta.t_descricao VALUES ('b'), ('a'), ('c');"
+            "CREATE SEQUENCE IF NOT EXISTS norta.sq_teste;"
+            "CREATE OR REPLACE FUNCTION norta.\"pkg_teste.dobro\"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT $1 * 2 $$;"
+            "CREATE OR REPLACE FUNCTION norta.\"pkg_teste.constante\"() RETURNS numeric LANGUAGE sql AS $$ SELECT 42 $$;"
+            "CREATE OR REPLACE FUNCTION norta.sete() RETURNS numeric LANGUAGE sql AS $$ SELECT 7 $$;"
+            "DELETE FROM norta.config_norta; INSERT INTO norta.config_norta (arquivo_balanca) VALUES ('c:\\dados');"));
     }
+    void SetUp() override { BancoTeste::executa(QStringLiteral("DELETE FROM norta.t_numero; DELETE FROM norta.t_data")); }
 };
 
 TEST_F(DialetoPostgresNoServidor, BindsNumericosTemTipoExplicito)
@@ -83,7 +80,11 @@ TEST_F(DialetoPostgresNoServidor, DataHoraViajaComoHoraLocalEConcordaComSysdate)
     EXPECT_LT(std::abs(servidor.secsTo(QDateTime::currentDateTime())), 60);
     EXPECT_EQ(valorDe("select trunc(:d) + 1 from dual", [&](Query &q) { q.ParamByName("d").setAsDateTime(marcada); }).toDateTime(),
               QDateTime(QDate(2026, 12, 16), QTime(0, 0)));
-    BancoTeste::executa(QStringLiteral("DELETE FROM norta.t_data"));
+    // A value given in UTC travels as the local wall clock it stands for.
+    EXPECT_DOUBLE_EQ(valorDe("select count(*) from norta.t_data where d = :d",
+                             [&](Query &q) { q.ParamByName("d").setAsDateTime(marcada.toUTC()); }).toDouble(), 1);
+    EXPECT_EQ(valorDe("select trunc(sysdate) - :hoje from dual",
+                      [](Query &q) { q.ParamByName("hoje").setAsDate(QDate::currentDate()); }).toDouble(), 0);
 }
 
 TEST_F(DialetoPostgresNoServidor, TextoVazioViajaComoNulo)
@@ -100,7 +101,6 @@ TEST_F(DialetoPostgresNoServidor, NomesDeColunaEmMaiusculasSalvoAliasCitado)
     q.SQL << "select 1 as valor, 2 \"Descrição\", 3 as \"TOTAL\", user as \"USER\", NORTA.PKG_NORTA.Get_Empresa EMPRESA from dual";
     q.Open();
     EXPECT_EQ(q.nomesCampos(), (QStringList{"VALOR", "Descrição", "TOTAL", "USER", "EMPRESA"}));
-    EXPECT_DOUBLE_EQ(q.FieldByName("EMPRESA").AsFloat(), 3);
 }
 
 TEST_F(DialetoPostgresNoServidor, IdentificadorCitadoEmMaiusculasEhONomeSemAspas)
@@ -162,11 +162,30 @@ TEST_F(DialetoPostgresNoServidor, DeleteSemFromNvlLeastGreatestTrimUser)
     EXPECT_TRUE(q.FieldByName("G").IsNull());
     EXPECT_DOUBLE_EQ(q.FieldByName("M").AsFloat(), 2);
     EXPECT_EQ(q.FieldByName("U").AsString(), QStringLiteral("NORTA"));
-    BancoTeste::executa(QStringLiteral("DELETE FROM norta.t_numero"));
+}
+
+TEST_F(DialetoPostgresNoServidor, ColunaComEsquemaETabelaNaoEhVariavelDePacote)
+{
+    EXPECT_EQ(valorDe("select norta.t_descricao.descricao from norta.t_descricao order by 1").toString(), QStringLiteral("a"));
+}
+
+TEST_F(DialetoPostgresNoServidor, SubconsultasSoGanhamAliasNoFrom)
+{
+    EXPECT_DOUBLE_EQ(valorDe("select count(*) from ((select 1 a from dual) union (select 2 a from dual))").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(valorDe("select count(*) from norta.t_descricao where descricao in (select 'a' from dual)"
+                             " and exists (select 1 from dual) and 1 = (select 1 from dual)").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(valorDe("select count(*) from (select * from (select 1 a from dual) where a = 1)").toDouble(), 1);
 }
 
 TEST_F(DialetoPostgresNoServidor, ComentariosNaoEscondemNemCriamBinds)
 {
+    EXPECT_EQ(valorDe("SELECT 1 a -- it's\n, '10:30' b FROM dual").toString(), QStringLiteral("1"));
+    Query aspas;
+    aspas.SQL << "SELECT 1 a /* don't */, '10:30' b, :c c FROM dual";
+    aspas.ParamByName("c").setAsString("x");
+    aspas.Open();
+    EXPECT_EQ(aspas.FieldByName("B").AsString(), QStringLiteral("10:30"));
+    EXPECT_EQ(aspas.FieldByName("C").AsString(), QStringLiteral("x"));
     EXPECT_DOUBLE_EQ(valorDe("select /*PRG# 4902*/ 1 /* :x ? */ + :y from dual -- :z\n", [](Query &q) {
                          q.ParamByName("y").setAsFloat(1);
                      }).toDouble(),
@@ -176,8 +195,12 @@ TEST_F(DialetoPostgresNoServidor, ComentariosNaoEscondemNemCriamBinds)
 
 TEST_F(DialetoPostgresNoServidor, InstrucoesDasRotinasCompartilhadasComoEstao)
 {
-    const QString campo = QStringLiteral("caminho");
+    const QString campo = QStringLiteral("arquivo_balanca");
     EXPECT_EQ(valorDe("SELECT " + campo + " FROM NORTA.CONFIG_NORTA").toString(), QStringLiteral("c:\\dados"));
+    Query empresa;
+    empresa.SQL << "BEGIN NORTA.PKG_NORTA.SET_EMPRESA(:empresa); END;";
+    empresa.ParamByName("empresa").setAsFloat(3);
+    empresa.ExecSQL();
     EXPECT_DOUBLE_EQ(valorDe("select NORTA.PKG_NORTA.Get_Empresa EMPRESA from dual").toDouble(), 3);
 
     Query insere;

@@ -70,7 +70,7 @@ QSqlDatabase BancoTeste::novaConexao(const QString &nomeConexao, const QString &
     return conexao;
 }
 
-void BancoTeste::cria()
+void BancoTeste::cria(bool adotar)
 {
     const QString programa = QCoreApplication::applicationName().toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
     nomeBanco = QStringLiteral("teste_%1_%2").arg(programa).arg(QCoreApplication::applicationPid());
@@ -79,6 +79,8 @@ void BancoTeste::cria()
     QSqlDatabase host = novaConexao(QLatin1String(kConexaoHost));
     if (!host.open())
         throw std::runtime_error(host.lastError().text().toStdString());
+    if (!adotar)
+        return;
     principal = std::make_unique<Database>();
     principal->adota(QLatin1String(kConexaoHost));
 }

@@ -12,7 +12,9 @@ public:
     // Name of the host connection (as the host would pass it to the library).
     static constexpr const char *kConexaoHost = "host";
 
-    static void cria();
+    // adotar: the program's "Data_Base" adopts the host connection (programs that build the
+    // library's own data module leave that to it).
+    static void cria(bool adotar = true);
     static void destroi();
 
     static Database &banco();

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 class AmbienteBanco : public ::testing::Environment {
 public:
-    void SetUp() override { BancoTeste::cria(); }
+    // SAIDA_TESTE_BANCO=1: "Data_Base" adopts the host connection; 2: the test builds its own.
+    void SetUp() override { BancoTeste::cria(qEnvironmentVariable("SAIDA_TESTE_BANCO") != QLatin1StringView("2")); }
     void TearDown() override { BancoTeste::destroi(); }
 };
 } // namespace
@@ -21,6 +23,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A zone other than the server's, so that date-time tests prove the wall clock survives.
+    if (qEnvironmentVariableIsEmpty("TZ")) {
+        qputenv("TZ", "America/Sao_Paulo");
+        tzset();
+    }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     ::testing::InitGoogleTest(&argc, argv);
