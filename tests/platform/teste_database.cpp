@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "suporte/bancoteste.h"
 
+#include <QScopeGuard>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,7 @@ TEST_F(DatabaseNoServidor, ConexaoDeThreadVemDoPoolECarregaOEstadoDaSessao)
 {
     Database &db = BancoTeste::banco();
     int clonadas = 0;
+    auto restaura = qScopeGuard([&] { db.AoClonar = nullptr; });
     db.AoClonar = [&](Database &, Database &clone) {
         ++clonadas;
         Query q(clone);
@@ -87,7 +89,7 @@ TEST_F(DatabaseNoServidor, ConexaoDeThreadVemDoPoolECarregaOEstadoDaSessao)
         ConexaoEmprestada emprestada = db.paraThread(&trabalhador);
         auto *lease = new ConexaoEmprestada(std::move(emprestada));
         QObject::connect(&trabalhador, &QThread::started, [&, lease, vez] {
-            {
+            try {
                 EscopoDatabase escopo(lease->database());
                 Query q; // found by its database name, as the shared routines find it
                 q.SQL << "select current_setting('saida.empresa') e from dual";
@@ -95,6 +97,8 @@ TEST_F(DatabaseNoServidor, ConexaoDeThreadVemDoPoolECarregaOEstadoDaSessao)
                 empresaVista[vez] = q.Fields(0).AsString();
                 conexaoUsada[vez] = Database::porNome(QStringLiteral("data_base")).conexao().connectionName();
                 insere("norta.t_transacao", vez);
+            } catch (const std::exception &erro) {
+                empresaVista[vez] = QString::fromUtf8(erro.what());
             }
             delete lease; // back to the pool, from the thread that holds it
             QThread::currentThread()->quit();
@@ -102,7 +106,6 @@ TEST_F(DatabaseNoServidor, ConexaoDeThreadVemDoPoolECarregaOEstadoDaSessao)
         trabalhador.start();
         ASSERT_TRUE(trabalhador.wait(10000));
     }
-    db.AoClonar = nullptr;
     EXPECT_EQ(empresaVista[0], QStringLiteral("7"));
     EXPECT_EQ(empresaVista[1], QStringLiteral("7"));
     EXPECT_EQ(clonadas, 2); // the hook runs for a new clone and again for a reused one
@@ -110,6 +113,41 @@ TEST_F(DatabaseNoServidor, ConexaoDeThreadVemDoPoolECarregaOEstadoDaSessao)
     EXPECT_NE(conexaoUsada[0], db.conexao().connectionName());
     EXPECT_EQ(Database::porNome(QStringLiteral("Data_Base")).conexao().connectionName(), db.conexao().connectionName());
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta.t_transacao"), 2); // the worker's writes are visible
+}
+
+TEST_F(DatabaseNoServidor, EmprestimosSimultaneosTemConexoesDistintas)
+{
+    Database &db = BancoTeste::banco();
+    auto processo = [](Database &banco) {
+        Query q(banco);
+        q.SQL << "select pg_backend_pid() from dual";
+        q.Open();
+        return q.Fields(0).AsFloat();
+    };
+    ConexaoEmprestada primeira = db.paraThread(QThread::currentThread());
+    ConexaoEmprestada segunda = db.paraThread(QThread::currentThread());
+    const double principal = processo(db);
+    EXPECT_NE(processo(primeira.database()), processo(segunda.database()));
+    EXPECT_NE(processo(primeira.database()), principal);
+    EXPECT_NE(processo(segunda.database()), principal);
+}
+
+TEST_F(DatabaseNoServidor, ConexaoPrincipalRecusadaEmOutraThread)
+{
+    QString erro;
+    QThread *outra = QThread::create([&] {
+        try {
+            Query q; // without a connection of its own, a worker must not use the UI thread's
+            q.SQL << "select 1 from dual";
+            q.Open();
+        } catch (const ErroBanco &e) {
+            erro = e.mensagem();
+        }
+    });
+    outra->start();
+    outra->wait();
+    delete outra;
+    EXPECT_TRUE(erro.contains(QStringLiteral("fora da sua thread"))) << erro.toStdString();
 }
 
 TEST_F(DatabaseNoServidor, SenhaVerificadaPorConexaoTcp)
