@@ -36,7 +36,7 @@ BEGIN
   EXECUTE format($sql$
     DELETE FROM %1$I.%2$I WHERE ctid IN (
       SELECT ctid FROM %1$I.%2$I
-       WHERE split_part(sessao, ':', 1)::int NOT IN (SELECT pid FROM pg_stat_get_activity(NULL))
+       WHERE split_part(sessao, ':', 1) NOT IN (SELECT pid::text FROM pg_stat_get_activity(NULL))
          FOR UPDATE SKIP LOCKED)$sql$, TG_TABLE_SCHEMA, TG_TABLE_NAME);
   RETURN NULL;
 END

@@ -57,13 +57,8 @@ protected:
     static void SetUpTestSuite()
     {
         BancoTeste::executa(QStringLiteral(R"SQL(
-CREATE TABLE IF NOT EXISTS norta_pcp.parametro_balanca (id_parametro_balanca numeric, porta_impressora_1 varchar(100));
-INSERT INTO norta_pcp.parametro_balanca VALUES (7, 'LPT1');
-
-CREATE TABLE IF NOT EXISTS norta_pcp.parametro_balanca_item (id_parametro_balanca_item numeric, porta_serial varchar(100));
-INSERT INTO norta_pcp.parametro_balanca_item VALUES (8, NULL);
-CREATE OR REPLACE PROCEDURE norta_pcp."pkg_parametro_balanca_item.setar_porta_serial_balanca"(p_id numeric, p_porta varchar)
-LANGUAGE sql AS $$ UPDATE norta_pcp.parametro_balanca_item SET porta_serial = p_porta WHERE id_parametro_balanca_item = p_id $$;
+INSERT INTO norta_pcp.parametro_balanca (id_parametro_balanca, porta_impressora_1) VALUES (7, 'LPT1');
+INSERT INTO norta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca) VALUES (8, 7);
 
 CREATE TABLE IF NOT EXISTS norta_pcp.tabela_pcp (id_tabela_pcp numeric, situacao varchar(1));
 INSERT INTO norta_pcp.tabela_pcp VALUES (30, 'A');
@@ -159,7 +154,7 @@ TEST_F(BlocosNoServidor, ChamadasDeRotinaComESemArgumentos)
                 q.ParamByName("p_id_parametro_balanca_item").setAsFloat(8);
                 q.ParamByName("p_porta").setAsString("COM2");
             });
-    EXPECT_EQ(valorDe("select porta_serial from norta_pcp.parametro_balanca_item").toString(), QStringLiteral("COM2"));
+    EXPECT_EQ(valorDe("select porta from norta_pcp.parametro_balanca_item").toString(), QStringLiteral("COM2"));
 }
 
 TEST_F(BlocosNoServidor, AtualizacoesNoBloco)

@@ -1,0 +1,170 @@
+#include "platform/devices/portaserial.h"
+
+#include "platform/rtl/configuracao.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcDispositivos, "saida.dispositivos", QtInfoMsg)
+
+namespace {
+
+QSerialPort::StopBits paradaQt(ParadaSerial parada)
+{
+    switch (parada) {
+    case ParadaSerial::Um: return QSerialPort::OneStop;
+    case ParadaSerial::UmEMeio:
+        // Linux has no 1.5 stop bits: the closest setting it has.
+        qCInfo(lcDispositivos) << "1,5 bits de parada não existe neste sistema: usados 2";
+        return QSerialPort::TwoStop;
+    default: return QSerialPort::TwoStop;
+    }
+}
+
+QSerialPort::Parity paridadeQt(ParidadeSerial paridade)
+{
+    switch (paridade) {
+    case ParidadeSerial::Par: return QSerialPort::EvenParity;
+    case ParidadeSerial::Impar: return QSerialPort::OddParity;
+    case ParidadeSerial::Marca: return QSerialPort::MarkParity;
+    case ParidadeSerial::Espaco: return QSerialPort::SpaceParity;
+    default: return QSerialPort::NoParity;
+    }
+}
+
+QSerialPort::FlowControl fluxoQt(FluxoSerial fluxo)
+{
+    switch (fluxo) {
+    case FluxoSerial::Hardware: return QSerialPort::HardwareControl;
+    case FluxoSerial::Software: return QSerialPort::SoftwareControl;
+    default: return QSerialPort::NoFlowControl;
+    }
+}
+
+} // namespace
+
+PortaSerial::PortaSerial(QObject *parent) : QObject(parent)
+{
+    connect(&serial, &QSerialPort::readyRead, this, [this] {
+        const QByteArray dados = serial.readAll();
+        if (!dados.isEmpty())
+            emit dadosRecebidos(dados);
+    });
+}
+
+PortaSerial::~PortaSerial() = default;
+
+QString PortaSerial::dispositivo(const QString &nomePorta)
+{
+    const QString nome = nomePorta.trimmed();
+    if (nome.startsWith(QLatin1Char('/')))
+        return nome;
+    const QString mapeado = Configuracao::valor(QStringLiteral("portas/") + nome.toUpper()).toString();
+    if (!mapeado.isEmpty())
+        return mapeado;
+    static const QRegularExpression com(QStringLiteral("^(COM|LPT)(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch achado = com.match(nome);
+    if (!achado.hasMatch())
+        return nome;
+    const int numero = achado.captured(2).toInt() - 1;
+    return achado.captured(1).compare(QLatin1StringView("COM"), Qt::CaseInsensitive) == 0
+        ? QStringLiteral("/dev/ttyS%1").arg(numero)
+        : QStringLiteral("/dev/usb/lp%1").arg(numero);
+}
+
+void PortaSerial::aplicaConfiguracao()
+{
+    serial.setPortName(dispositivo(Port));
+    serial.setBaudRate(BaudRate);
+    serial.setDataBits(static_cast<QSerialPort::DataBits>(DataBits));
+    serial.setStopBits(paradaQt(StopBits));
+    serial.setParity(paridadeQt(Parity));
+    serial.setFlowControl(fluxoQt(FlowControl));
+}
+
+void PortaSerial::Open()
+{
+    if (serial.isOpen())
+        serial.close();
+    aplicaConfiguracao();
+    if (!serial.open(QIODevice::ReadWrite))
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(Port, serial.errorString()).toStdString());
+}
+
+void PortaSerial::Close()
+{
+    if (serial.isOpen())
+        serial.close();
+}
+
+bool PortaSerial::Connected() const
+{
+    return serial.isOpen();
+}
+
+void PortaSerial::ClearBuffer(bool entrada, bool saida)
+{
+    if (!serial.isOpen())
+        return;
+    if (entrada && saida)
+        serial.clear(QSerialPort::AllDirections);
+    else if (entrada)
+        serial.clear(QSerialPort::Input);
+    else if (saida)
+        serial.clear(QSerialPort::Output);
+    if (entrada)
+        serial.readAll(); // what Qt had already taken from the device
+}
+
+QByteArray PortaSerial::Read(int maximo)
+{
+    serial.waitForReadyRead(0);
+    return serial.read(maximo);
+}
+
+qint64 PortaSerial::Write(const QByteArray &dados)
+{
+    const qint64 escritos = serial.write(dados);
+    serial.flush();
+    return escritos;
+}
+
+void PortaSerial::StoreSettings(const QString &arquivoIni) const
+{
+    QSettings ini(arquivoIni, QSettings::IniFormat);
+    ini.beginGroup(objectName().isEmpty() ? QStringLiteral("ComPort") : objectName());
+    ini.setValue(QStringLiteral("Port"), Port);
+    ini.setValue(QStringLiteral("BaudRate"), BaudRate);
+    ini.setValue(QStringLiteral("DataBits"), DataBits);
+    ini.setValue(QStringLiteral("StopBits"), static_cast<int>(StopBits));
+    ini.setValue(QStringLiteral("Parity"), static_cast<int>(Parity));
+    ini.setValue(QStringLiteral("FlowControl"), static_cast<int>(FlowControl));
+    ini.endGroup();
+    ini.sync();
+}
+
+void PortaSerial::LoadSettings(const QString &arquivoIni)
+{
+    QSettings ini(arquivoIni, QSettings::IniFormat);
+    ini.beginGroup(objectName().isEmpty() ? QStringLiteral("ComPort") : objectName());
+    Port = ini.value(QStringLiteral("Port"), Port).toString();
+    BaudRate = ini.value(QStringLiteral("BaudRate"), BaudRate).toInt();
+    DataBits = ini.value(QStringLiteral("DataBits"), DataBits).toInt();
+    StopBits = static_cast<ParadaSerial>(ini.value(QStringLiteral("StopBits"), static_cast<int>(StopBits)).toInt());
+    Parity = static_cast<ParidadeSerial>(ini.value(QStringLiteral("Parity"), static_cast<int>(Parity)).toInt());
+    FlowControl = static_cast<FluxoSerial>(ini.value(QStringLiteral("FlowControl"), static_cast<int>(FlowControl)).toInt());
+    ini.endGroup();
+}
+
+bool PortaDisponivel(const QString &nomePorta)
+{
+    QSerialPort teste;
+    teste.setPortName(PortaSerial::dispositivo(nomePorta));
+    if (!teste.open(QIODevice::ReadWrite))
+        return false;
+    teste.close();
+    return true;
+}
