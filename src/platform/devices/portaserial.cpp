@@ -49,6 +49,8 @@ QSerialPort::FlowControl fluxoQt(FluxoSerial fluxo)
 PortaSerial::PortaSerial(QObject *parent) : QObject(parent)
 {
     connect(&serial, &QSerialPort::readyRead, this, [this] {
+        if (lendoDireto)
+            return; // Read() takes the bytes itself
         const QByteArray dados = serial.readAll();
         if (!dados.isEmpty())
             emit dadosRecebidos(dados);
@@ -121,7 +123,9 @@ void PortaSerial::ClearBuffer(bool entrada, bool saida)
 
 QByteArray PortaSerial::Read(int maximo)
 {
+    lendoDireto = true;
     serial.waitForReadyRead(0);
+    lendoDireto = false;
     return serial.read(maximo);
 }
 

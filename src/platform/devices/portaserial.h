@@ -45,6 +45,7 @@ signals:
 private:
     void aplicaConfiguracao();
     QSerialPort serial;
+    bool lendoDireto = false;
 };
 
 // True when the port's device can be opened right now, exclusively; it is closed at once.
