@@ -167,6 +167,7 @@ TEST_F(Portas, BalancaAbreComAsConfiguracoesELeitorMantemATaxa)
     balanca.setObjectName(QStringLiteral("ComPortBalanca"));
     ASSERT_TRUE(AbrirPortaBalanca(&balanca, parametrosSerial(dispositivo.caminho())));
     EXPECT_TRUE(balanca.Connected());
+    EXPECT_FALSE(PortaDisponivel(dispositivo.caminho())); // held by us: not available to anyone else
     EXPECT_EQ(balanca.BaudRate, 1200);
     EXPECT_EQ(balanca.DataBits, 7);
     EXPECT_EQ(balanca.StopBits, ParadaSerial::Dois);
