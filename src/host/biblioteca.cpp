@@ -62,7 +62,7 @@ void sincroniza(const QString &nomeConexao)
             F_Erro->Translate(mensagem);
     });
     Database &db = DataModule_Library->Database1;
-    db.fecha();
+    db.fecha(); // closes every dataset open on it first
     db.adota(nomeConexao);
     const QString parametros = LeParametrosSessao();
     // Replaced as a whole, never merged: no fresh rows leave the list empty.

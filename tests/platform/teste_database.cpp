@@ -182,6 +182,22 @@ TEST_F(DatabaseNoServidor, ConexaoPropriaPreparaASessaoERodaOPosConexao)
     EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("propria")));
 }
 
+TEST_F(DatabaseNoServidor, FecharOBancoFechaSuasConsultasQueReabremNaNovaConexao)
+{
+    Database propria(QStringLiteral("Banco_Proprio"));
+    propria.conecta(BancoTeste::novaConexao(QStringLiteral("propria")));
+    Query q(propria);
+    q.SQL << "select pg_backend_pid() from dual";
+    q.Open();
+    const double primeiro = q.Fields(0).AsFloat();
+    propria.fecha(); // as DBSync does before adopting the host's handle
+    EXPECT_FALSE(q.Active());
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("propria"))); // no statement kept it alive
+    propria.conecta(BancoTeste::novaConexao(QStringLiteral("propria")));
+    q.Open();
+    EXPECT_NE(q.Fields(0).AsFloat(), primeiro);
+}
+
 TEST_F(DatabaseNoServidor, ParametrosDaConexaoPorNome)
 {
     Database db(QStringLiteral("Outro_Banco"));

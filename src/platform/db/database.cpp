@@ -3,6 +3,7 @@
 #include "platform/db/dialetooracle.h"
 #include "platform/db/dialetopostgres.h"
 #include "platform/db/errobanco.h"
+#include "platform/db/query.h"
 
 #include <QAtomicInteger>
 #include <QHash>
@@ -149,6 +150,9 @@ void Database::fecha()
         pool->livres.clear();
         ++pool->geracao;
     }
+    for (Query *consulta : QList<Query *>(consultas))
+        consulta->desligaDoBanco();
+    consultas.clear();
     if (!banco.isValid())
         return;
     const QString conexao = banco.connectionName();

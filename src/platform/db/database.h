@@ -11,6 +11,7 @@
 #include <memory>
 
 class ConexaoEmprestada;
+class Query;
 
 class Database {
 public:
@@ -63,6 +64,10 @@ public:
 
 private:
     friend class ConexaoEmprestada;
+    friend class Query;
+    // Queries holding a statement prepared on this connection: closing the connection closes
+    // them and drops their statements.
+    QList<Query *> consultas;
     friend class EscopoDatabase;
     struct Pool;
     Database(const QString &databaseName, bool registrar);

@@ -122,7 +122,27 @@ Query::Query(QObject *parent) : QObject(parent) {}
 
 Query::Query(Database &database, QObject *parent) : QObject(parent), databaseFixo(&database) {}
 
-Query::~Query() = default;
+Query::~Query()
+{
+    soltaPreparada();
+}
+
+void Query::soltaPreparada()
+{
+    preparada.reset();
+    if (bancoDaPreparada)
+        bancoDaPreparada->consultas.removeOne(this);
+    bancoDaPreparada = nullptr;
+}
+
+void Query::desligaDoBanco()
+{
+    Close();
+    bancoDaPreparada = nullptr; // the database forgets us itself
+    preparada.reset();
+    traducaoValida = false;
+    camposAnteriores.clear();
+}
 
 void Query::setSQL(const QString &texto)
 {
@@ -243,7 +263,7 @@ void Query::executa(bool abrindo)
             parametroDoBind.push_back(static_cast<std::size_t>(FindParam(bind) - parametros.data()));
         tiposTraduzidos = letras;
         traducaoValida = true;
-        preparada.reset();
+        soltaPreparada();
     }
 
     ProtecaoInstrucao protecao(db, dialeto);
@@ -251,12 +271,12 @@ void Query::executa(bool abrindo)
     bool ok = tenta(db, dialeto, erro);
     if (!ok && dialeto.objetoPerdido(erro, traducao)) {
         protecao.desfaz();
-        preparada.reset();
+        soltaPreparada();
         ok = tenta(db, dialeto, erro);
     }
     protecao.termina(ok);
     if (!ok) {
-        preparada.reset(); // a failed preparation must not be reused
+        soltaPreparada(); // a failed preparation must not be reused
         throw ErroBanco::de(erro);
     }
     if (traducao.commitAoFinal && db.InTransaction())
@@ -301,7 +321,10 @@ QSqlQuery &Query::preparaInstrucao(Database &db, const InstrucaoTraduzida &instr
     if (preparada)
         return *preparada;
     camposAnteriores.clear(); // another statement: other columns
+    soltaPreparada();
     preparada = std::make_unique<QSqlQuery>(db.conexao());
+    bancoDaPreparada = &db;
+    db.consultas.append(this);
     conexaoPreparada = db.identidadeConexao();
     preparada->prepare(instrucao.texto);
     return *preparada;

@@ -101,6 +101,8 @@ public:
     QVariant valorAtual(int coluna) const;
     void defineValorAtual(int coluna, const QVariant &valor);
     QVariant valor(int linha, int coluna) const { return linhas.at(linha).valores.at(coluna); }
+    // Its database is closing: the query closes and lets its prepared statement go.
+    void desligaDoBanco();
 
 signals:
     void antesDeReestruturar();
@@ -146,6 +148,8 @@ private:
     bool traducaoValida = false;
     InstrucaoTraduzida traducao;
     std::unique_ptr<QSqlQuery> preparada;
+    Database *bancoDaPreparada = nullptr;
+    void soltaPreparada();
     const void *conexaoPreparada = nullptr; // the server session it was prepared on
 };
 
