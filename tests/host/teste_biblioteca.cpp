@@ -8,6 +8,7 @@
 #include "platform/ui/abort.h"
 #include "platform/ui/manipulador.h"
 #include "suporte/bancoteste.h"
+#include "suporte/consulta.h"
 #include "suporte/interacaoroteirizada.h"
 
 #include <QApplication>
@@ -29,13 +30,6 @@ void escreveSessao(const QStringList &linhas)
                                 .arg(linhas[i].section('=', 0, 0), linhas[i].section('=', 1), QString::number(i + 1)));
 }
 
-double conta(const QString &sql)
-{
-    Query q;
-    q.SQL << sql;
-    q.Open();
-    return q.Fields(0).AsFloat();
-}
 
 class BibliotecaNoServidor : public ::testing::Test {
 protected:

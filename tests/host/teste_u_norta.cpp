@@ -4,6 +4,7 @@
 #include "platform/db/errobanco.h"
 #include "platform/db/query.h"
 #include "suporte/bancoteste.h"
+#include "suporte/consulta.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -17,13 +18,6 @@
 
 namespace {
 
-double conta(const QString &sql)
-{
-    Query q;
-    q.SQL << sql;
-    q.Open();
-    return q.Fields(0).AsFloat();
-}
 
 void insereSessao(const QString &nome, const QString &valor, double ordem)
 {

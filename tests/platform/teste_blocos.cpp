@@ -5,6 +5,7 @@
 #include "platform/db/errobanco.h"
 #include "platform/db/query.h"
 #include "suporte/bancoteste.h"
+#include "suporte/consulta.h"
 
 #include <QSqlQuery>
 
@@ -12,18 +13,7 @@
 
 namespace {
 
-QVariant valorDe(const QString &sql)
-{
-    Query q;
-    q.SQL << sql;
-    q.Open();
-    return q.Fields(0).Value();
-}
 
-double conta(const QString &sql)
-{
-    return valorDe(sql).toDouble();
-}
 
 // Runs a block given as the lines the program adds one by one.
 void executa(const QStringList &linhas, const std::function<void(Query &)> &binda = {})

@@ -4,6 +4,7 @@
 #include "platform/db/errobanco.h"
 #include "platform/db/query.h"
 #include "suporte/bancoteste.h"
+#include "suporte/consulta.h"
 
 #include <QScopeGuard>
 #include <QThread>
@@ -12,13 +13,6 @@
 
 namespace {
 
-double conta(const QString &sql)
-{
-    Query q;
-    q.SQL << sql;
-    q.Open();
-    return q.Fields(0).AsFloat();
-}
 
 void insere(const QString &tabela, double valor)
 {

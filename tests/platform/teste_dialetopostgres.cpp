@@ -4,6 +4,7 @@
 #include "platform/db/errobanco.h"
 #include "platform/db/query.h"
 #include "suporte/bancoteste.h"
+#include "suporte/consulta.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -12,16 +13,6 @@
 
 namespace {
 
-// One row, one value: runs `sql` with the given parameters and returns the first column.
-QVariant valorDe(const QString &sql, const std::function<void(Query &)> &binda = {})
-{
-    Query q;
-    q.SQL << sql;
-    if (binda)
-        binda(q);
-    q.Open();
-    return q.Fields(0).Value();
-}
 
 class DialetoPostgresNoServidor : public ::testing::Test {
 protected:
