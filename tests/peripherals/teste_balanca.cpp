@@ -308,6 +308,18 @@ INSTANTIATE_TEST_SUITE_P(Protocolo, QuadrosDoProtocolo, ::testing::Values(
              {"[2.000]", 2, true, true},
              {"[abc]", 2, false, true},
              {"[2.000]", 2, true, true}}},
+    // Texts the number conversion would take for infinities or "not a number" are no weights.
+    Cenario{"NumeroQueNaoEhPeso", kProtocolo,
+            {{"[2.000]", 0, true, false},
+             {"[2.000]", 0, true, false},
+             {"[2.000]", 2, true, true},
+             {"[2.000]", 2, true, true},
+             {"[inf]", 2, false, true},
+             {"[inf]", 2, false, true},
+             {"[inf]", 2, false, true},
+             {"[-inf]", 2, true, true},
+             {"[nan]", 2, false, true},
+             {"[1e999]", 2, true, true}}},
     // Restoring goes back to the weight stored as previous, which right after the first
     // accepted frame of a weight is still the one held before it.
     Cenario{"RestauracaoLogoDepoisDoPrimeiroAceite", kProtocolo,
