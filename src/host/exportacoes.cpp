@@ -2,6 +2,7 @@
 // opening), LibExit. No C++ exception crosses them: a failure is logged and kept for
 // SaidaProducaoUltimoErro, which the host may read after each call.
 #include "host/biblioteca.h"
+#include "platform/ui/abort.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
@@ -22,6 +23,8 @@ void protege(const char *exportacao, Funcao funcao) noexcept
     ultimoErro.clear();
     try {
         funcao();
+    } catch (const EAbort &) {
+        // the silent abort ends the action quietly, here as in any handler
     } catch (const std::exception &erro) {
         ultimoErro = erro.what();
     } catch (...) {

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -115,13 +114,17 @@ void TF_Erro::trataInconsistenciaContabil()
     }
     std::unique_ptr<RelatorioInconsistencias> relatorio = criaRelatorioInconsistencias();
     // Once the report exists, the inconsistencies are cleared whatever happens to it.
-    auto limpeza = qScopeGuard([&] {
+    try {
+        relatorio->reabreLista();
+        if (!relatorio->listaVazia())
+            relatorio->exibeModal();
+    } catch (...) {
         relatorio.reset();
         zeraInconsistencias();
-    });
-    relatorio->reabreLista();
-    if (!relatorio->listaVazia())
-        relatorio->exibeModal();
+        throw;
+    }
+    relatorio.reset();
+    zeraInconsistencias();
 }
 
 void TF_Erro::zeraInconsistencias()

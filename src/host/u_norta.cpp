@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSysInfo>
 #include <QTextEdit>
 
@@ -112,7 +113,6 @@ void InsereClausulaIn(int chave, const QVariant &valor)
     QString texto;
     switch (valor.metaType().id()) {
     case QMetaType::Short:
-    case QMetaType::UShort:
     case QMetaType::Int:
     case QMetaType::UChar:
     case QMetaType::Float:
@@ -245,6 +245,12 @@ bool composto(QWidget *w)
         || qobject_cast<QAbstractButton *>(w);
 }
 
+// A group box of radio buttons is a radio group; any other group box is a plain container.
+bool grupoDeOpcoes(QWidget *w)
+{
+    return qobject_cast<QGroupBox *>(w) && !w->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
 } // namespace
 
 void HabilitaControles(QWidget *container, bool habilitar)
@@ -256,7 +262,7 @@ void HabilitaControles(QWidget *container, bool habilitar)
             edicao->setReadOnly(!habilitar);
         else if (qobject_cast<QTextEdit *>(filho) || qobject_cast<QPlainTextEdit *>(filho))
             filho->setEnabled(habilitar);
-        else if (qobject_cast<QAbstractButton *>(filho) || qobject_cast<QGroupBox *>(filho)
+        else if (qobject_cast<QAbstractButton *>(filho) || grupoDeOpcoes(filho)
                  || qobject_cast<QDateTimeEdit *>(filho) || qobject_cast<QComboBox *>(filho)
                  || qobject_cast<QAbstractItemView *>(filho) || qobject_cast<QAbstractSpinBox *>(filho))
             filho->setEnabled(habilitar);

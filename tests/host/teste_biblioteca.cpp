@@ -204,6 +204,13 @@ TEST_F(BibliotecaNoServidor, InconsistenciaContabilGravaListaELimpa)
     EXPECT_EQ(eventos, (QStringList{"exibido 1", "liberado"}));
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta_fis.inconsistencia_contabilizacao"), 0);
 
+    // A failure of the clearing itself reaches the caller as an error, never ends the program.
+    eventos.clear();
+    BancoTeste::executa(QStringLiteral("ALTER PROCEDURE norta_fis.\"pkg_inconsistencia_contabil.zera_inconsistencia\"() RENAME TO zera_fora"));
+    EXPECT_THROW(F_Erro->Translate(QStringLiteral("CTB_ONLINE")), ErroBanco);
+    BancoTeste::executa(QStringLiteral("ALTER PROCEDURE norta_fis.zera_fora() RENAME TO \"pkg_inconsistencia_contabil.zera_inconsistencia\""));
+    EXPECT_EQ(eventos, QStringList{"liberado"});
+
     eventos.clear();
     F_Erro->Translate(QStringLiteral("ERROR:  ctb_online em minúsculas"));
     EXPECT_TRUE(eventos.isEmpty());

@@ -173,6 +173,8 @@ TEST(Controles, HabilitaEBloqueiaPorClasse)
     auto *rotulo = new QLabel(&janela);
     auto *painel = new QWidget(&janela);
     auto *dentro = new QLineEdit(painel);
+    auto *moldura = new QGroupBox(&janela); // no radio buttons: a plain container
+    auto *naMoldura = new QLineEdit(moldura);
 
     HabilitaControles(&janela, false);
     EXPECT_TRUE(edicao->isReadOnly());
@@ -183,6 +185,9 @@ TEST(Controles, HabilitaEBloqueiaPorClasse)
     EXPECT_TRUE(rotulo->isEnabled());
     EXPECT_TRUE(painel->isEnabled());
     EXPECT_TRUE(dentro->isReadOnly());
+    EXPECT_TRUE(moldura->isEnabled());
+    EXPECT_TRUE(naMoldura->isEnabled());
+    EXPECT_TRUE(naMoldura->isReadOnly());
 
     HabilitaControles(&janela, true);
     EXPECT_FALSE(edicao->isReadOnly());

@@ -443,6 +443,33 @@ TEST_F(BlocosNoServidor, FuncaoPerdidaComATransacaoEhCriadaDeNovo)
     EXPECT_EQ(valorDe("select situacao from norta_pcp.tabela_pcp").toString(), QStringLiteral("U"));
 }
 
+TEST_F(BlocosNoServidor, LacosCondicoesEExcecoesDoPlsql)
+{
+    executa({"DECLARE",
+             "  peso NUMBER := 999;", // named like a column: in statements the column wins
+             "  total NUMBER NOT NULL := 0;",
+             "  v_peso NUMBER;",
+             "BEGIN",
+             "  FOR r IN (SELECT id_lote_entrada, peso FROM norta_pcp.lote_entrada WHERE id_lote_entrada IN (100, 101) ORDER BY 1) LOOP",
+             "    IF CASE WHEN r.peso > 15 THEN 1 ELSE 0 END = 1 THEN",
+             "      total := total + r.peso;",
+             "    ELSIF r.peso IS NOT NULL THEN",
+             "      total := total + 1;",
+             "    END IF;",
+             "  END LOOP;",
+             "  FOR r IN (SELECT 1 AS x FROM dual) LOOP",
+             "    total := total + r.x;",
+             "  END LOOP;",
+             "  SELECT peso INTO v_peso FROM norta_pcp.lote_entrada WHERE id_lote_entrada = 100;",
+             "  total := total + v_peso;",
+             "  SELECT peso INTO v_peso FROM norta_pcp.lote_entrada WHERE id_lote_entrada = -1;",
+             "EXCEPTION",
+             "  WHEN NO_DATA_FOUND THEN",
+             "    INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (-1, total);",
+             "END;"});
+    EXPECT_DOUBLE_EQ(conta("select id_motivo_estorno from norta_pcp.estorno where id_lote_entrada = -1"), 20.5 + 1 + 1 + 20.5);
+}
+
 TEST_F(BlocosNoServidor, BindsViramParametrosDaFuncao)
 {
     const InstrucaoTraduzida t = BancoTeste::banco().dialeto().traduz(
@@ -483,6 +510,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecusado{"DECLARE e EXCEPTION; BEGIN RAISE e; END;", "EXCEPTION"},
         CasoRecusado{"DECLARE TYPE t IS TABLE OF NUMBER; BEGIN NULL; END;", "TYPE"},
         CasoRecusado{"BEGIN NULL;", "END final"},
-        CasoRecusado{"BEGIN norta.nao_existe(1); END;", "norta.nao_existe"}));
+        CasoRecusado{"BEGIN norta.nao_existe(1); END;", "norta.nao_existe"},
+        CasoRecusado{"BEGIN IF 1 = 1 THEN COMMIT; END IF; END;", "COMMIT no meio do bloco"},
+        CasoRecusado{"BEGIN <<rotulo>> NULL; END;", "rótulo"}));
 
 } // namespace

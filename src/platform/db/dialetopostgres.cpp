@@ -140,7 +140,11 @@ bool DialetoPostgres::objetoPerdido(const QSqlError &erro, const InstrucaoTraduz
 {
     const QString funcao = instrucao.objetoPreparado.section(QLatin1Char('.'), -1);
     const QString primeiraLinha = erro.databaseText().section(QLatin1Char('\n'), 0, 0);
-    if (funcao.isEmpty() || erro.nativeErrorCode() != QLatin1StringView("42883") || !primeiraLinha.contains(funcao))
+    // The function alone is gone (42883), or the whole temporary schema when it was created in
+    // that rolled-back transaction (3F000).
+    const bool funcaoSumiu = erro.nativeErrorCode() == QLatin1StringView("42883") && primeiraLinha.contains(funcao);
+    const bool esquemaSumiu = erro.nativeErrorCode() == QLatin1StringView("3F000") && primeiraLinha.contains(QLatin1StringView("pg_temp"));
+    if (funcao.isEmpty() || !(funcaoSumiu || esquemaSumiu))
         return false;
     criados.remove(instrucao.objetoPreparado);
     return true;

@@ -106,7 +106,9 @@ QString TradutorBlocoPlsql::criacaoDaFuncao(const QString &nome) const
     for (const QString &bind : binds)
         parametros << tipoParametroFuncao(tipoDe(tipos, bind));
     // The dollar tag cannot occur in the block: it is not valid PL/SQL.
+    // A local variable named like a column means the column, as in the production database.
     return QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2) RETURNS void LANGUAGE plpgsql AS $saida_bloco$\n"
+                          "#variable_conflict use_column\n"
                           "DECLARE\n  saida_linhas integer := 0;\n%3BEGIN\n%4\nEND\n$saida_bloco$")
         .arg(nome, parametros.join(QStringLiteral(", ")), declaracoes.join(QString()), corpo);
 }
@@ -245,16 +247,23 @@ void TradutorBlocoPlsql::comanda(const Unidade &unidade, const QList<qsizetype> 
 {
     const Token &primeiro = unidade[sig[0]];
     const QString verbo = primeiro.texto.toUpper();
-    if (verbo == QLatin1StringView("IF")) {
-        ++aninhamento;
-        corpo += trecho(unidade);
-    } else if (verbo == QLatin1StringView("ELSIF") || verbo == QLatin1StringView("ELSE") || verbo == QLatin1StringView("NULL")) {
+    if (verbo == QLatin1StringView("IF") || verbo == QLatin1StringView("ELSIF")) {
+        if (verbo == QLatin1StringView("IF"))
+            ++aninhamento;
+        // In parentheses: PL/pgSQL would end the condition at the first THEN of a CASE in it.
+        corpo += juntaTokens(unidade.mid(0, sig[0] + 1)) + QStringLiteral(" (")
+            + trecho(unidade, sig[0] + 1, sig.last()) + QStringLiteral(") THEN");
+    } else if (verbo == QLatin1StringView("ELSE") || verbo == QLatin1StringView("NULL")) {
         corpo += trecho(unidade);
     } else if (verbo == QLatin1StringView("FOR")) {
         // The loop record must be declared for a query loop; for a cursor loop it does no harm.
         if (sig.size() < 2)
             recusa(verbo);
-        declaracoes << QStringLiteral("  %1 record;\n").arg(unidade[sig[1]].texto);
+        const QString registro = unidade[sig[1]].texto.toLower();
+        if (!declarados.contains(registro)) {
+            declarados.insert(registro);
+            declaracoes << QStringLiteral("  %1 record;\n").arg(registro);
+        }
         ++aninhamento;
         corpo += trecho(unidade);
     } else if (verbo == QLatin1StringView("RAISE")) {
@@ -303,6 +312,8 @@ void TradutorBlocoPlsql::comanda(const Unidade &unidade, const QList<qsizetype> 
             chamaRotina(unidade, sig);
         else
             recusa(primeiro.texto);
+    } else if (primeiro.eSimbolo(QLatin1StringView("<"))) {
+        recusa(QStringLiteral("rótulo (<<nome>>)"));
     } else {
         recusa(primeiro.texto);
     }
@@ -368,13 +379,21 @@ void TradutorBlocoPlsql::declara(const Unidade &unidade)
     }
     qsizetype fimTipo = inicioTipo;
     while (fimTipo < sig.size() && !unidade[sig[fimTipo]].eSimbolo(QLatin1StringView(":="))
-           && !palavra(unidade[sig[fimTipo]], "DEFAULT") && !unidade[sig[fimTipo]].eSimbolo(QLatin1StringView(";")))
+           && !palavra(unidade[sig[fimTipo]], "DEFAULT") && !palavra(unidade[sig[fimTipo]], "NOT")
+           && !unidade[sig[fimTipo]].eSimbolo(QLatin1StringView(";")))
         ++fimTipo;
     const QString tipo = tipoLocal(unidade, sig[inicioTipo], sig[fimTipo]);
+    QString naoNulo;
+    qsizetype inicioValor = fimTipo;
+    if (fimTipo + 1 < sig.size() && palavra(unidade[sig[fimTipo]], "NOT") && palavra(unidade[sig[fimTipo + 1]], "NULL")) {
+        naoNulo = QStringLiteral(" NOT NULL");
+        inicioValor = fimTipo + 2;
+    }
     QString valor;
-    if (fimTipo + 1 < sig.size())
-        valor = QStringLiteral(" := ") + trecho(unidade, sig[fimTipo] + 1, sig.last());
-    declaracoes << QStringLiteral("  %1%2 %3%4;\n").arg(nome.texto, constante, tipo, valor);
+    if (inicioValor + 1 < sig.size())
+        valor = QStringLiteral(" := ") + trecho(unidade, sig[inicioValor] + 1, sig.last());
+    declarados.insert(nome.texto.toLower());
+    declaracoes << QStringLiteral("  %1%2 %3%4%5;\n").arg(nome.texto, constante, tipo, naoNulo, valor);
 }
 
 void TradutorBlocoPlsql::declaraCursor(const Unidade &unidade)

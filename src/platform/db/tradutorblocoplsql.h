@@ -41,6 +41,7 @@ private:
     QStringList declaracoes;
     QString corpo;
     QSet<QString> cursores;
+    QSet<QString> declarados; // local names, lower case
     Fase fase = Fase::Inicio;
     int aninhamento = 0;   // open IF and LOOP statements
     bool commitVisto = false;
