@@ -11,6 +11,7 @@
 #include "suporte/consulta.h"
 #include "suporte/interacaoroteirizada.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -145,7 +146,13 @@ TEST_F(BibliotecaNoServidor, TranslateMostraATraducaoEGuardaOTextoTecnico)
               QStringLiteral("****** Mensagem Exibida ******\nrelation \"norta.x\" does not exist\n\n"
                              "****** Mensagem Técnica ******\n") + bruto);
 
+    operador.passosModais << [](QDialog &dialogo) { // the operator closes it with Enter (menu "Fechar")
+        auto *fechar = dialogo.findChild<QAction *>(QStringLiteral("Fechar1"));
+        fechar->trigger();
+        return dialogo.result();
+    };
     F_Erro->Translate(QStringLiteral("ERROR:  "));
+    EXPECT_EQ(F_Erro->result(), static_cast<int>(mrOk));
     EXPECT_EQ(F_Erro->Memo1->toPlainText(), QString()); // an empty translation: an empty dialog
     EXPECT_EQ(F_Erro->mensagemTecnica(), QStringLiteral("ERROR:  "));
 }

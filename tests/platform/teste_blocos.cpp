@@ -468,6 +468,10 @@ TEST_F(BlocosNoServidor, LacosCondicoesEExcecoesDoPlsql)
              "    INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (-1, total);",
              "END;"});
     EXPECT_DOUBLE_EQ(conta("select id_motivo_estorno from norta_pcp.estorno where id_lote_entrada = -1"), 20.5 + 1 + 1 + 20.5);
+
+    // Without a handler, a SELECT INTO that finds nothing fails, as NO_DATA_FOUND does.
+    EXPECT_THROW(executa({"DECLARE v NUMBER; BEGIN SELECT peso INTO v FROM norta_pcp.lote_entrada WHERE id_lote_entrada = -1; END;"}),
+                 ErroBanco);
 }
 
 TEST_F(BlocosNoServidor, BindsViramParametrosDaFuncao)
