@@ -126,6 +126,29 @@ TEST_F(DatabaseNoServidor, EmprestimosSimultaneosTemConexoesDistintas)
     EXPECT_NE(processo(segunda.database()), principal);
 }
 
+TEST_F(DatabaseNoServidor, ConexaoDoPoolQueMorreuEhSubstituida)
+{
+    Database &db = BancoTeste::banco();
+    auto processo = [](Database &banco) {
+        Query q(banco);
+        q.SQL << "select pg_backend_pid() from dual";
+        q.Open();
+        return q.Fields(0).AsFloat();
+    };
+    double morto = 0;
+    {
+        ConexaoEmprestada emprestada = db.paraThread(QThread::currentThread());
+        morto = processo(emprestada.database());
+    } // back in the pool
+    Query encerra(db);
+    encerra.SQL << "select pg_terminate_backend(cast(:pid as integer)) from dual";
+    encerra.ParamByName("pid").setAsFloat(morto);
+    encerra.Open();
+    ConexaoEmprestada nova = db.paraThread(QThread::currentThread());
+    const double vivo = processo(nova.database());
+    EXPECT_NE(vivo, morto);
+}
+
 TEST_F(DatabaseNoServidor, ConexaoPrincipalRecusadaEmOutraThread)
 {
     QString erro;

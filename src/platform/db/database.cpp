@@ -242,6 +242,13 @@ std::unique_ptr<Database> Database::novoClone()
     return clone;
 }
 
+// One round trip: only the server can tell that the other end of an idle connection is gone.
+bool Database::viva(Database &clone)
+{
+    QSqlQuery teste(clone.banco);
+    return teste.exec(QStringLiteral("SELECT 1"));
+}
+
 ConexaoEmprestada Database::paraThread(QThread *destino)
 {
     std::unique_ptr<Database> clone;
@@ -254,6 +261,8 @@ ConexaoEmprestada Database::paraThread(QThread *destino)
             pool->livres.pop_back();
         }
     }
+    if (clone && !viva(*clone))
+        clone.reset(); // its server process is gone (restart, administrator): open another
     if (!clone)
         clone = novoClone();
     else if (AoClonar)

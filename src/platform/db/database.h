@@ -73,6 +73,7 @@ private:
     Database(const QString &databaseName, bool registrar);
     void instala(QSqlDatabase conexaoAberta);
     std::unique_ptr<Database> novoClone();
+    static bool viva(Database &clone);
 
     QString nome;
     bool registrado;
