@@ -1,0 +1,325 @@
+// The numeric edit, driven through real key and mouse events on the
+// offscreen platform.
+#include "common/tnumedit.h"
+#include "platform/ui/manipulador.h"
+#include "suporte/interacaoroteirizada.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Shows the window and makes it the active one, so focus changes send their events.
+void ativa(QWidget &janela)
+{
+    janela.show();
+    janela.activateWindow();
+    QApplication::setActiveWindow(&janela);
+    QCoreApplication::processEvents();
+}
+
+// A key typed by the operator: it reaches the control that has the focus.
+void tecla(Qt::Key codigo, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_NE(alvo, nullptr);
+    QTest::keyClick(alvo, codigo, modificadores);
+}
+
+// Types a text; '\b' is Backspace.
+void digita(const QString &texto)
+{
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('\b')) {
+            tecla(Qt::Key_Backspace);
+            continue;
+        }
+        QWidget *alvo = QApplication::focusWidget();
+        ASSERT_NE(alvo, nullptr);
+        QTest::keyClick(alvo, c.toLatin1());
+    }
+}
+
+// A window with a numeric edit and a plain edit after it in tab order.
+struct JanelaNumerica {
+    QWidget janela;
+    TNumEdit *numero = new TNumEdit(&janela);
+    QLineEdit *outro = new QLineEdit(&janela);
+
+    JanelaNumerica()
+    {
+        auto *layout = new QVBoxLayout(&janela);
+        layout->addWidget(numero);
+        layout->addWidget(outro);
+        ativa(janela);
+        numero->setFocus();
+    }
+};
+
+// ---- TNumEdit: typing -------------------------------------------------------------------
+
+struct CasoDigitacao {
+    const char *nome;
+    int casas;
+    const char *texto;
+    int cursor; // -1: all the text selected
+    const char *teclas;
+    const char *esperado;
+    int cursorEsperado; // -1: not checked
+    int beeps;
+    double valor;
+};
+
+class DigitacaoNumerica : public ::testing::TestWithParam<CasoDigitacao> {};
+
+TEST_P(DigitacaoNumerica, TextoCursorEBeep)
+{
+    const CasoDigitacao &caso = GetParam();
+    InteracaoRoteirizada operador;
+    JanelaNumerica tela;
+    ASSERT_TRUE(tela.numero->hasFocus());
+    tela.numero->setDecimals(caso.casas);
+    tela.numero->setText(QString::fromUtf8(caso.texto));
+    if (caso.cursor < 0)
+        tela.numero->selectAll();
+    else
+        tela.numero->setCursorPosition(caso.cursor);
+
+    digita(QString::fromUtf8(caso.teclas));
+
+    EXPECT_EQ(tela.numero->text(), QString::fromUtf8(caso.esperado));
+    if (caso.cursorEsperado >= 0) {
+        EXPECT_EQ(tela.numero->cursorPosition(), caso.cursorEsperado);
+    }
+    EXPECT_EQ(operador.sons.count(QStringLiteral("beep")), caso.beeps);
+    EXPECT_DOUBLE_EQ(tela.numero->Value(), caso.valor);
+}
+
+const CasoDigitacao kDigitacao[] = {
+    {"SemCasasRecusaVirgula", 0, "12", 2, ",", "12", 2, 1, 12},
+    {"SemCasasRecusaPonto", 0, "12", 2, ".", "12", 2, 1, 12},
+    {"DigitoLogoAposVirgulaEmpurraCasas", 3, "12,345", 3, "6", "12,634", 4, 0, 12.634},
+    {"DigitoNoFimComCasasCheiasBipa", 3, "12,345", 6, "7", "12,345", 6, 1, 12.345},
+    {"BackspaceNoFimApagaUltimaCasa", 3, "12,345", 6, "\b", "12,34", 5, 0, 12.34},
+    {"BackspaceNoMeioDasCasasApagaSoOAnterior", 3, "12,345", 4, "\b", "12,45", 3, 0, 12.45},
+    {"DigitoComCasasIncompletas", 3, "12,3", 4, "4", "12,34", 5, 0, 12.34},
+    {"MenosTornaNegativo", 1, "12,5", 4, "-", "-12,5", 5, 0, -12.5},
+    {"MenosDuasVezesVoltaAoPositivo", 1, "12,5", 4, "--", "12,5", 4, 0, 12.5},
+    {"MenosComCursorNoInicioDoNegativo", 1, "-12,5", 1, "-", "12,5", 0, 0, 12.5},
+    {"MenosNoZeroNaoMuda", 0, "0", 1, "-", "0", 1, 0, 0},
+    {"MenosComTudoSelecionadoFicaSozinho", 2, "12,50", -1, "-", "-", -1, 0, 0},
+    {"SeparadorCortaOQueExcedeAsCasas", 1, "123", 1, ",", "1,2", 2, 0, 1.2},
+    {"PontoViraSeparadorDecimal", 1, "123", 1, ".", "1,2", 2, 0, 1.2},
+    {"SeparadorRepetidoLevaOCursorParaDepoisDele", 2, "12,34", 1, ",", "12,34", 3, 0, 12.34},
+    {"SeparadorComTudoSelecionadoSubstitui", 2, "12,34", -1, ",5", ",5", 2, 0, 0.5},
+    {"LetraRecusada", 2, "12", 2, "a ", "12", 2, 2, 12},
+    {"NadaAntesDoSinal", 2, "-5", 0, "1", "-5", 0, 1, -5},
+    {"DigitoDepoisDoSinal", 2, "-5", 1, "1", "-15", 2, 0, -15},
+};
+
+INSTANTIATE_TEST_SUITE_P(TNumEdit, DigitacaoNumerica, ::testing::ValuesIn(kDigitacao),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST(TNumEditTeclas, EnterNumCampoSoltoBipaESemEfeito)
+{
+    InteracaoRoteirizada operador;
+    JanelaNumerica tela;
+    tela.numero->setText(QStringLiteral("7"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(tela.numero->text(), QStringLiteral("7"));
+    EXPECT_EQ(operador.sons, QStringList{QStringLiteral("beep")});
+}
+
+TEST(TNumEditTeclas, OnKeyPressVeATeclaPrimeiroEPodeDescartala)
+{
+    InteracaoRoteirizada operador;
+    JanelaNumerica tela;
+    tela.numero->setText(QStringLiteral("1"));
+    tela.numero->setCursorPosition(1);
+    QList<QChar> vistas;
+    conecta(tela.numero, &TNumEdit::OnKeyPress, &tela.janela, [&](QChar &k) {
+        vistas << k;
+        if (k == QLatin1Char('9'))
+            k = QChar();
+    });
+    digita(QStringLiteral("92"));
+    EXPECT_EQ(tela.numero->text(), QStringLiteral("12"));
+    EXPECT_EQ(vistas, (QList<QChar>{QLatin1Char('9'), QLatin1Char('2')}));
+    EXPECT_TRUE(operador.sons.isEmpty());
+}
+
+TEST(TNumEditTeclas, CopiarEColarPassam)
+{
+    InteracaoRoteirizada operador;
+    JanelaNumerica tela;
+    tela.numero->setText(QStringLiteral("45"));
+    tela.numero->selectAll();
+    tecla(Qt::Key_C, Qt::ControlModifier);
+    tela.numero->setCursorPosition(2);
+    tecla(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(tela.numero->text(), QStringLiteral("4545"));
+    EXPECT_TRUE(operador.sons.isEmpty());
+}
+
+// ---- TNumEdit: value and text -------------------------------------------------------------
+
+struct CasoLeitura {
+    const char *texto;
+    double valor;
+};
+
+class LeituraNumerica : public ::testing::TestWithParam<CasoLeitura> {};
+
+TEST_P(LeituraNumerica, SoDigitosEPrimeiroSeparador)
+{
+    TNumEdit campo;
+    campo.setText(QString::fromUtf8(GetParam().texto));
+    EXPECT_DOUBLE_EQ(campo.Value(), GetParam().valor) << GetParam().texto;
+}
+
+INSTANTIATE_TEST_SUITE_P(TNumEdit, LeituraNumerica,
+                         ::testing::Values(CasoLeitura{"", 0}, CasoLeitura{"-", 0}, CasoLeitura{"1.234,5", 1234.5},
+                                           CasoLeitura{"-12,5", -12.5}, CasoLeitura{"abc", 0}, CasoLeitura{"1,2,3", 1.23},
+                                           CasoLeitura{"12,", 12}, CasoLeitura{"-0", 0}, CasoLeitura{" 7 x", 7},
+                                           CasoLeitura{"3-4", 34}));
+
+struct CasoEscrita {
+    double valor;
+    int casas;
+    bool separador;
+    const char *texto;       // the text, as written by setValue
+    const char *exibido;     // what the box shows while not focused
+};
+
+class EscritaNumerica : public ::testing::TestWithParam<CasoEscrita> {};
+
+TEST_P(EscritaNumerica, NotacaoFixaESeparadoresSoNaExibicao)
+{
+    const CasoEscrita &caso = GetParam();
+    TNumEdit campo;
+    campo.setDecimals(caso.casas);
+    campo.setShowSeparator(caso.separador);
+    campo.setValue(caso.valor);
+    EXPECT_EQ(campo.text(), QString::fromUtf8(caso.texto));
+    EXPECT_EQ(campo.TextoExibido(), QString::fromUtf8(caso.exibido));
+}
+
+INSTANTIATE_TEST_SUITE_P(TNumEdit, EscritaNumerica,
+                         ::testing::Values(CasoEscrita{0, 3, true, "0,000", "0,000"},
+                                           CasoEscrita{1234.5, 2, true, "1234,50", "1.234,50"},
+                                           CasoEscrita{1234567.891, 3, true, "1234567,891", "1.234.567,891"},
+                                           CasoEscrita{1234567.891, 3, false, "1234567,891", "1234567,891"},
+                                           CasoEscrita{-1234, 0, true, "-1234", "-1.234"},
+                                           CasoEscrita{999, 0, true, "999", "999"},
+                                           CasoEscrita{-12.5, 1, true, "-12,5", "-12,5"},
+                                           CasoEscrita{-0.001, 2, true, "0,00", "0,00"},
+                                           CasoEscrita{2.5, 0, true, "3", "3"}));
+
+TEST(TNumEditValor, PadroesEDecimaisReescrevemOTexto)
+{
+    TNumEdit campo;
+    EXPECT_EQ(campo.Decimals(), 2);
+    EXPECT_EQ(campo.Alignment(), TAlignment::taRightJustify);
+    EXPECT_TRUE(campo.alignment() & Qt::AlignRight);
+    EXPECT_TRUE(campo.ShowSeparator());
+    EXPECT_EQ(campo.text(), QStringLiteral("0,00"));
+    campo.setText(QStringLiteral("1.234,5"));
+    campo.setDecimals(3);
+    EXPECT_EQ(campo.text(), QStringLiteral("1234,500"));
+    campo.setAlignment(TAlignment::taCenter);
+    EXPECT_TRUE(campo.alignment() & Qt::AlignHCenter);
+}
+
+TEST(TNumEditValor, FocoMostraOTextoSemSeparadoresESelecionaTudo)
+{
+    InteracaoRoteirizada operador;
+    JanelaNumerica tela;
+    tela.outro->setFocus();
+    tela.numero->setDecimals(3);
+    tela.numero->setText(QStringLiteral("1.234,5"));
+    EXPECT_EQ(tela.numero->TextoExibido(), QStringLiteral("1.234,500"));
+    int entradas = 0;
+    conecta(tela.numero, &TNumEdit::OnEnter, &tela.janela, [&] { ++entradas; });
+    tela.numero->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tela.numero->text(), QStringLiteral("1234,500"));
+    EXPECT_EQ(tela.numero->TextoExibido(), QStringLiteral("1234,500"));
+    EXPECT_EQ(tela.numero->selectedText(), tela.numero->text());
+    EXPECT_EQ(entradas, 1);
+}
+
+TEST(TNumEditValor, CliqueSelecionaTudoSoQuandoTrazOFoco)
+{
+    InteracaoRoteirizada operador;
+    JanelaNumerica tela;
+    tela.outro->setFocus();
+    tela.numero->setText(QStringLiteral("12,34"));
+    QTest::mouseClick(tela.numero, Qt::LeftButton, {}, QPoint(3, tela.numero->height() / 2));
+    ASSERT_TRUE(tela.numero->hasFocus());
+    EXPECT_EQ(tela.numero->selectedText(), QStringLiteral("12,34"));
+    QTest::mouseClick(tela.numero, Qt::LeftButton, {}, QPoint(tela.numero->width() - 3, tela.numero->height() / 2));
+    EXPECT_FALSE(tela.numero->hasSelectedText());
+}
+
+// ---- TNumEdit: range check on exit --------------------------------------------------------
+
+struct CasoFaixa {
+    const char *nome;
+    double minimo;
+    double maximo;
+    const char *texto;
+    bool passa;
+};
+
+class FaixaNaSaida : public ::testing::TestWithParam<std::tuple<CasoFaixa, bool>> {};
+
+TEST_P(FaixaNaSaida, ForaDaFaixaPrendeOFoco)
+{
+    const auto &[caso, comTratador] = GetParam();
+    InteracaoRoteirizada operador;
+    JanelaNumerica tela;
+    tela.numero->setMinValue(caso.minimo);
+    tela.numero->setMaxValue(caso.maximo);
+    tela.numero->setText(QString::fromUtf8(caso.texto));
+    int saidas = 0;
+    int foraDaFaixa = 0;
+    conecta(tela.numero, &TNumEdit::OnExit, &tela.janela, [&] { ++saidas; });
+    if (comTratador)
+        conecta(tela.numero, &TNumEdit::OnOutOfRange, &tela.janela, [&] { ++foraDaFaixa; });
+
+    tecla(Qt::Key_Tab);
+
+    if (caso.passa) {
+        EXPECT_TRUE(tela.outro->hasFocus());
+        EXPECT_EQ(saidas, 1);
+        EXPECT_EQ(foraDaFaixa, 0);
+        EXPECT_TRUE(operador.sons.isEmpty());
+        return;
+    }
+    EXPECT_TRUE(tela.numero->hasFocus());
+    EXPECT_EQ(tela.numero->selectedText(), tela.numero->text());
+    EXPECT_EQ(saidas, 0);
+    EXPECT_EQ(foraDaFaixa, comTratador ? 1 : 0);
+    EXPECT_EQ(operador.sons, comTratador ? QStringList() : QStringList{QStringLiteral("beep")});
+    // Once corrected the field lets the focus go.
+    tela.numero->setText(QString::number(int(caso.minimo)));
+    tecla(Qt::Key_Tab);
+    EXPECT_TRUE(tela.outro->hasFocus());
+    EXPECT_EQ(saidas, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TNumEdit, FaixaNaSaida,
+                         ::testing::Combine(::testing::Values(CasoFaixa{"AcimaDoMaximo", 1, 10, "11", false},
+                                                              CasoFaixa{"AbaixoDoMinimo", 1, 10, "0,5", false},
+                                                              CasoFaixa{"NoLimite", 1, 10, "10", true},
+                                                              CasoFaixa{"SemFaixa", 0, 0, "-99999", true},
+                                                              CasoFaixa{"NegativaAbaixo", -5, -1, "0", false}),
+                                            ::testing::Bool()),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).nome)
+                                    + (std::get<1>(info.param) ? "_ComOnOutOfRange" : "_ComBeep");
+                         });
+
+} // namespace
