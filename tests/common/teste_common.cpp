@@ -1,14 +1,28 @@
-// The numeric edit, driven through real key and mouse events on the
+// The form bases and the numeric edit, driven through real key and mouse events on the
 // offscreen platform.
+#include "common/faixaferramentas.h"
+#include "common/tf_pesquisa5.h"
+#include "common/tf_single_form5.h"
+#include "common/tfilter5.h"
 #include "common/tnumedit.h"
 #include "platform/ui/manipulador.h"
 #include "suporte/interacaoroteirizada.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -321,5 +335,307 @@ INSTANTIATE_TEST_SUITE_P(TNumEdit, FaixaNaSaida,
                              return std::string(std::get<0>(info.param).nome)
                                     + (std::get<1>(info.param) ? "_ComOnOutOfRange" : "_ComBeep");
                          });
+
+// ---- Form bases: Enter and Esc ------------------------------------------------------------
+
+// A form with the controls the Enter rules tell apart: two edits, a grid, a memo and a button
+// that Qt would make the default one.
+template <typename Base>
+struct FormularioTeste : Base {
+    QLineEdit *Edit1;
+    QTableView *Grade;
+    QPlainTextEdit *Memo;
+    QLineEdit *Edit2;
+    QPushButton *Botao;
+    QStandardItemModel modelo{2, 3};
+    int cliquesBotao = 0;
+
+    FormularioTeste()
+    {
+        auto *layout = new QVBoxLayout(this->areaCliente);
+        Edit1 = new QLineEdit;
+        Grade = new QTableView;
+        Grade->setModel(&modelo);
+        Memo = new QPlainTextEdit;
+        Edit2 = new QLineEdit;
+        Botao = new QPushButton(QStringLiteral("Botão"));
+        for (QWidget *w : std::initializer_list<QWidget *>{Edit1, Grade, Memo, Edit2, Botao})
+            layout->addWidget(w);
+        Botao->setDefault(true);
+        QObject::connect(Botao, &QPushButton::clicked, this, [this] { ++cliquesBotao; });
+    }
+};
+
+class Telas : public ::testing::Test {
+protected:
+    InteracaoRoteirizada operador;
+};
+
+TEST_F(Telas, EnterVaiAoProximoCampo)
+{
+    FormularioTeste<TF_Single_Form5> tela;
+    FormularioTeste<TFilter5> filtro;
+    for (QDialog *formulario : std::initializer_list<QDialog *>{&tela, &filtro}) {
+        SCOPED_TRACE(formulario->metaObject()->className());
+        ativa(*formulario);
+        QLineEdit *edit1 = formulario->findChild<QLineEdit *>(QString(), Qt::FindChildrenRecursively);
+        ASSERT_NE(edit1, nullptr);
+        edit1->setFocus();
+        edit1->setText(QStringLiteral("x"));
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(edit1->text(), QStringLiteral("x"));
+        EXPECT_TRUE(qobject_cast<QTableView *>(QApplication::focusWidget()));
+        formulario->hide();
+    }
+    EXPECT_EQ(tela.cliquesBotao + filtro.cliquesBotao, 0);
+}
+
+template <typename Base>
+void confereEnterNaGrade()
+{
+    FormularioTeste<Base> formulario;
+    ativa(formulario);
+    formulario.Grade->setFocus();
+    formulario.Grade->setCurrentIndex(formulario.modelo.index(1, 0));
+    // column after each Enter: one to the right, back to the first after the last
+    const int colunas[] = {1, 2, 0, 1};
+    for (int esperada : colunas) {
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(formulario.Grade->currentIndex().column(), esperada);
+        EXPECT_EQ(formulario.Grade->currentIndex().row(), 1);
+        EXPECT_TRUE(formulario.Grade->hasFocus());
+    }
+    formulario.Grade->setColumnHidden(2, true);
+    formulario.Grade->setCurrentIndex(formulario.modelo.index(0, 1));
+    tecla(Qt::Key_Enter);
+    EXPECT_EQ(formulario.Grade->currentIndex().column(), 0) << "a hidden column is passed over";
+    EXPECT_EQ(formulario.cliquesBotao, 0) << "Enter left to the grid must not click a default button";
+    EXPECT_TRUE(formulario.isVisible());
+}
+
+TEST_F(Telas, EnterNaGradeAndaAColunaEVolta)
+{
+    {
+        SCOPED_TRACE("TF_Single_Form5");
+        confereEnterNaGrade<TF_Single_Form5>();
+    }
+    {
+        SCOPED_TRACE("TFilter5");
+        confereEnterNaGrade<TFilter5>();
+    }
+}
+
+TEST_F(Telas, EnterNoMemoDaTelaChegaAoMemo)
+{
+    FormularioTeste<TF_Single_Form5> tela;
+    ativa(tela);
+    tela.Memo->setFocus();
+    digita(QStringLiteral("a"));
+    tecla(Qt::Key_Return);
+    digita(QStringLiteral("b"));
+    EXPECT_EQ(tela.Memo->toPlainText(), QStringLiteral("a\nb"));
+    EXPECT_TRUE(tela.Memo->hasFocus());
+}
+
+TEST_F(Telas, EnterNoMemoDoFiltroVaiAoProximoCampo)
+{
+    FormularioTeste<TFilter5> filtro;
+    ativa(filtro);
+    filtro.Memo->setFocus();
+    digita(QStringLiteral("a"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(filtro.Memo->toPlainText(), QStringLiteral("a"));
+    EXPECT_TRUE(filtro.Edit2->hasFocus());
+}
+
+TEST_F(Telas, EnterNumCampoNumericoDoFiltroNaoBipa)
+{
+    TFilter5 filtro;
+    auto *layout = new QVBoxLayout(filtro.findChild<QWidget *>(QStringLiteral("areaCliente")));
+    auto *numero = new TNumEdit;
+    auto *proximo = new QLineEdit;
+    layout->addWidget(numero);
+    layout->addWidget(proximo);
+    ativa(filtro);
+    numero->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(proximo->hasFocus());
+    EXPECT_TRUE(operador.sons.isEmpty());
+}
+
+TEST_F(Telas, EscNaTelaFazOQueOSairFaz)
+{
+    FormularioTeste<TF_Single_Form5> tela;
+    ativa(tela);
+    tela.Edit1->setFocus();
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(tela.isVisible());
+    EXPECT_EQ(tela.result(), mrCancel);
+    EXPECT_EQ(tela.cliquesBotao, 0);
+}
+
+TEST_F(Telas, EscSegueOTratadorQueODescendenteDaAoSair)
+{
+    FormularioTeste<TF_Single_Form5> tela;
+    int sairDoDescendente = 0;
+    QObject::disconnect(tela.B_Sair, nullptr, &tela, nullptr);
+    conecta(tela.B_Sair, &QToolButton::clicked, &tela, [&](bool) { ++sairDoDescendente; });
+    ativa(tela);
+    tela.Edit2->setFocus();
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(sairDoDescendente, 1);
+    EXPECT_TRUE(tela.isVisible());
+    tela.Sair1->setEnabled(false);
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(sairDoDescendente, 1) << "a disabled menu item answers no short-cut";
+    EXPECT_TRUE(tela.isVisible()) << "and Qt's own Esc does not close the form either";
+}
+
+TEST_F(Telas, EscNoFiltroNaoFechaPorConta)
+{
+    FormularioTeste<TFilter5> filtro;
+    ativa(filtro);
+    filtro.Edit1->setFocus();
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(filtro.isVisible());
+}
+
+TEST_F(Telas, SairFechaComCancelamento)
+{
+    TF_Single_Form5 tela;
+    operador.passosModais << [](QDialog &d) {
+        static_cast<TF_Single_Form5 &>(d).B_Sair->click();
+        return d.result();
+    };
+    EXPECT_EQ(ExibeModal(tela), mrCancel);
+    EXPECT_FALSE(tela.isVisible());
+}
+
+// ---- TFilter5: OK and Cancela -------------------------------------------------------------
+
+struct CasoBotaoFiltro {
+    const char *nome;
+    QToolButton *TFilter5::*botao;
+    int resultado;
+};
+
+class BotoesDoFiltro : public ::testing::TestWithParam<CasoBotaoFiltro> {};
+
+TEST_P(BotoesDoFiltro, SaiDoCampoAntesDeTerminar)
+{
+    InteracaoRoteirizada operador;
+    TFilter5 filtro;
+    auto *layout = new QVBoxLayout(filtro.findChild<QWidget *>(QStringLiteral("areaCliente")));
+    auto *numero = new TNumEdit;
+    layout->addWidget(numero);
+    QStringList ordem;
+    conecta(numero, &TNumEdit::OnExit, &filtro, [&] {
+        ordem << QStringLiteral("saida %1 %2").arg(filtro.isVisible()).arg(filtro.result());
+    });
+    operador.passosModais << [&](QDialog &d) {
+        ativa(d);
+        numero->setFocus();
+        (filtro.*GetParam().botao)->click();
+        ordem << QStringLiteral("fim %1").arg(d.result());
+        return d.result();
+    };
+    EXPECT_EQ(ExibeModal(filtro), GetParam().resultado);
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("saida 1 0"), QStringLiteral("fim %1").arg(GetParam().resultado)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(TFilter5, BotoesDoFiltro,
+                         ::testing::Values(CasoBotaoFiltro{"OK", &TFilter5::SpeedButton2, mrOk},
+                                           CasoBotaoFiltro{"Cancela", &TFilter5::SpeedButton1, mrCancel}),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// ---- TF_Pesquisa5 ---------------------------------------------------------------------------
+
+TEST(TF_Pesquisa5, EscEF9ChamamOsItensQueODescendenteLiga)
+{
+    InteracaoRoteirizada operador;
+    TF_Pesquisa5 pesquisa;
+    auto *layout = new QVBoxLayout(&pesquisa);
+    auto *campo = new QLineEdit;
+    layout->addWidget(campo);
+    EXPECT_TRUE(pesquisa.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(pesquisa.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    ativa(pesquisa);
+    campo->setFocus();
+
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(pesquisa.isVisible()) << "Sair1 without a handler does nothing";
+
+    QStringList chamados;
+    conecta(pesquisa.Sair1, &QAction::triggered, &pesquisa, [&](bool) { chamados << QStringLiteral("Sair1"); });
+    conecta(pesquisa.Localizar1, &QAction::triggered, &pesquisa, [&](bool) { chamados << QStringLiteral("Localizar1"); });
+    tecla(Qt::Key_F9);
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(chamados, (QStringList{QStringLiteral("Localizar1"), QStringLiteral("Sair1")}));
+}
+
+// ---- Components by name ---------------------------------------------------------------------
+
+struct CasoComponente {
+    const char *base;
+    const char *nome;
+    const char *classe;
+};
+
+std::unique_ptr<QWidget> criaBase(const QString &base)
+{
+    if (base == QLatin1StringView("TF_Single_Form5"))
+        return std::make_unique<TF_Single_Form5>();
+    if (base == QLatin1StringView("TFilter5"))
+        return std::make_unique<TFilter5>();
+    return std::make_unique<TF_Pesquisa5>();
+}
+
+class ComponentesDasBases : public ::testing::TestWithParam<CasoComponente> {};
+
+TEST_P(ComponentesDasBases, ExisteComONomeDado)
+{
+    const std::unique_ptr<QWidget> formulario = criaBase(QString::fromUtf8(GetParam().base));
+    QObject *componente = formulario->findChild<QObject *>(QString::fromUtf8(GetParam().nome));
+    ASSERT_NE(componente, nullptr);
+    EXPECT_TRUE(componente->inherits(GetParam().classe));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formularios, ComponentesDasBases,
+    ::testing::Values(CasoComponente{"TF_Single_Form5", "Panel_ToolBar", "QFrame"},
+                      CasoComponente{"TF_Single_Form5", "Panel_TopToolBar", "QFrame"},
+                      CasoComponente{"TF_Single_Form5", "ToolBar1", "QToolBar"},
+                      CasoComponente{"TF_Single_Form5", "Panel_Separator_1", "QFrame"},
+                      CasoComponente{"TF_Single_Form5", "Bevel_Panel", "QFrame"},
+                      CasoComponente{"TF_Single_Form5", "B_Sair", "QToolButton"},
+                      CasoComponente{"TF_Single_Form5", "PopupMenu3", "QMenu"},
+                      CasoComponente{"TF_Single_Form5", "Sair1", "QAction"},
+                      CasoComponente{"TFilter5", "Panel_ToolBar", "QFrame"},
+                      CasoComponente{"TFilter5", "Bevel_Panel", "QFrame"},
+                      CasoComponente{"TFilter5", "Panel_TopToolBar", "QFrame"},
+                      CasoComponente{"TFilter5", "ToolBar1", "QToolBar"},
+                      CasoComponente{"TFilter5", "SpeedButton2", "QToolButton"},
+                      CasoComponente{"TFilter5", "SpeedButton1", "QToolButton"},
+                      CasoComponente{"TF_Pesquisa5", "PopupMenu1", "QMenu"},
+                      CasoComponente{"TF_Pesquisa5", "Sair1", "QAction"},
+                      CasoComponente{"TF_Pesquisa5", "Localizar1", "QAction"}),
+    [](const auto &info) { return std::string(info.param.base) + "_" + info.param.nome; });
+
+TEST(Formularios, LegendasDicasEAtalhos)
+{
+    TF_Single_Form5 tela;
+    EXPECT_EQ(tela.B_Sair->text(), QStringLiteral("&Sair"));
+    EXPECT_EQ(tela.B_Sair->toolTip(), QStringLiteral("Fechar a tela"));
+    EXPECT_EQ(tela.Sair1->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_EQ(tela.Panel_ToolBar->height(), 37);
+    TFilter5 filtro;
+    EXPECT_EQ(filtro.SpeedButton2->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(filtro.SpeedButton1->text(), QStringLiteral("&Cancela"));
+    EXPECT_TRUE(filtro.SpeedButton2->font().bold());
+    EXPECT_EQ(filtro.SpeedButton1->size(), QSize(67, 25));
+    EXPECT_EQ(tela.B_Sair->size(), QSize(70, 26));
+    TF_Pesquisa5 pesquisa;
+    EXPECT_EQ(pesquisa.Localizar1->shortcut(), QKeySequence(Qt::Key_F9));
+}
 
 } // namespace
