@@ -219,6 +219,7 @@ TEST_P(EscritaNumerica, NotacaoFixaESeparadoresSoNaExibicao)
     campo.setValue(caso.valor);
     EXPECT_EQ(campo.text(), QString::fromUtf8(caso.texto));
     EXPECT_EQ(campo.TextoExibido(), QString::fromUtf8(caso.exibido));
+    EXPECT_FALSE(campo.grab().isNull()); // the formatted drawing runs without the focus
 }
 
 INSTANTIATE_TEST_SUITE_P(TNumEdit, EscritaNumerica,
@@ -461,6 +462,26 @@ TEST_F(Telas, EnterNumCampoNumericoDoFiltroNaoBipa)
     tecla(Qt::Key_Return);
     EXPECT_TRUE(proximo->hasFocus());
     EXPECT_TRUE(operador.sons.isEmpty());
+}
+
+template <typename Base>
+// Whether Enter, typed while no control of the form has the focus, gave the focus to one.
+bool enterSemControleAtivoFoca()
+{
+    FormularioTeste<Base> formulario;
+    ativa(formulario);
+    if (QWidget *atual = QApplication::focusWidget())
+        atual->clearFocus();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(formulario.cliquesBotao, 0);
+    return QApplication::focusWidget() != nullptr;
+}
+
+TEST_F(Telas, EnterSemControleAtivo)
+{
+    EXPECT_TRUE(enterSemControleAtivoFoca<TF_Single_Form5>()) << "the screen moves on to a control";
+    EXPECT_FALSE(enterSemControleAtivoFoca<TFilter5>()) << "the dialog does nothing";
 }
 
 TEST_F(Telas, EscNaTelaFazOQueOSairFaz)
