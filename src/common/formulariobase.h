@@ -41,7 +41,3 @@ private:
     QList<QMenu *> menusAtalho;
     bool centralizado = false;
 };
-
-// The character a key press types, as the forms and the numeric edit see it; QChar() for keys
-// that type none (arrows, Delete, function keys).
-QChar caractereDaTecla(const QKeyEvent &evento);

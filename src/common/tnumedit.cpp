@@ -1,6 +1,6 @@
 #include "common/tnumedit.h"
 
-#include "common/formulariobase.h"
+#include "common/caracteredatecla.h"
 #include "platform/rtl/formatsettings.h"
 #include "platform/ui/interacao.h"
 

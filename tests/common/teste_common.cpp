@@ -5,6 +5,7 @@
 #include "common/tf_single_form5.h"
 #include "common/tfilter5.h"
 #include "common/tnumedit.h"
+#include "platform/rtl/formatsettings.h"
 #include "platform/ui/manipulador.h"
 #include "suporte/interacaoroteirizada.h"
 
@@ -232,6 +233,26 @@ INSTANTIATE_TEST_SUITE_P(TNumEdit, EscritaNumerica,
                                            CasoEscrita{-12.5, 1, true, "-12,5", "-12,5"},
                                            CasoEscrita{-0.001, 2, true, "0,00", "0,00"},
                                            CasoEscrita{2.5, 0, true, "3", "3"}));
+
+// The separators are the process's, whatever they are, never the C locale's.
+TEST(TNumEditValor, SeparadoresDoProcesso)
+{
+    const FormatSettings anterior = *FormatSettings::atual();
+    FormatSettings ponto = anterior;
+    ponto.DecimalSeparator = QLatin1Char('.');
+    ponto.ThousandSeparator = QLatin1Char(' ');
+    FormatSettings::publica(ponto);
+    TNumEdit campo;
+    campo.setText(QStringLiteral("1 234.5"));
+    const double lido = campo.Value();
+    campo.setDecimals(3);
+    const QString escrito = campo.text();
+    const QString exibido = campo.TextoExibido();
+    FormatSettings::publica(anterior);
+    EXPECT_DOUBLE_EQ(lido, 1234.5);
+    EXPECT_EQ(escrito, QStringLiteral("1234.500"));
+    EXPECT_EQ(exibido, QStringLiteral("1 234.500"));
+}
 
 TEST(TNumEditValor, PadroesEDecimaisReescrevemOTexto)
 {
