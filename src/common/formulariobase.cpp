@@ -30,6 +30,10 @@ void FormularioBase::reject()
     done(mrCancel);
 }
 
+void FormularioBase::FormKeyDown(int &, Qt::KeyboardModifiers)
+{
+}
+
 void FormularioBase::FormKeyPress(QChar &)
 {
 }
@@ -95,6 +99,10 @@ bool FormularioBase::trataTecla(QKeyEvent &evento)
         return true;
     if (!KeyPreview)
         return false;
+    int codigo = evento.key();
+    FormKeyDown(codigo, evento.modifiers());
+    if (codigo == 0)
+        return true;
     const QChar original = caractereDaTecla(evento);
     if (original.isNull())
         return false;

@@ -19,6 +19,9 @@ public:
     void reject() override;
 
 protected:
+    // Key preview of the key itself (a Qt key code), before its character; set `Key` to 0 to
+    // swallow it. Only while KeyPreview is on.
+    virtual void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift);
     // Key preview: `Key` is the key's character (13 Enter, 27 Esc, 8 Backspace); set it to
     // QChar() to swallow the key. Only while KeyPreview is on.
     virtual void FormKeyPress(QChar &Key);

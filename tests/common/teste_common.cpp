@@ -505,6 +505,29 @@ TEST_F(Telas, EnterSemControleAtivo)
     EXPECT_FALSE(enterSemControleAtivoFoca<TFilter5>()) << "the dialog does nothing";
 }
 
+// A descendant that answers X itself, before the key reaches the control.
+struct TelaComTeclaPropria : FormularioTeste<TF_Single_Form5> {
+    QList<int> teclasVistas;
+    void FormKeyDown(int &Key, Qt::KeyboardModifiers) override
+    {
+        teclasVistas << Key;
+        if (Key == Qt::Key_X)
+            Key = 0;
+    }
+};
+
+TEST_F(Telas, FormKeyDownVeATeclaAntesDoControle)
+{
+    TelaComTeclaPropria tela;
+    ativa(tela);
+    tela.Edit1->setFocus();
+    digita(QStringLiteral("axb"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(tela.teclasVistas, (QList<int>{Qt::Key_A, Qt::Key_X, Qt::Key_B, Qt::Key_Return}));
+    EXPECT_EQ(tela.Edit1->text(), QStringLiteral("ab"));
+    EXPECT_TRUE(tela.Grade->hasFocus()) << "Enter still moves on after the key-down preview";
+}
+
 TEST_F(Telas, EscNaTelaFazOQueOSairFaz)
 {
     FormularioTeste<TF_Single_Form5> tela;
