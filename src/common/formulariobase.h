@@ -1,0 +1,46 @@
+#pragma once
+// What every form base shares: the form sees keys before its controls ("key preview"), the
+// short-cuts of its pop-up menus work while the menus are closed, Qt's own dialog keys (Enter
+// clicks a default button, Esc rejects) are off, and closing ends a modal run with mrCancel.
+#include <QDialog>
+#include <QList>
+
+class QAbstractItemView;
+class QKeyEvent;
+class QMenu;
+
+class FormularioBase : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormularioBase(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+    bool KeyPreview = false;
+
+    void reject() override;
+
+protected:
+    // Key preview of the key itself (a Qt key code), before its character; set `Key` to 0 to
+    // swallow it. Only while KeyPreview is on.
+    virtual void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift);
+    // Key preview: `Key` is the key's character (13 Enter, 27 Esc, 8 Backspace); set it to
+    // QChar() to swallow the key. Only while KeyPreview is on.
+    virtual void FormKeyPress(QChar &Key);
+    // Menus whose short-cuts the form answers (the form's pop-up menu).
+    void registraMenuAtalhos(QMenu *menu);
+    // The grid's current column moves one to the right, back to the first after the last.
+    static void avancaColunaGrade(QAbstractItemView &grade);
+    void focaProximoControle();
+
+    bool eventFilter(QObject *alvo, QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    void observa(QObject *objeto);
+    bool trataTecla(QKeyEvent &evento);
+    bool disparaAtalho(const QKeyEvent &evento);
+    void centralizaNaTela();
+
+    QList<QMenu *> menusAtalho;
+    bool centralizado = false;
+};

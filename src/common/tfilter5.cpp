@@ -1,0 +1,84 @@
+#include "common/tfilter5.h"
+
+#include "common/faixaferramentas.h"
+#include "platform/ui/interacao.h"
+#include "platform/ui/manipulador.h"
+
+#include <QAbstractItemView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+void pintaDeAzulNegrito(QToolButton &botao)
+{
+    QFont fonte = botao.font();
+    fonte.setBold(true);
+    botao.setFont(fonte);
+    QPalette paleta = botao.palette();
+    paleta.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    botao.setPalette(paleta);
+}
+} // namespace
+
+TFilter5::TFilter5(QWidget *parent) : FormularioBase(parent, Qt::Dialog)
+{
+    setObjectName(QStringLiteral("Filter5"));
+    KeyPreview = true;
+    Panel_ToolBar = new FaixaFerramentas(QSize(67, 25), this);
+    Panel_TopToolBar = Panel_ToolBar->Panel_TopToolBar;
+    ToolBar1 = Panel_ToolBar->ToolBar1;
+    Bevel_Panel = Panel_ToolBar->Bevel_Panel;
+
+    SpeedButton2 = Panel_ToolBar->adicionaBotao(QStringLiteral("SpeedButton2"), QStringLiteral("&OK"), QString());
+    SpeedButton1 = Panel_ToolBar->adicionaBotao(QStringLiteral("SpeedButton1"), QStringLiteral("&Cancela"), QString());
+    pintaDeAzulNegrito(*SpeedButton2);
+    pintaDeAzulNegrito(*SpeedButton1);
+
+    areaCliente = new QWidget(this);
+    areaCliente->setObjectName(QStringLiteral("areaCliente"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel_ToolBar);
+    layout->addWidget(areaCliente, 1);
+
+    conecta(SpeedButton2, &QToolButton::clicked, this, [this](bool) { SpeedButton2Click(); });
+    conecta(SpeedButton1, &QToolButton::clicked, this, [this](bool) { SpeedButton1Click(); });
+}
+
+void TFilter5::SpeedButton2Click()
+{
+    terminaCom(mrOk);
+}
+
+void TFilter5::SpeedButton1Click()
+{
+    terminaCom(mrCancel);
+}
+
+void TFilter5::terminaCom(int resultado)
+{
+    if (QWidget *atual = focusWidget())
+        atual->clearFocus();
+    done(resultado);
+}
+
+void TFilter5::FormKeyPress(QChar &Key)
+{
+    if (Key != QChar(13))
+        return;
+    QWidget *ativo = focusWidget();
+    if (!ativo)
+        return;
+    if (auto *grade = qobject_cast<QAbstractItemView *>(ativo)) {
+        avancaColunaGrade(*grade);
+        return;
+    }
+    Key = QChar();
+    try {
+        focaProximoControle();
+    } catch (...) {
+        // An exit handler that refuses the move leaves the focus where it is, and that is all.
+    }
+}
