@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QChildEvent>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -154,4 +155,16 @@ void FormularioBase::centralizaNaTela()
     QRect moldura = frameGeometry();
     moldura.moveCenter(tela->availableGeometry().center());
     move(moldura.topLeft());
+}
+
+QWidget *FormularioBase::montaCorpo(QWidget *faixa)
+{
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("areaCliente"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(faixa);
+    layout->addWidget(area, 1);
+    return area;
 }

@@ -19,6 +19,9 @@ public:
     void reject() override;
 
 protected:
+    // Lays the form out as the tool strip on top and, below it, the area where descendants put
+    // their controls; returns that area.
+    QWidget *montaCorpo(QWidget *faixa);
     // Key preview of the key itself (a Qt key code), before its character; set `Key` to 0 to
     // swallow it. Only while KeyPreview is on.
     virtual void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift);

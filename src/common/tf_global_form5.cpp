@@ -19,11 +19,5 @@ TF_Global_Form5::TF_Global_Form5(QWidget *parent, Qt::WindowFlags flags) : Formu
     pintaDeBranco(*Panel_Separator_1);
     ToolBar1->addWidget(Panel_Separator_1);
 
-    areaCliente = new QWidget(this);
-    areaCliente->setObjectName(QStringLiteral("areaCliente"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel_ToolBar);
-    layout->addWidget(areaCliente, 1);
+    areaCliente = montaCorpo(Panel_ToolBar);
 }

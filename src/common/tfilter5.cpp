@@ -35,13 +35,7 @@ TFilter5::TFilter5(QWidget *parent) : FormularioBase(parent, Qt::Dialog)
     pintaDeAzulNegrito(*SpeedButton2);
     pintaDeAzulNegrito(*SpeedButton1);
 
-    areaCliente = new QWidget(this);
-    areaCliente->setObjectName(QStringLiteral("areaCliente"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel_ToolBar);
-    layout->addWidget(areaCliente, 1);
+    areaCliente = montaCorpo(Panel_ToolBar);
 
     conecta(SpeedButton2, &QToolButton::clicked, this, [this](bool) { SpeedButton2Click(); });
     conecta(SpeedButton1, &QToolButton::clicked, this, [this](bool) { SpeedButton1Click(); });
