@@ -3,7 +3,6 @@
 #include "common/faixaferramentas.h"
 
 #include <QToolBar>
-#include <QVBoxLayout>
 
 TF_Global_Form5::TF_Global_Form5(QWidget *parent, Qt::WindowFlags flags) : FormularioBase(parent, flags)
 {

@@ -7,7 +7,6 @@
 #include <QAbstractItemView>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 void pintaDeAzulNegrito(QToolButton &botao)
