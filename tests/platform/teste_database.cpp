@@ -109,15 +109,18 @@ TEST_F(DatabaseNoServidor, ConexaoDeThreadVemDoPoolECarregaOEstadoDaSessao)
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta.t_transacao"), 2); // the worker's writes are visible
 }
 
+// The server process behind a connection: equal for the same session, different otherwise.
+double processo(Database &banco)
+{
+    Query q(banco);
+    q.SQL << "select pg_backend_pid() from dual";
+    q.Open();
+    return q.Fields(0).AsFloat();
+}
+
 TEST_F(DatabaseNoServidor, EmprestimosSimultaneosTemConexoesDistintas)
 {
     Database &db = BancoTeste::banco();
-    auto processo = [](Database &banco) {
-        Query q(banco);
-        q.SQL << "select pg_backend_pid() from dual";
-        q.Open();
-        return q.Fields(0).AsFloat();
-    };
     ConexaoEmprestada primeira = db.paraThread(QThread::currentThread());
     ConexaoEmprestada segunda = db.paraThread(QThread::currentThread());
     const double principal = processo(db);
@@ -129,12 +132,6 @@ TEST_F(DatabaseNoServidor, EmprestimosSimultaneosTemConexoesDistintas)
 TEST_F(DatabaseNoServidor, ConexaoDoPoolQueMorreuEhSubstituida)
 {
     Database &db = BancoTeste::banco();
-    auto processo = [](Database &banco) {
-        Query q(banco);
-        q.SQL << "select pg_backend_pid() from dual";
-        q.Open();
-        return q.Fields(0).AsFloat();
-    };
     double morto = 0;
     {
         ConexaoEmprestada emprestada = db.paraThread(QThread::currentThread());
