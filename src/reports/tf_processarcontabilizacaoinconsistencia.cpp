@@ -22,20 +22,24 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct ColunaGrade {
     QString campo;
     QString titulo;
+    int largura; // pixels; the description takes what is left
 };
 
 const ColunaGrade kColunasGrade[] = {
-    {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa")},
-    {QStringLiteral("DATA"), QStringLiteral("Data")},
-    {QStringLiteral("CHAVE"), QStringLiteral("Chave")},
-    {QStringLiteral("ESPECIE"), QStringLiteral("Espécie")},
-    {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento")},
-    {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")},
+    {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa"), 70},
+    {QStringLiteral("DATA"), QStringLiteral("Data"), 140},
+    {QStringLiteral("CHAVE"), QStringLiteral("Chave"), 100},
+    {QStringLiteral("ESPECIE"), QStringLiteral("Espécie"), 70},
+    {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento"), 100},
+    {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 0},
 };
 
 } // namespace
@@ -89,6 +93,7 @@ void TF_ProcessarContabilizacaoInconsistencia::montaGrade()
     cxGrid1DBTableView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1DBTableView1->setSelectionMode(QAbstractItemView::SingleSelection);
     cxGrid1DBTableView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGrid1DBTableView1->setWordWrap(false); // one line per row; the printout has the full text
     cxGrid1DBTableView1->verticalHeader()->hide();
     cxGrid1DBTableView1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid1DBTableView1->horizontalHeader()->setStretchLastSection(true);
@@ -105,8 +110,8 @@ void TF_ProcessarContabilizacaoInconsistencia::montaGrade()
     rodape->setFixedHeight(fontMetrics().height() + 8);
     RodapeTotal = new QLabel(rodape);
     RodapeTotal->setObjectName(QStringLiteral("RodapeTotal"));
-    connect(cxGrid1DBTableView1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { posicionaRodape(); });
-    connect(cxGrid1DBTableView1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { posicionaRodape(); });
+    conecta(cxGrid1DBTableView1->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int, int) { posicionaRodape(); });
+    conecta(cxGrid1DBTableView1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { posicionaRodape(); });
 
     auto *layoutGrade = new QVBoxLayout(cxGrid1);
     layoutGrade->setContentsMargins(0, 0, 0, 0);
@@ -123,6 +128,9 @@ void TF_ProcessarContabilizacaoInconsistencia::ajustaColunas(Query &q)
     for (const ColunaGrade &coluna : kColunasGrade)
         if (Campo *campo = q.FindField(coluna.campo))
             campo->DisplayLabel = coluna.titulo;
+    // Each opening resets the grid's columns to the default width.
+    for (int c = 0; c < static_cast<int>(std::size(kColunasGrade)) - 1; ++c)
+        cxGrid1DBTableView1->setColumnWidth(c, kColunasGrade[c].largura);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::atualizaRodape()
