@@ -1,7 +1,6 @@
 #include "reports/tf_processarcontabilizacaoinconsistencia.h"
 
 #include "common/faixaferramentas.h"
-#include "common/tnumedit.h"
 #include "host/u_norta.h"
 #include "platform/db/modeloquery.h"
 #include "platform/db/query.h"
@@ -136,7 +135,8 @@ void TF_ProcessarContabilizacaoInconsistencia::ajustaColunas(Query &q)
 void TF_ProcessarContabilizacaoInconsistencia::atualizaRodape()
 {
     const int linhas = Q_Inconsistencia->Active() ? Q_Inconsistencia->RecordCount() : 0;
-    RodapeTotal->setText(QStringLiteral("Total:") + TNumEdit::formataValor(linhas, 0, true));
+    // The count as the picture ",0" writes it: thousands grouped with the process separator.
+    RodapeTotal->setText(QStringLiteral("Total:") + FormatFloat(QStringLiteral(",0"), linhas));
     RodapeTotal->adjustSize();
     posicionaRodape();
 }
