@@ -1,6 +1,7 @@
 #include "common/formulariobase.h"
 
 #include "common/caracteredatecla.h"
+#include "common/centralizanatela.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
 
@@ -9,10 +10,8 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QVBoxLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScreen>
 #include <QTableView>
 
 FormularioBase::FormularioBase(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
@@ -142,20 +141,11 @@ void FormularioBase::showEvent(QShowEvent *evento)
 {
     if (!centralizado) {
         centralizado = true;
-        centralizaNaTela();
+        CentralizaNaTela(*this);
     }
     QDialog::showEvent(evento);
 }
 
-void FormularioBase::centralizaNaTela()
-{
-    const QScreen *tela = QGuiApplication::primaryScreen();
-    if (!tela)
-        return;
-    QRect moldura = frameGeometry();
-    moldura.moveCenter(tela->availableGeometry().center());
-    move(moldura.topLeft());
-}
 
 QWidget *FormularioBase::montaCorpo(QWidget *faixa)
 {

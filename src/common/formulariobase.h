@@ -42,7 +42,6 @@ private:
     void observa(QObject *objeto);
     bool trataTecla(QKeyEvent &evento);
     bool disparaAtalho(const QKeyEvent &evento);
-    void centralizaNaTela();
 
     QList<QMenu *> menusAtalho;
     bool centralizado = false;

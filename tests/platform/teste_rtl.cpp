@@ -22,6 +22,29 @@ TEST(Conversoes, NumerosUsamOSeparadorDecimalDoProcesso)
     FormatSettings::publica(original);
 }
 
+TEST(Conversoes, FormatFloatSegueAPicture)
+{
+    struct Caso {
+        const char *mascara;
+        double valor;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"###,###,###,##0.000", 1234567.5, "1.234.567,500"},
+        {"###,###,###,##0.000", 0, "0,000"},
+        {"###,###,###,##0.000", -12.3456, "-12,346"},
+        {"###,###,###,##0.000", -0.0001, "0,000"},
+        {"###0.000", 1234.5, "1234,500"},
+        {"0.##", 2.5, "2,5"},
+        {"0.##", 2, "2"},
+        {"#,##0", 999, "999"},
+        {"#,##0", 1000, "1.000"},
+    };
+    for (const Caso &caso : casos)
+        EXPECT_EQ(FormatFloat(QString::fromLatin1(caso.mascara), caso.valor), QString::fromLatin1(caso.esperado))
+            << caso.mascara << " " << caso.valor;
+}
+
 TEST(Conversoes, DataHoraOmiteAMeiaNoite)
 {
     EXPECT_EQ(DateTimeToStr(QDateTime(QDate(2026, 3, 7), QTime(0, 0))), QStringLiteral("07/03/2026"));

@@ -2,6 +2,8 @@
 
 #include "platform/rtl/formatsettings.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -34,6 +36,62 @@ double StrToFloat(const QString &texto)
     if (!ok)
         throw std::invalid_argument(QStringLiteral("'%1' is not a valid floating point value").arg(texto).toStdString());
     return valor;
+}
+
+namespace {
+struct Picture {
+    int inteirosMinimos = 0;
+    int decimaisMinimos = 0;
+    int decimaisMaximos = 0;
+    bool agrupa = false;
+};
+
+Picture lePicture(const QString &mascara)
+{
+    Picture p;
+    const qsizetype ponto = mascara.indexOf(QLatin1Char('.'));
+    const QString inteira = ponto < 0 ? mascara : mascara.left(ponto);
+    const QString fracao = ponto < 0 ? QString() : mascara.mid(ponto + 1);
+    p.inteirosMinimos = int(inteira.count(QLatin1Char('0')));
+    p.agrupa = inteira.contains(QLatin1Char(','));
+    p.decimaisMinimos = int(fracao.count(QLatin1Char('0')));
+    p.decimaisMaximos = p.decimaisMinimos + int(fracao.count(QLatin1Char('#')));
+    return p;
+}
+} // namespace
+
+QString AgrupaMilhares(const QString &inteiro, QChar separador)
+{
+    QString agrupado;
+    for (qsizetype i = 0; i < inteiro.size(); ++i) {
+        if (i > 0 && (inteiro.size() - i) % 3 == 0)
+            agrupado += separador;
+        agrupado += inteiro.at(i);
+    }
+    return agrupado;
+}
+
+QString FormatFloat(const QString &mascara, double valor)
+{
+    const Picture p = lePicture(mascara);
+    QString texto = QString::number(std::abs(valor), 'f', p.decimaisMaximos);
+    const qsizetype ponto = texto.indexOf(QLatin1Char('.'));
+    QString inteiro = ponto < 0 ? texto : texto.left(ponto);
+    QString fracao = ponto < 0 ? QString() : texto.mid(ponto + 1);
+    while (fracao.size() > p.decimaisMinimos && fracao.endsWith(QLatin1Char('0')))
+        fracao.chop(1);
+    inteiro.remove(QRegularExpression(QStringLiteral("^0+")));
+    if (inteiro.size() < p.inteirosMinimos)
+        inteiro = QString(p.inteirosMinimos - inteiro.size(), QLatin1Char('0')) + inteiro;
+    // A value that rounds to zero is written without a sign.
+    const bool zero = !(inteiro + fracao).contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const auto fs = FormatSettings::atual();
+    if (p.agrupa)
+        inteiro = AgrupaMilhares(inteiro, fs->ThousandSeparator);
+    QString resultado = fracao.isEmpty() ? inteiro : inteiro + fs->DecimalSeparator + fracao;
+    if (valor < 0 && !zero)
+        resultado.prepend(QLatin1Char('-'));
+    return resultado;
 }
 
 namespace {
