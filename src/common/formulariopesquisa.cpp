@@ -102,6 +102,13 @@ FormularioPesquisa::FormularioPesquisa(QWidget *parent) : FormularioBase(parent,
     conecta(DBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &indice) { DBGrid1DblClick(indice); });
 }
 
+FormularioPesquisa::~FormularioPesquisa()
+{
+    // The grid and its model go before the query they read, a member that dies first.
+    delete DBGrid1;
+    delete modelo;
+}
+
 bool FormularioPesquisa::ehRowid(const QString &nome)
 {
     return nome.compare(QLatin1StringView("ROWID"), Qt::CaseInsensitive) == 0;

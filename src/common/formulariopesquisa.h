@@ -22,6 +22,7 @@ class FormularioPesquisa : public FormularioBase {
     Q_OBJECT
 public:
     explicit FormularioPesquisa(QWidget *parent = nullptr);
+    ~FormularioPesquisa() override;
 
     FaixaFerramentas *Panel_ToolBar;
     QToolButton *B_OK;

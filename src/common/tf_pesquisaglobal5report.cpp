@@ -29,6 +29,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent) : TF_Pesquis
                                                      QStringLiteral("Desmarca todos os registros"));
     B_InverteSelecao = Panel_ToolBar->adicionaBotao(QStringLiteral("B_InverteSelecao"), QStringLiteral("Inverter"),
                                                     QStringLiteral("Inverte a seleção"));
+    for (QToolButton *botao : {B_SelecionaTodos, B_SelecionaNenhum, B_InverteSelecao})
+        mostraNaFaixa(botao, false); // only with multiple selection
 
     PanelSituacao = new QFrame(areaCliente);
     PanelSituacao->setObjectName(QStringLiteral("PanelSituacao"));
