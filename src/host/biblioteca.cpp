@@ -16,6 +16,8 @@ namespace Biblioteca {
 
 std::function<QDateTime()> relogioLocal = [] { return QDateTime::currentDateTime(); };
 std::function<QDialog *()> criaLogin;
+std::function<void()> criaPesquisas;
+std::function<void()> destroiPesquisas;
 
 namespace {
 
@@ -47,6 +49,8 @@ void carrega()
     if (DataModule_Library)
         return;
     garanteAplicacao();
+    if (criaPesquisas)
+        criaPesquisas();
     F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library;
     FormatSettings formatos = *FormatSettings::atual();
@@ -101,6 +105,8 @@ void abreLogin(bool modal)
 void encerra()
 {
     instalaTratadorErro({});
+    if (destroiPesquisas)
+        destroiPesquisas();
     destroi(F_Erro);
     destroi(DataModule_Library);
     aplicacaoPropria.reset();

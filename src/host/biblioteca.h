@@ -24,5 +24,9 @@ bool relogiosConcordam(const QDateTime &servidor, const QDateTime &local);
 // The local clock (replaceable in tests) and the login form's factory (set where it is built).
 extern std::function<QDateTime()> relogioLocal;
 extern std::function<QDialog *()> criaLogin;
+// The search dialogs, built in a folder above this one, handed in where the library is assembled:
+// the load creates them first of all the singletons, the exit destroys them first.
+extern std::function<void()> criaPesquisas;
+extern std::function<void()> destroiPesquisas;
 
 } // namespace Biblioteca

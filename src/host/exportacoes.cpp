@@ -1,6 +1,7 @@
 // The entry points the host calls, in this order: DBSync, Ex_F_ImpressaoEtiquetasLogin (once per
 // opening), LibExit. No C++ exception crosses them: a failure is logged and kept for
 // SaidaProducaoUltimoErro, which the host may read after each call.
+#include "common/dialogospesquisa.h"
 #include "host/biblioteca.h"
 #include "platform/ui/abort.h"
 #include "reports/registrorelatorio.h"
@@ -18,10 +19,19 @@ Q_LOGGING_CATEGORY(lcHost, "saida.host", QtInfoMsg)
 
 QByteArray ultimoErro;
 
+// The folders above the host's hand their singletons to the load and exit here, where all of
+// them are linked; in place before any step of the library runs.
+void ligaPartes()
+{
+    Biblioteca::criaPesquisas = criaDialogosPesquisa;
+    Biblioteca::destroiPesquisas = destroiDialogosPesquisa;
+}
+
 template <typename Funcao>
 void protege(const char *exportacao, Funcao funcao) noexcept
 {
     ultimoErro.clear();
+    ligaPartes();
     try {
         funcao();
     } catch (const EAbort &) {

@@ -246,13 +246,25 @@ TEST_F(BibliotecaNoServidor, ConexaoPropriaHabilitaPapelNlsEEmpresa)
 TEST_F(BibliotecaNoServidor, LibExitLimpaCadaReferenciaAntesDeDestruir)
 {
     QStringList vistos;
+    // The search dialogs go first, while the error dialog is still there.
+    Biblioteca::destroiPesquisas = [&] { vistos << (F_Erro ? "pesquisas" : "pesquisas depois do F_Erro"); };
     QObject::connect(F_Erro, &QObject::destroyed, [&] { vistos << (F_Erro ? "F_Erro ainda definido" : "F_Erro limpo"); });
     QObject::connect(DataModule_Library, &QObject::destroyed,
                      [&] { vistos << (DataModule_Library ? "DataModule ainda definido" : "DataModule limpo"); });
     Biblioteca::encerra();
-    EXPECT_EQ(vistos, (QStringList{"F_Erro limpo", "DataModule limpo"}));
+    EXPECT_EQ(vistos, (QStringList{"pesquisas", "F_Erro limpo", "DataModule limpo"}));
     EXPECT_EQ(F_Erro, nullptr);
     EXPECT_EQ(DataModule_Library, nullptr);
+
+    // A new load creates them first of all, before the error dialog and the data module.
+    vistos.clear();
+    Biblioteca::criaPesquisas = [&] { vistos << (F_Erro || DataModule_Library ? "pesquisas tarde" : "pesquisas"); };
+    Biblioteca::carrega();
+    EXPECT_EQ(vistos, QStringList{"pesquisas"});
+    EXPECT_NE(F_Erro, nullptr);
+    Biblioteca::criaPesquisas = nullptr;
+    Biblioteca::destroiPesquisas = nullptr;
+    Biblioteca::encerra();
 }
 
 } // namespace

@@ -20,9 +20,10 @@ public:
     void defineColunas(const QStringList &campos);
     // Makes `visao` show this model and follow and move the query's current row.
     void ligaVisao(QAbstractItemView *visao);
+    // Index in the query of the field a column shows; -1 for no column.
+    int campoDaColuna(int coluna) const;
 
 private:
-    int campoDaColuna(int coluna) const;
     void atualizaColunas();
     void acompanhaLinhaAtual(int linha);
 
