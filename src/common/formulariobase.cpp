@@ -31,6 +31,32 @@ void FormularioBase::reject()
     done(mrCancel);
 }
 
+int FormularioBase::exec()
+{
+    if (isHidden()) {
+        FormShow();
+        formShowFeito = true;
+    }
+    return QDialog::exec();
+}
+
+void FormularioBase::setVisible(bool visivel)
+{
+    if (visivel && isHidden()) {
+        if (!formShowFeito)
+            FormShow();
+        formShowFeito = false;
+    }
+    QDialog::setVisible(visivel);
+}
+
+void FormularioBase::changeEvent(QEvent *evento)
+{
+    QDialog::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        executaHandler([this] { FormActivate(); });
+}
+
 void FormularioBase::FormKeyDown(int &, Qt::KeyboardModifiers)
 {
 }

@@ -17,8 +17,17 @@ public:
     bool KeyPreview = false;
 
     void reject() override;
+    // FormShow runs here, before Qt's modal loop, so that what it raises reaches the caller.
+    int exec() override;
+    void setVisible(bool visivel) override;
 
 protected:
+    // Runs as the form is being shown, before it appears: what it raises (the silent abort
+    // included) reaches whoever asked for the show, and the form is not shown.
+    virtual void FormShow() {}
+    // Runs each time the form becomes the active window; an event handler like any other.
+    virtual void FormActivate() {}
+
     // Lays the form out as the tool strip on top and, below it, the area where descendants put
     // their controls; returns that area.
     QWidget *montaCorpo(QWidget *faixa);
@@ -37,6 +46,7 @@ protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
     void observa(QObject *objeto);
@@ -46,4 +56,5 @@ private:
 
     QList<QMenu *> menusAtalho;
     bool centralizado = false;
+    bool formShowFeito = false; // by exec, ahead of the show it asks Qt for
 };

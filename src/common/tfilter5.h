@@ -20,8 +20,9 @@ public:
     QToolButton *SpeedButton1;
 
 public slots:
-    void SpeedButton2Click();
-    void SpeedButton1Click();
+    // Descendants may give the buttons handlers of their own.
+    virtual void SpeedButton2Click();
+    virtual void SpeedButton1Click();
 
 protected:
     void FormKeyPress(QChar &Key) override;

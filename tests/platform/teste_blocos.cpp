@@ -51,7 +51,7 @@ INSERT INTO norta_pcp.parametro_balanca (id_parametro_balanca, porta_impressora_
 INSERT INTO norta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca) VALUES (8, 7);
 
 CREATE TABLE IF NOT EXISTS norta_pcp.tabela_pcp (id_tabela_pcp numeric, situacao varchar(1));
-INSERT INTO norta_pcp.tabela_pcp VALUES (30, 'A');
+INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, situacao) VALUES (30, 'A');
 CREATE OR REPLACE PROCEDURE norta_pcp."pkg_tabela_pcp.encerra_ordem_producao"(p numeric) LANGUAGE sql AS $$
 UPDATE norta_pcp.tabela_pcp SET situacao = 'E' WHERE id_tabela_pcp = p $$;
 
@@ -69,7 +69,9 @@ CREATE TABLE IF NOT EXISTS norta_pcp.lote_entrada (id_lote_entrada numeric, sequ
   numero_caixa varchar(30), peso numeric, reprocessamento numeric, cancelado numeric);
 INSERT INTO norta_mat.material VALUES (900, 12);
 INSERT INTO norta_ven.produto VALUES (1, 900);
-INSERT INTO norta_pcp.lote_entrada VALUES (100, 1, NULL, '000000100', 20.5, 0, 0), (101, 1, 3, '000000101', 10, 0, 0);
+ALTER TABLE norta_pcp.lote_entrada ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric;
+INSERT INTO norta_pcp.lote_entrada (id_lote_entrada, sequencial_produto, codigo_almoxarifado, numero_caixa, peso,
+  reprocessamento, cancelado) VALUES (100, 1, NULL, '000000100', 20.5, 0, 0), (101, 1, 3, '000000101', 10, 0, 0);
 CREATE TABLE IF NOT EXISTS norta_pcp.conta_corrente_lote (id_conta_corrente_lote numeric, id_lote_entrada numeric,
   codigo_almoxarifado numeric, peso numeric, origem varchar(1), tipo numeric, observacao varchar(100), data_criacao oracle.date);
 CREATE OR REPLACE PROCEDURE norta_pcp."pkg_conta_corrente_lote.incluir"(p_id numeric, p_lote numeric, p_almox numeric, p_peso numeric,
