@@ -1,6 +1,7 @@
 #include "common/formulariobase.h"
 
 #include "common/caracteredatecla.h"
+#include "common/centralizanatela.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
 
@@ -9,10 +10,8 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QVBoxLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScreen>
 #include <QTableView>
 
 FormularioBase::FormularioBase(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
@@ -34,8 +33,8 @@ void FormularioBase::reject()
 int FormularioBase::exec()
 {
     if (isHidden()) {
-        FormShow();
-        formShowFeito = true;
+        antesDeMostrar();
+        mostrarFeito = true;
     }
     return QDialog::exec();
 }
@@ -43,9 +42,9 @@ int FormularioBase::exec()
 void FormularioBase::setVisible(bool visivel)
 {
     if (visivel && isHidden()) {
-        if (!formShowFeito)
-            FormShow();
-        formShowFeito = false;
+        if (!mostrarFeito)
+            antesDeMostrar();
+        mostrarFeito = false;
     }
     QDialog::setVisible(visivel);
 }
@@ -54,7 +53,7 @@ void FormularioBase::changeEvent(QEvent *evento)
 {
     QDialog::changeEvent(evento);
     if (evento->type() == QEvent::ActivationChange && isActiveWindow())
-        executaHandler([this] { FormActivate(); });
+        executaHandler([this] { aoAtivar(); });
 }
 
 void FormularioBase::FormKeyDown(int &, Qt::KeyboardModifiers)
@@ -168,20 +167,11 @@ void FormularioBase::showEvent(QShowEvent *evento)
 {
     if (!centralizado) {
         centralizado = true;
-        centralizaNaTela();
+        CentralizaNaTela(*this);
     }
     QDialog::showEvent(evento);
 }
 
-void FormularioBase::centralizaNaTela()
-{
-    const QScreen *tela = QGuiApplication::primaryScreen();
-    if (!tela)
-        return;
-    QRect moldura = frameGeometry();
-    moldura.moveCenter(tela->availableGeometry().center());
-    move(moldura.topLeft());
-}
 
 QWidget *FormularioBase::montaCorpo(QWidget *faixa)
 {

@@ -17,16 +17,18 @@ public:
     bool KeyPreview = false;
 
     void reject() override;
-    // FormShow runs here, before Qt's modal loop, so that what it raises reaches the caller.
+    // antesDeMostrar runs here, before Qt's modal loop, so that what it raises reaches the caller.
     int exec() override;
     void setVisible(bool visivel) override;
 
 protected:
-    // Runs as the form is being shown, before it appears: what it raises (the silent abort
-    // included) reaches whoever asked for the show, and the form is not shown.
-    virtual void FormShow() {}
-    // Runs each time the form becomes the active window; an event handler like any other.
-    virtual void FormActivate() {}
+    // Runs inside the show call, before the form appears: what it raises (the silent abort
+    // included) reaches whoever asked for the show, and the form is not shown. A form whose show
+    // step may refuse the opening (its FormShow) runs it from here.
+    virtual void antesDeMostrar() {}
+    // Runs each time the form becomes the active window (its FormActivate); an event handler
+    // like any other.
+    virtual void aoAtivar() {}
 
     // Lays the form out as the tool strip on top and, below it, the area where descendants put
     // their controls; returns that area.
@@ -52,9 +54,8 @@ private:
     void observa(QObject *objeto);
     bool trataTecla(QKeyEvent &evento);
     bool disparaAtalho(const QKeyEvent &evento);
-    void centralizaNaTela();
 
     QList<QMenu *> menusAtalho;
     bool centralizado = false;
-    bool formShowFeito = false; // by exec, ahead of the show it asks Qt for
+    bool mostrarFeito = false; // antesDeMostrar ran in exec, ahead of the show it asks Qt for
 };

@@ -20,7 +20,7 @@ public:
     QToolButton *SpeedButton1;
 
 public slots:
-    // Descendants may give the buttons handlers of their own.
+    // Descendants may give OK and Cancela their own meaning; the buttons call the override.
     virtual void SpeedButton2Click();
     virtual void SpeedButton1Click();
 

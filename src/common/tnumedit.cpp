@@ -1,6 +1,7 @@
 #include "common/tnumedit.h"
 
 #include "common/caracteredatecla.h"
+#include "platform/rtl/conversoes.h"
 #include "platform/rtl/formatsettings.h"
 #include "platform/ui/interacao.h"
 
@@ -28,17 +29,6 @@ bool teclaPermitida(QChar tecla)
 {
     static const QString permitidas = QStringLiteral("\x03\x08\x16\x18,-.0123456789");
     return permitidas.contains(tecla) || tecla == separadorAtual();
-}
-
-QString agrupaMilhares(const QString &inteiro, QChar separador)
-{
-    QString agrupado;
-    for (qsizetype i = 0; i < inteiro.size(); ++i) {
-        if (i > 0 && (inteiro.size() - i) % 3 == 0)
-            agrupado += separador;
-        agrupado += inteiro.at(i);
-    }
-    return agrupado;
 }
 
 } // namespace
@@ -79,7 +69,7 @@ QString TNumEdit::formataValor(double valor, int casas, bool separaMilhares)
     const QString fracao = ponto < 0 ? QString() : texto.mid(ponto + 1);
     const auto formato = FormatSettings::atual();
     if (separaMilhares)
-        inteiro = agrupaMilhares(inteiro, formato->ThousandSeparator);
+        inteiro = AgrupaMilhares(inteiro, formato->ThousandSeparator);
     QString resultado = inteiro;
     if (casas > 0)
         resultado += formato->DecimalSeparator + fracao;

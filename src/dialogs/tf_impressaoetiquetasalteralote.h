@@ -25,8 +25,8 @@ public:
     Query *Q_ParametroLote;
 
 public slots:
-    void SpeedButton2Click();
-    void SpeedButton1Click();
+    void SpeedButton2Click() override;
+    void SpeedButton1Click() override;
     void SpeedButton3Click();
     void done(int resultado) override;
 

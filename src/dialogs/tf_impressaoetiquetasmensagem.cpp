@@ -1,14 +1,13 @@
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 
+#include "common/centralizanatela.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
 #include "platform/ui/sons.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -83,11 +82,7 @@ void TF_ImpressaoEtiquetasMensagem::showEvent(QShowEvent *evento)
 {
     QDialog::showEvent(evento);
     adjustSize();
-    if (const QScreen *tela = QGuiApplication::primaryScreen()) {
-        QRect moldura = frameGeometry();
-        moldura.moveCenter(tela->availableGeometry().center());
-        move(moldura.topLeft());
-    }
+    CentralizaNaTela(*this);
     executaHandler([this] { FormShow(); });
 }
 

@@ -1,15 +1,14 @@
 #include "dialogs/tf_mensagempadrao.h"
 
+#include "common/centralizanatela.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
 #include "platform/ui/sons.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -53,11 +52,7 @@ void TF_MensagemPadrao::showEvent(QShowEvent *evento)
 {
     QDialog::showEvent(evento);
     adjustSize();
-    if (const QScreen *tela = QGuiApplication::primaryScreen()) {
-        QRect moldura = frameGeometry();
-        moldura.moveCenter(tela->availableGeometry().center());
-        move(moldura.topLeft());
-    }
+    CentralizaNaTela(*this);
     executaHandler([this] { FormShow(); });
 }
 

@@ -48,8 +48,11 @@ public slots:
     void DBLookupComboBox2Exit();
 
 protected:
-    void FormShow() override;
-    void FormActivate() override;
+    void FormShow();
+    void FormActivate();
+    // The show step may stop the opening: it runs inside the show call.
+    void antesDeMostrar() override { FormShow(); }
+    void aoAtivar() override { FormActivate(); }
 
 private:
     void Q_DireitosUsuarioEstornoBeforeOpen();

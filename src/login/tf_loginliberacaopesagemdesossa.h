@@ -17,5 +17,6 @@ public slots:
     void B_CancelClick() override;
 
 protected:
-    void FormActivate() override;
+    void FormActivate();
+    void aoAtivar() override { FormActivate(); }
 };

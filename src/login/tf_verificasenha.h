@@ -30,7 +30,8 @@ public slots:
     void UsuarioExit();
 
 protected:
-    void FormShow() override;
+    void FormShow();
+    void antesDeMostrar() override { FormShow(); }
     bool eventFilter(QObject *alvo, QEvent *evento) override;
 
 private:

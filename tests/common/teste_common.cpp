@@ -707,7 +707,7 @@ TEST(Formularios, LegendasDicasEAtalhos)
     EXPECT_EQ(pesquisa.Localizar1->shortcut(), QKeySequence(Qt::Key_F9));
 }
 
-// ---- Showing a form: FormShow and FormActivate ------------------------------------------------
+// ---- Showing a form: the show step and activation ------------------------------------------------
 
 // A screen whose show step fails as told, and that counts its steps.
 template <typename Base>
@@ -716,18 +716,18 @@ struct TelaComEtapas : Base {
     QStringList etapas;
 
 protected:
-    void FormShow() override
+    void antesDeMostrar() override
     {
-        etapas << QStringLiteral("FormShow %1").arg(this->isVisible());
+        etapas << QStringLiteral("antesDeMostrar %1").arg(this->isVisible());
         if (aoMostrar)
             aoMostrar();
     }
-    void FormActivate() override { etapas << QStringLiteral("FormActivate"); }
+    void aoAtivar() override { etapas << QStringLiteral("aoAtivar"); }
 };
 
-// What FormShow raises, the silent abort included, reaches the code that asked for the show,
+// What the show step raises, the silent abort included, reaches the code that asked for the show,
 // modal or not, and the form never appears.
-TEST(MostrarFormulario, FalhaNoFormShowChegaAQuemPediuEAFormaNaoAparece)
+TEST(MostrarFormulario, FalhaAoMostrarChegaAQuemPediuEAFormaNaoAparece)
 {
     const std::function<void(QDialog &)> jeitos[] = {[](QDialog &d) { d.exec(); }, [](QDialog &d) { d.show(); }};
     for (const auto &mostra : jeitos) {
@@ -735,7 +735,7 @@ TEST(MostrarFormulario, FalhaNoFormShowChegaAQuemPediuEAFormaNaoAparece)
         tela.aoMostrar = [] { Abort(); };
         EXPECT_THROW(mostra(tela), EAbort);
         EXPECT_FALSE(tela.isVisible());
-        EXPECT_EQ(tela.etapas, QStringList{QStringLiteral("FormShow 0")});
+        EXPECT_EQ(tela.etapas, QStringList{QStringLiteral("antesDeMostrar 0")});
 
         TelaComEtapas<TFilter5> filtro;
         filtro.aoMostrar = [] { throw std::runtime_error("sem parâmetros"); };
@@ -744,7 +744,7 @@ TEST(MostrarFormulario, FalhaNoFormShowChegaAQuemPediuEAFormaNaoAparece)
     }
 }
 
-TEST(MostrarFormulario, FormShowUmaVezPorExibicaoEFormActivateAoAtivar)
+TEST(MostrarFormulario, UmaEtapaDeExibicaoPorVezEAtivacaoAoAtivar)
 {
     InteracaoRoteirizada operador;
     TelaComEtapas<TFilter5> filtro;
@@ -759,8 +759,8 @@ TEST(MostrarFormulario, FormShowUmaVezPorExibicaoEFormActivateAoAtivar)
     });
     EXPECT_EQ(filtro.exec(), mrOk);
     EXPECT_EQ(ExibeModal(filtro), mrOk);
-    EXPECT_EQ(filtro.etapas, (QStringList{QStringLiteral("FormShow 0"), QStringLiteral("FormActivate"),
-                                          QStringLiteral("FormShow 0"), QStringLiteral("FormActivate")}));
+    EXPECT_EQ(filtro.etapas, (QStringList{QStringLiteral("antesDeMostrar 0"), QStringLiteral("aoAtivar"),
+                                          QStringLiteral("antesDeMostrar 0"), QStringLiteral("aoAtivar")}));
 }
 
 // A tool bar lays out its buttons through their actions: hiding must go through them to last.

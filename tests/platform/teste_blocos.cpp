@@ -46,48 +46,60 @@ class BlocosNoServidor : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // The blocks' tables in the shapes these tests need; the throwaway database's own
+        // versions of them, if any, give way.
         BancoTeste::executa(QStringLiteral(R"SQL(
 INSERT INTO norta_pcp.parametro_balanca (id_parametro_balanca, porta_impressora_1) VALUES (7, 'LPT1');
 INSERT INTO norta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca) VALUES (8, 7);
 
-CREATE TABLE IF NOT EXISTS norta_pcp.tabela_pcp (id_tabela_pcp numeric, situacao varchar(1));
-INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, situacao) VALUES (30, 'A');
+DROP TABLE IF EXISTS norta_pcp.tabela_pcp CASCADE;
+CREATE TABLE norta_pcp.tabela_pcp (id_tabela_pcp numeric, situacao varchar(1));
+INSERT INTO norta_pcp.tabela_pcp VALUES (30, 'A');
 CREATE OR REPLACE PROCEDURE norta_pcp."pkg_tabela_pcp.encerra_ordem_producao"(p numeric) LANGUAGE sql AS $$
 UPDATE norta_pcp.tabela_pcp SET situacao = 'E' WHERE id_tabela_pcp = p $$;
 
-CREATE TABLE IF NOT EXISTS norta_pcp.estorno (id_lote_entrada numeric, id_motivo_estorno numeric);
+DROP TABLE IF EXISTS norta_pcp.estorno CASCADE;
+CREATE TABLE norta_pcp.estorno (id_lote_entrada numeric, id_motivo_estorno numeric);
 CREATE OR REPLACE PROCEDURE norta_pcp."pkg_lote_entrada.estorna_lote_entrada"(p_lote numeric, p_motivo numeric) LANGUAGE sql AS $$
 INSERT INTO norta_pcp.estorno VALUES (p_lote, p_motivo) $$;
 
-CREATE TABLE IF NOT EXISTS norta_pcp.pallet (id_pallet numeric, sequencial_produto numeric, data_abertura oracle.date,
+DROP TABLE IF EXISTS norta_pcp.pallet CASCADE;
+CREATE TABLE norta_pcp.pallet (id_pallet numeric, sequencial_produto numeric, data_abertura oracle.date,
   usuario_abertura varchar(30), situacao varchar(1), codigo_cliente numeric, tipo varchar(1), tara numeric,
   nome_terminal varchar(30));
 
-CREATE TABLE IF NOT EXISTS norta_mat.material (codigo_material numeric, codigo_almoxarifado numeric);
-CREATE TABLE IF NOT EXISTS norta_ven.produto (sequencial_produto numeric, codigo_material numeric);
-CREATE TABLE IF NOT EXISTS norta_pcp.lote_entrada (id_lote_entrada numeric, sequencial_produto numeric, codigo_almoxarifado numeric,
+DROP TABLE IF EXISTS norta_mat.material CASCADE;
+CREATE TABLE norta_mat.material (codigo_material numeric, codigo_almoxarifado numeric);
+DROP TABLE IF EXISTS norta_ven.produto CASCADE;
+CREATE TABLE norta_ven.produto (sequencial_produto numeric, codigo_material numeric);
+DROP TABLE IF EXISTS norta_pcp.lote_entrada CASCADE;
+CREATE TABLE norta_pcp.lote_entrada (id_lote_entrada numeric, sequencial_produto numeric, codigo_almoxarifado numeric,
   numero_caixa varchar(30), peso numeric, reprocessamento numeric, cancelado numeric);
 INSERT INTO norta_mat.material VALUES (900, 12);
 INSERT INTO norta_ven.produto VALUES (1, 900);
-ALTER TABLE norta_pcp.lote_entrada ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric;
-INSERT INTO norta_pcp.lote_entrada (id_lote_entrada, sequencial_produto, codigo_almoxarifado, numero_caixa, peso,
-  reprocessamento, cancelado) VALUES (100, 1, NULL, '000000100', 20.5, 0, 0), (101, 1, 3, '000000101', 10, 0, 0);
-CREATE TABLE IF NOT EXISTS norta_pcp.conta_corrente_lote (id_conta_corrente_lote numeric, id_lote_entrada numeric,
+INSERT INTO norta_pcp.lote_entrada VALUES (100, 1, NULL, '000000100', 20.5, 0, 0), (101, 1, 3, '000000101', 10, 0, 0);
+DROP TABLE IF EXISTS norta_pcp.conta_corrente_lote CASCADE;
+CREATE TABLE norta_pcp.conta_corrente_lote (id_conta_corrente_lote numeric, id_lote_entrada numeric,
   codigo_almoxarifado numeric, peso numeric, origem varchar(1), tipo numeric, observacao varchar(100), data_criacao oracle.date);
 CREATE OR REPLACE PROCEDURE norta_pcp."pkg_conta_corrente_lote.incluir"(p_id numeric, p_lote numeric, p_almox numeric, p_peso numeric,
   p_origem varchar, p_tipo numeric, p_obs varchar) LANGUAGE sql AS $$
 INSERT INTO norta_pcp.conta_corrente_lote VALUES (coalesce(p_id, 1), p_lote, p_almox, p_peso, p_origem, p_tipo, p_obs, oracle.sysdate()) $$;
 
-CREATE TABLE IF NOT EXISTS norta_pcp.lote_entrada_lote_abate (id_lote_entrada_lote_abate numeric, id_lote_entrada numeric,
+DROP TABLE IF EXISTS norta_pcp.lote_entrada_lote_abate CASCADE;
+CREATE TABLE norta_pcp.lote_entrada_lote_abate (id_lote_entrada_lote_abate numeric, id_lote_entrada numeric,
   id_lote_abate numeric, quantidade_peca numeric);
 
-CREATE TABLE IF NOT EXISTS norta_pcp.prateleira (id_prateleira numeric, numero_prateleira numeric, corredor numeric, sequencial_produto numeric);
-CREATE TABLE IF NOT EXISTS norta_pcp.item_prateleira (id_item_prateleira numeric, id_prateleira numeric, ordem numeric, id_lote_entrada numeric);
+DROP TABLE IF EXISTS norta_pcp.prateleira CASCADE;
+CREATE TABLE norta_pcp.prateleira (id_prateleira numeric, numero_prateleira numeric, corredor numeric, sequencial_produto numeric);
+DROP TABLE IF EXISTS norta_pcp.item_prateleira CASCADE;
+CREATE TABLE norta_pcp.item_prateleira (id_item_prateleira numeric, id_prateleira numeric, ordem numeric, id_lote_entrada numeric);
 
-CREATE TABLE IF NOT EXISTS norta_pec.registro_abate (cracha varchar(20), data_abate oracle.date, codigo_empresa numeric,
+DROP TABLE IF EXISTS norta_pec.registro_abate CASCADE;
+CREATE TABLE norta_pec.registro_abate (cracha varchar(20), data_abate oracle.date, codigo_empresa numeric,
   imprimiu numeric, segunda_via numeric, usuario_segunda_via varchar(30));
 
-CREATE TABLE IF NOT EXISTS norta_pcp.cancelamento (cancelando text, motivo text);
+DROP TABLE IF EXISTS norta_pcp.cancelamento CASCADE;
+CREATE TABLE norta_pcp.cancelamento (cancelando text, motivo text);
 CREATE OR REPLACE FUNCTION norta_pcp.registra_cancelamento() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
   IF OLD.id_lote_entrada = 999 THEN RAISE EXCEPTION 'CTB_ONLINE: lote contabilizado'; END IF;
@@ -99,7 +111,8 @@ END $$;
 CREATE OR REPLACE TRIGGER lote_entrada_cancelamento BEFORE DELETE ON norta_pcp.lote_entrada
   FOR EACH ROW EXECUTE FUNCTION norta_pcp.registra_cancelamento();
 
-CREATE TABLE IF NOT EXISTS norta_pcp.arquivos_grf_impressao (id_arquivos_grf_impressao numeric, id_arquivos_grf numeric,
+DROP TABLE IF EXISTS norta_pcp.arquivos_grf_impressao CASCADE;
+CREATE TABLE norta_pcp.arquivos_grf_impressao (id_arquivos_grf_impressao numeric, id_arquivos_grf numeric,
   descricao_pacote varchar(100), nome_arquivo varchar(100), data_impressao oracle.date, usuario_impressao varchar(30),
   estacao_trabalho varchar(30), porta_impressao varchar(100));
 )SQL"));

@@ -1,5 +1,6 @@
 #include "suporte/interacaoroteirizada.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 
@@ -27,6 +28,10 @@ int InteracaoRoteirizada::exibeModal(QDialog &dialogo)
     if (passosModais.isEmpty())
         return mrCancel; // nobody scripted: the operator closes it
     dialogo.show();
+    // The operator works in the dialog: it is the active window, so focus changes send their events.
+    dialogo.activateWindow();
+    QApplication::setActiveWindow(&dialogo);
+    QCoreApplication::processEvents();
     const int resultado = passosModais.takeFirst()(dialogo);
     dialogo.hide();
     return resultado;

@@ -58,8 +58,9 @@ Picture lePicture(const QString &mascara)
     p.decimaisMaximos = p.decimaisMinimos + int(fracao.count(QLatin1Char('#')));
     return p;
 }
+} // namespace
 
-QString agrupa(const QString &inteiro, QChar separador)
+QString AgrupaMilhares(const QString &inteiro, QChar separador)
 {
     QString agrupado;
     for (qsizetype i = 0; i < inteiro.size(); ++i) {
@@ -69,7 +70,6 @@ QString agrupa(const QString &inteiro, QChar separador)
     }
     return agrupado;
 }
-} // namespace
 
 QString FormatFloat(const QString &mascara, double valor)
 {
@@ -87,7 +87,7 @@ QString FormatFloat(const QString &mascara, double valor)
     const bool zero = !(inteiro + fracao).contains(QRegularExpression(QStringLiteral("[1-9]")));
     const auto fs = FormatSettings::atual();
     if (p.agrupa)
-        inteiro = agrupa(inteiro, fs->ThousandSeparator);
+        inteiro = AgrupaMilhares(inteiro, fs->ThousandSeparator);
     QString resultado = fracao.isEmpty() ? inteiro : inteiro + fs->DecimalSeparator + fracao;
     if (valor < 0 && !zero)
         resultado.prepend(QLatin1Char('-'));
