@@ -4,6 +4,7 @@
 #include "host/biblioteca.h"
 #include "login/tf_impressaoetiquetaslogin.h"
 #include "platform/ui/abort.h"
+#include "reports/registrorelatorio.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
@@ -40,7 +41,11 @@ void protege(const char *exportacao, Funcao funcao) noexcept
 // nomeConexao: the name of the host's open Qt SQL connection, opened in the calling thread.
 SAIDA_EXPORTA void DBSync(void * /*ignorado*/, const char *nomeConexao, void * /*ignorado*/) noexcept
 {
-    protege("DBSync", [&] { Biblioteca::sincroniza(QString::fromUtf8(nomeConexao ? nomeConexao : "")); });
+    protege("DBSync", [&] {
+        // From here on the error dialog handles errors, and an online-accounting error opens the report.
+        registraRelatorioInconsistencias();
+        Biblioteca::sincroniza(QString::fromUtf8(nomeConexao ? nomeConexao : ""));
+    });
 }
 
 SAIDA_EXPORTA void Ex_F_ImpressaoEtiquetasLogin(void * /*ignorado*/, bool modal) noexcept
