@@ -6,13 +6,16 @@
 //
 // Settings from the environment (defaults: the development server): SAIDA_PG_HOST (host name or
 // socket folder), SAIDA_PG_PORTA, SAIDA_PG_BANCO, SAIDA_PG_USUARIO, SAIDA_PG_SENHA, SAIDA_EMPRESA,
-// SAIDA_IDIOMA (1 Portuguese, 2 Spanish, 3 English), SAIDA_BIBLIOTECA (path of the library).
+// SAIDA_IDIOMA (1 Portuguese, 2 Spanish, 3 English), SAIDA_BIBLIOTECA (path of the library),
+// SAIDA_HOST_FECHA_APOS (unattended runs: milliseconds after which, and then at that interval,
+// the window the library has open is closed, as an operator would close it).
 #include <QApplication>
 #include <QWidget>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <QTimer>
 
 #include <dlfcn.h>
 
@@ -73,12 +76,29 @@ bool escreveParametrosSessao(QString *erro)
     return true;
 }
 
+// Closes the modal window on top (the login, or what it opened), else every visible window.
+void fechaJanelas()
+{
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->close();
+        return;
+    }
+    for (QWidget *janela : QApplication::topLevelWidgets())
+        if (janela->isVisible())
+            janela->close();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const bool modal = !app.arguments().contains(QStringLiteral("--nao-modal"));
+    if (const int fechaApos = qEnvironmentVariableIntValue("SAIDA_HOST_FECHA_APOS"); fechaApos > 0) {
+        auto *relogio = new QTimer(&app);
+        QObject::connect(relogio, &QTimer::timeout, &app, &fechaJanelas);
+        relogio->start(fechaApos);
+    }
 
     QString erro;
     if (!abreConexao(&erro))

@@ -1,5 +1,6 @@
 #include "common/faixaferramentas.h"
 
+#include <QAction>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,6 +47,33 @@ FaixaFerramentas::FaixaFerramentas(QSize tamanhoBotoes, QWidget *parent) : QFram
     layout->addWidget(Panel_TopToolBar);
     layout->addWidget(ToolBar1);
     layout->addWidget(Bevel_Panel);
+}
+
+namespace {
+QAction *acaoDoBotao(const QToolButton &botao)
+{
+    auto *barra = qobject_cast<QToolBar *>(botao.parentWidget());
+    if (!barra)
+        return nullptr;
+    for (QAction *acao : barra->actions())
+        if (barra->widgetForAction(acao) == &botao)
+            return acao;
+    return nullptr;
+}
+} // namespace
+
+void exibeBotao(QToolButton &botao, bool visivel)
+{
+    if (QAction *acao = acaoDoBotao(botao))
+        acao->setVisible(visivel);
+    else
+        botao.setVisible(visivel);
+}
+
+bool botaoExibido(const QToolButton &botao)
+{
+    const QAction *acao = acaoDoBotao(botao);
+    return acao ? acao->isVisible() : !botao.isHidden();
 }
 
 QToolButton *FaixaFerramentas::adicionaBotao(const QString &nome, const QString &legenda, const QString &dica)

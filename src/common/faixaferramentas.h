@@ -25,3 +25,9 @@ private:
 
 // A white background that the style does not paint over.
 void pintaDeBranco(QWidget &componente);
+
+// Shows or hides a button of a tool bar; a tool bar lays out its buttons through their actions,
+// so hiding the button itself would not last.
+void exibeBotao(QToolButton &botao, bool visivel);
+// Whether the button is meant to be shown, even while its form is hidden.
+bool botaoExibido(const QToolButton &botao);

@@ -30,6 +30,32 @@ void FormularioBase::reject()
     done(mrCancel);
 }
 
+int FormularioBase::exec()
+{
+    if (isHidden()) {
+        antesDeMostrar();
+        mostrarFeito = true;
+    }
+    return QDialog::exec();
+}
+
+void FormularioBase::setVisible(bool visivel)
+{
+    if (visivel && isHidden()) {
+        if (!mostrarFeito)
+            antesDeMostrar();
+        mostrarFeito = false;
+    }
+    QDialog::setVisible(visivel);
+}
+
+void FormularioBase::changeEvent(QEvent *evento)
+{
+    QDialog::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        executaHandler([this] { aoAtivar(); });
+}
+
 void FormularioBase::FormKeyDown(int &, Qt::KeyboardModifiers)
 {
 }

@@ -17,8 +17,19 @@ public:
     bool KeyPreview = false;
 
     void reject() override;
+    // antesDeMostrar runs here, before Qt's modal loop, so that what it raises reaches the caller.
+    int exec() override;
+    void setVisible(bool visivel) override;
 
 protected:
+    // Runs inside the show call, before the form appears: what it raises (the silent abort
+    // included) reaches whoever asked for the show, and the form is not shown. A form whose show
+    // step may refuse the opening (its FormShow) runs it from here.
+    virtual void antesDeMostrar() {}
+    // Runs each time the form becomes the active window (its FormActivate); an event handler
+    // like any other.
+    virtual void aoAtivar() {}
+
     // Lays the form out as the tool strip on top and, below it, the area where descendants put
     // their controls; returns that area.
     QWidget *montaCorpo(QWidget *faixa);
@@ -37,6 +48,7 @@ protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
     void observa(QObject *objeto);
@@ -45,4 +57,5 @@ private:
 
     QList<QMenu *> menusAtalho;
     bool centralizado = false;
+    bool mostrarFeito = false; // antesDeMostrar ran in exec, ahead of the show it asks Qt for
 };

@@ -3,6 +3,7 @@
 // SaidaProducaoUltimoErro, which the host may read after each call.
 #include "common/dialogospesquisa.h"
 #include "host/biblioteca.h"
+#include "login/tf_impressaoetiquetaslogin.h"
 #include "platform/ui/abort.h"
 #include "reports/registrorelatorio.h"
 
@@ -59,7 +60,11 @@ SAIDA_EXPORTA void DBSync(void * /*ignorado*/, const char *nomeConexao, void * /
 
 SAIDA_EXPORTA void Ex_F_ImpressaoEtiquetasLogin(void * /*ignorado*/, bool modal) noexcept
 {
-    protege("Ex_F_ImpressaoEtiquetasLogin", [&] { Biblioteca::abreLogin(modal); });
+    protege("Ex_F_ImpressaoEtiquetasLogin", [&] {
+        // The host library knows no forms: the login it opens is the one assembled here.
+        RegistraLoginImpressaoEtiquetas();
+        Biblioteca::abreLogin(modal);
+    });
 }
 
 SAIDA_EXPORTA void LibExit() noexcept

@@ -6,6 +6,7 @@
 #include "common/tfilter5.h"
 #include "common/tnumedit.h"
 #include "platform/rtl/formatsettings.h"
+#include "platform/ui/abort.h"
 #include "platform/ui/manipulador.h"
 #include "suporte/interacaoroteirizada.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -23,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -701,6 +705,77 @@ TEST(Formularios, LegendasDicasEAtalhos)
     EXPECT_EQ(tela.B_Sair->size(), QSize(70, 26));
     TF_Pesquisa5 pesquisa;
     EXPECT_EQ(pesquisa.Localizar1->shortcut(), QKeySequence(Qt::Key_F9));
+}
+
+// ---- Showing a form: the show step and activation ------------------------------------------------
+
+// A screen whose show step fails as told, and that counts its steps.
+template <typename Base>
+struct TelaComEtapas : Base {
+    std::function<void()> aoMostrar;
+    QStringList etapas;
+
+protected:
+    void antesDeMostrar() override
+    {
+        etapas << QStringLiteral("antesDeMostrar %1").arg(this->isVisible());
+        if (aoMostrar)
+            aoMostrar();
+    }
+    void aoAtivar() override { etapas << QStringLiteral("aoAtivar"); }
+};
+
+// What the show step raises, the silent abort included, reaches the code that asked for the show,
+// modal or not, and the form never appears.
+TEST(MostrarFormulario, FalhaAoMostrarChegaAQuemPediuEAFormaNaoAparece)
+{
+    const std::function<void(QDialog &)> jeitos[] = {[](QDialog &d) { d.exec(); }, [](QDialog &d) { d.show(); }};
+    for (const auto &mostra : jeitos) {
+        TelaComEtapas<TF_Single_Form5> tela;
+        tela.aoMostrar = [] { Abort(); };
+        EXPECT_THROW(mostra(tela), EAbort);
+        EXPECT_FALSE(tela.isVisible());
+        EXPECT_EQ(tela.etapas, QStringList{QStringLiteral("antesDeMostrar 0")});
+
+        TelaComEtapas<TFilter5> filtro;
+        filtro.aoMostrar = [] { throw std::runtime_error("sem parâmetros"); };
+        EXPECT_THROW(mostra(filtro), std::runtime_error);
+        EXPECT_FALSE(filtro.isVisible());
+    }
+}
+
+TEST(MostrarFormulario, UmaEtapaDeExibicaoPorVezEAtivacaoAoAtivar)
+{
+    InteracaoRoteirizada operador;
+    TelaComEtapas<TFilter5> filtro;
+    operador.passosModais << [](QDialog &d) {
+        ativa(d);
+        return static_cast<int>(mrOk);
+    };
+    // A real modal run: shown, activated, closed from the event loop.
+    QTimer::singleShot(0, &filtro, [&] {
+        ativa(filtro);
+        filtro.SpeedButton2->click();
+    });
+    EXPECT_EQ(filtro.exec(), mrOk);
+    EXPECT_EQ(ExibeModal(filtro), mrOk);
+    EXPECT_EQ(filtro.etapas, (QStringList{QStringLiteral("antesDeMostrar 0"), QStringLiteral("aoAtivar"),
+                                          QStringLiteral("antesDeMostrar 0"), QStringLiteral("aoAtivar")}));
+}
+
+// A tool bar lays out its buttons through their actions: hiding must go through them to last.
+TEST(MostrarFormulario, BotaoDaFaixaEscondidoEMostradoPelaAcao)
+{
+    TF_Single_Form5 tela;
+    ativa(tela);
+    exibeBotao(*tela.B_Sair, false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(botaoExibido(*tela.B_Sair));
+    EXPECT_FALSE(tela.B_Sair->isVisible());
+    exibeBotao(*tela.B_Sair, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(botaoExibido(*tela.B_Sair));
+    EXPECT_TRUE(tela.B_Sair->isVisible());
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "common/tf_single_form5.h"
 #include "common/tfilter5.h"
 #include "common/tnumedit.h"
+#include "login/tf_impressaoetiquetaslogin.h"
+#include "login/tf_loginliberacaopesagemdesossa.h"
+#include "login/tf_verificasenha.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "reports/tf_processarcontabilizacaoinconsistencia.h"
@@ -78,7 +81,14 @@ std::unique_ptr<QWidget> relatorioInconsistencias()
 struct Captura {
     const char *arquivo;
     std::unique_ptr<QWidget> (*cria)();
+    bool soComBanco = false; // its show step reads the database
 };
+
+template <typename Forma>
+std::unique_ptr<QWidget> formulario()
+{
+    return std::make_unique<Forma>();
+}
 
 const Captura kCapturas[] = {
     {"TF_Single_Form5.png", [] { return base<TF_Single_Form5>(480, 300); }},
@@ -86,6 +96,9 @@ const Captura kCapturas[] = {
     {"TF_Pesquisa5.png", [] { return base<TF_Pesquisa5>(400, 240); }},
     {"TNumEdit.png", []() -> std::unique_ptr<QWidget> { return std::make_unique<FormularioNumerico>(); }},
     {"TF_ProcessarContabilizacaoInconsistencia.png", relatorioInconsistencias},
+    {"TF_ImpressaoEtiquetasLogin.png", formulario<TF_ImpressaoEtiquetasLogin>, true},
+    {"TF_VerificaSenha.png", formulario<TF_VerificaSenha>, true},
+    {"TF_LoginLiberacaoPesagemDesossa.png", formulario<TF_LoginLiberacaoPesagemDesossa>},
 };
 
 void sessaoComEmpresa()
@@ -202,7 +215,12 @@ int main(int argc, char **argv)
         return 1;
     }
     bool tudo = true;
-    for (const Captura &item : kCapturas)
+    for (const Captura &item : kCapturas) {
+        if (item.soComBanco && !comBanco) {
+            erros << item.arquivo << ": sem banco de dados, não capturada\n";
+            continue;
+        }
         tudo = captura(item, destino, erros) && tudo;
+    }
     return tudo ? 0 : 1;
 }

@@ -274,16 +274,23 @@ ConexaoEmprestada Database::paraThread(QThread *destino)
     return ConexaoEmprestada(pool, std::move(clone), geracao);
 }
 
+QSqlDatabase Database::conexaoTcpComo(const QString &usuario, const QString &senha) const
+{
+    QSqlDatabase nova = QSqlDatabase::cloneDatabase(banco, nomeUnico(QStringLiteral("verificaSenha")));
+    if (nova.hostName().isEmpty() || nova.hostName().startsWith(QLatin1Char('/')))
+        nova.setHostName(QStringLiteral("127.0.0.1"));
+    nova.setUserName(usuario);
+    nova.setPassword(senha);
+    return nova;
+}
+
 bool Database::verificaSenha(const QString &usuario, const QString &senha, QString *erro) const
 {
-    const QString nomeTeste = nomeUnico(QStringLiteral("verificaSenha"));
+    QString nomeTeste;
     bool aceito = false;
     {
-        QSqlDatabase teste = QSqlDatabase::cloneDatabase(banco, nomeTeste);
-        if (teste.hostName().isEmpty() || teste.hostName().startsWith(QLatin1Char('/')))
-            teste.setHostName(QStringLiteral("127.0.0.1"));
-        teste.setUserName(usuario);
-        teste.setPassword(senha);
+        QSqlDatabase teste = conexaoTcpComo(usuario, senha);
+        nomeTeste = teste.connectionName();
         aceito = teste.open();
         if (!aceito && erro)
             *erro = teste.lastError().databaseText().trimmed();

@@ -57,6 +57,9 @@ public:
     // True exactly when the server accepts this user and password on a new TCP connection
     // (the local socket may trust every user). The password is never logged or kept.
     bool verificaSenha(const QString &usuario, const QString &senha, QString *erro = nullptr) const;
+    // A new connection (configured, not open) to this one's server and database over TCP, as
+    // this user with this password: what a password check opens and keeps. Its name is unique.
+    QSqlDatabase conexaoTcpComo(const QString &usuario, const QString &senha) const;
 
     // The database with this name (without regard to case) for the calling thread: the clone a
     // worker is using (EscopoDatabase), else the registered one. Raises when none exists.

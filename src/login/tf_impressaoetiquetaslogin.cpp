@@ -1,0 +1,415 @@
+#include "login/tf_impressaoetiquetaslogin.h"
+
+#include "common/comboconsulta.h"
+#include "common/faixaferramentas.h"
+#include "dialogs/tf_mensagempadrao.h"
+#include "host/biblioteca.h"
+#include "host/u_norta.h"
+#include "peripherals/rotinas.h"
+#include "platform/ui/abort.h"
+#include "platform/ui/interacao.h"
+#include "platform/ui/manipulador.h"
+#include "terminal/tf_impressaoetiquetas.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+TF_ImpressaoEtiquetasLogin *F_ImpressaoEtiquetasLogin = nullptr;
+
+namespace {
+
+// The lines the user may use, in the process types the IN-list of key 0 offers.
+const char *const kLinhasDoUsuario = R"(
+  FROM NORTA_PCP.LINHA_PRODUCAO L
+  JOIN NORTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = L.CODIGO_EMPRESA
+  JOIN NORTA_PCP.USUARIO_LINHA_PRODUCAO U ON U.ID_LINHA_PRODUCAO = L.ID_LINHA_PRODUCAO
+ WHERE NORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
+   AND U.USUARIO = TRIM(USER)
+   AND L.TIPO_PROCESSO IN (SELECT C.CARACTER FROM NORTA.CLAUSULA_IN C WHERE C.CHAVE = 0))";
+
+void reabre(Query &query)
+{
+    query.Close();
+    query.Open();
+}
+
+} // namespace
+
+TF_ImpressaoEtiquetasLogin::TF_ImpressaoEtiquetasLogin(QWidget *parent)
+    : TCF_Login(QStringLiteral("Database_Login_Etiqueta"), parent)
+{
+    setObjectName(QStringLiteral("F_ImpressaoEtiquetasLogin"));
+    setWindowTitle(QStringLiteral("Login"));
+    F_ImpressaoEtiquetasLogin = this;
+    montaConsultas();
+    montaTela();
+}
+
+TF_ImpressaoEtiquetasLogin::~TF_ImpressaoEtiquetasLogin()
+{
+    // The terminal reads the queries below: it goes first.
+    destroiTerminal();
+    if (F_ImpressaoEtiquetasLogin == this)
+        F_ImpressaoEtiquetasLogin = nullptr;
+}
+
+void TF_ImpressaoEtiquetasLogin::montaConsultas()
+{
+    Q_Direitos.setObjectName(QStringLiteral("Q_Direitos"));
+    Q_Direitos.SQL << "select /*PRG# 4901*/ f.imprimir_etiqueta_desossa, f.imprimir_etiqueta_miudos,"
+                   << "       f.imprimir_etiqueta_tendal, f.imprimir_etiqueta_embutidos,"
+                   << "       f.imprimir_etiq_industrializado"
+                   << "  from norta_rh.funcionario f"
+                   << " where f.username = user";
+
+    Q_Linha.setObjectName(QStringLiteral("Q_Linha"));
+    Q_Linha.SQL << "SELECT /*PRG# 4901*/ L.ID_LINHA_PRODUCAO, L.CODIGO_EMPRESA, L.DESCRICAO, L.TIPO_PROCESSO,"
+                << "       L.CODIGO_ALMOXARIFADO_PRODUCAO, L.CODIGO_FABRICA, L.DESATIVAR_CONTROLE_PC_PRODUZ,"
+                << "       L.PERMITE_SELECIONAR_OP, L.LOTE_ABATE_ETIQUETA_OP_DESTINO, L.INFORMAR_QTDE_PECAS,"
+                << "       L.POSSUI_ETAPAS_PRODUCAO, L.LOCALIZA_OP_SAID_PROD_CODBARRA, L.IDENTIFICA_PRODUTO_PRODUZIR,"
+                << "       L.PERMITE_ALT_DT_IMPRES_SD_PRD, L.ID_LAYOUT_ETQ_ENTRADA_DESOSSA,"
+                << "       L.UTILIZA_ESTEIRA_AUTOMATIZADA, L.OBRIGA_ORDEM_RECEBIMENTO_OP, L.UTILIZA_PRE_ETQ_QUANTIDADE"
+                << QString::fromLatin1(kLinhasDoUsuario).trimmed() << "   AND L.ATIVA = 1"
+                << " ORDER BY L.DESCRICAO";
+    Q_Linha.AfterScroll = [this](Query &) { Q_LinhaAfterScroll(); };
+
+    Q_LinhaPadrao.setObjectName(QStringLiteral("Q_LinhaPadrao"));
+    Q_LinhaPadrao.SQL << "SELECT /*PRG# 4901*/ L.ID_LINHA_PRODUCAO, L.TIPO_PROCESSO"
+                      << QString::fromLatin1(kLinhasDoUsuario).trimmed()
+                      << "   AND L.CODIGO_EMPRESA = :CODIGO_EMPRESA";
+
+    Q_Processo.setObjectName(QStringLiteral("Q_Processo"));
+    Q_Processo.SQL << "SELECT /*PRG# 4901*/ LP.ID_LINHA_PRODUCAO_PROCESSO, LP.ID_LINHA_PRODUCAO, LP.ID_PROCESSO,"
+                   << "       P.DESCRICAO DESCRICAO_PROCESSO, LP.SEQUENCIA, LP.PESAGEM_ENTRADA,"
+                   << "       CASE WHEN LP.PESAGEM_ENTRADA = 'A' THEN 'Automática' ELSE 'Manual' END DESCRICAO_ENTRADA,"
+                   << "       LP.PESAGEM_SAIDA,"
+                   << "       CASE WHEN LP.PESAGEM_SAIDA = 'A' THEN 'Automática' ELSE 'Manual' END DESCRICAO_SAIDA,"
+                   << "       LP.AGRUPAR, LP.IMPRIMIR_ETIQUETA, LP.CODIGO_ALMOXARIFADO"
+                   << "  FROM NORTA_PCP.LINHA_PRODUCAO_PROCESSO LP"
+                   << "  JOIN NORTA_PCP.PROCESSO P ON P.ID_PROCESSO = LP.ID_PROCESSO"
+                   << " WHERE LP.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO"
+                   << "   AND LP.PESAGEM_SAIDA = 'M'"
+                   << " ORDER BY LP.SEQUENCIA";
+
+    Q_DireitosUsuarioEstorno.setObjectName(QStringLiteral("Q_DireitosUsuarioEstorno"));
+    Q_DireitosUsuarioEstorno.SQL << "select /*PRG# 4901*/ e.codigo_empresa, e.tipo_permissao_estorno, e.forma_leitura, e.usuario"
+                                 << "  from norta_pcp.parametro_usuario_estorno e"
+                                 << " where upper(e.usuario) = upper(user)"
+                                 << "   and e.codigo_empresa = :codigo_empresa";
+    Q_DireitosUsuarioEstorno.BeforeOpen = [this](Query &) { Q_DireitosUsuarioEstornoBeforeOpen(); };
+}
+
+void TF_ImpressaoEtiquetasLogin::montaTela()
+{
+    Label4 = new QLabel(QStringLiteral("Linha"), areaCliente);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    DBLookupComboBox2 = new ComboConsulta(areaCliente);
+    DBLookupComboBox2->setObjectName(QStringLiteral("DBLookupComboBox2"));
+    DBLookupComboBox2->ligaConsulta(Q_Linha, QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
+    Label4->setBuddy(DBLookupComboBox2);
+
+    lblProcessos = new QLabel(QStringLiteral("Processo"), areaCliente);
+    lblProcessos->setObjectName(QStringLiteral("lblProcessos"));
+    cmbProcessos = new ComboConsulta(areaCliente);
+    cmbProcessos->setObjectName(QStringLiteral("cmbProcessos"));
+    cmbProcessos->ligaConsulta(Q_Processo, QStringLiteral("ID_PROCESSO"), QStringLiteral("DESCRICAO_PROCESSO"));
+    lblProcessos->setBuddy(cmbProcessos);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Porta Impressora"), areaCliente);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    ComboBox1 = new QComboBox(GroupBox1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->addItems({QStringLiteral("TSPRN"), QStringLiteral("PRN"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
+                         QStringLiteral("LPT3"), QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3")});
+    // What the operator types is a port name, not a new item of the list.
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    (new QVBoxLayout(GroupBox1))->addWidget(ComboBox1);
+
+    grade->addWidget(Label4, 3, 0);
+    grade->addWidget(DBLookupComboBox2, 3, 1);
+    grade->addWidget(lblProcessos, 4, 0);
+    grade->addWidget(cmbProcessos, 4, 1);
+    grade->addWidget(GroupBox1, 5, 0, 1, 2);
+    setTabOrder(Edit2, DBLookupComboBox2);
+    setTabOrder(DBLookupComboBox2, cmbProcessos);
+    setTabOrder(cmbProcessos, ComboBox1);
+    setMinimumWidth(420);
+
+    conecta(DBLookupComboBox2, &ComboConsulta::CloseUp, this, [this] { DBLookupComboBox2CloseUp(); });
+    conecta(DBLookupComboBox2, &ComboConsulta::Exit, this, [this] { DBLookupComboBox2Exit(); });
+}
+
+double TF_ImpressaoEtiquetasLogin::empresaDaLinha()
+{
+    return Q_Linha.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+}
+
+void TF_ImpressaoEtiquetasLogin::FormShow()
+{
+    ID_Local_Producao = -1;
+
+    reabre(Q_Direitos);
+    LimpaClausulaIn(0);
+    static const struct {
+        const char *coluna;
+        const char *tipoProcesso;
+    } kDireitos[] = {{"IMPRIMIR_ETIQUETA_DESOSSA", "D"},
+                     {"IMPRIMIR_ETIQUETA_MIUDOS", "M"},
+                     {"IMPRIMIR_ETIQUETA_TENDAL", "T"},
+                     {"IMPRIMIR_ETIQUETA_EMBUTIDOS", "E"},
+                     {"IMPRIMIR_ETIQ_INDUSTRIALIZADO", "I"}};
+    for (const auto &direito : kDireitos)
+        if (Q_Direitos.FieldByName(QLatin1String(direito.coluna)).AsInteger() == 1)
+            InsereClausulaIn(0, QString::fromLatin1(direito.tipoProcesso));
+
+    reabre(Q_Linha); // only lines of the process types just allowed
+    AjustaProcessoLinha();
+    UsandoLocalProducao = ProducaoPorLocal();
+
+    Q_LinhaPadrao.Close();
+    Q_LinhaPadrao.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaDaLinha());
+    Q_LinhaPadrao.Open();
+    DBLookupComboBox2->setKeyValue(Q_LinhaPadrao.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).Value());
+    v_origem = Q_Linha.FieldByName(QStringLiteral("TIPO_PROCESSO")).AsString();
+
+    ComboBox1->setCurrentIndex(0);
+    parametroPeriferico = CarregaParametrizacaoPerifericoPadrao(static_cast<int>(empresaDaLinha()), NomeEstacao());
+    ComboBox1->setEditText(parametroPeriferico.portaImpressora1);
+
+    arquivo_balanca = BuscaConfiguracao(QStringLiteral("arquivo_balanca")).toString();
+}
+
+void TF_ImpressaoEtiquetasLogin::FormActivate()
+{
+    Edit1->setText(UsuarioBanco());
+    Edit2->setFocus();
+}
+
+void TF_ImpressaoEtiquetasLogin::DBLookupComboBox2CloseUp()
+{
+    v_origem = Q_Linha.FieldByName(QStringLiteral("TIPO_PROCESSO")).AsString();
+    UsandoLocalProducao = ProducaoPorLocal();
+}
+
+void TF_ImpressaoEtiquetasLogin::DBLookupComboBox2Exit()
+{
+    DBLookupComboBox2CloseUp();
+    AjustaProcessoLinha();
+}
+
+void TF_ImpressaoEtiquetasLogin::Q_LinhaAfterScroll()
+{
+    AjustaProcessoLinha();
+}
+
+void TF_ImpressaoEtiquetasLogin::Q_DireitosUsuarioEstornoBeforeOpen()
+{
+    Q_DireitosUsuarioEstorno.ParamByName(QStringLiteral("codigo_empresa")).setAsFloat(empresaDaLinha());
+}
+
+bool TF_ImpressaoEtiquetasLogin::ProducaoPorLocal()
+{
+    try {
+        Query q;
+        q.SQL << "select /*PRG# 4901*/ nvl(p.producao_por_local,0) producao_por_local"
+              << "  from norta_pcp.parametros p"
+              << " where p.codigo_empresa = :codigo_empresa";
+        q.ParamByName(QStringLiteral("codigo_empresa")).setAsFloat(empresaDaLinha());
+        q.Open();
+        return !q.IsEmpty() && q.Fields(0).AsInteger() == 1;
+    } catch (...) {
+        return false; // no parameters to read: the company does not work by production place
+    }
+}
+
+bool TF_ImpressaoEtiquetasLogin::BuscaLocalProducao()
+{
+    try {
+        Query q;
+        q.SQL << "select /*PRG# 4901*/ l.id_local_producao, l.id_local_producao || ' - ' || l.descricao descricao"
+              << "  from norta_pcp.parametros p"
+              << "  join norta_pcp.local_producao l on l.id_parametros = p.id_parametros"
+              << "  join norta_pcp.local_producao_usuario lu on lu.id_local_producao = l.id_local_producao"
+              << " where p.codigo_empresa = :codigo_empresa"
+              << "   and upper(lu.usuario) = upper(user)"
+              << " order by l.id_local_producao";
+        q.ParamByName(QStringLiteral("codigo_empresa")).setAsFloat(empresaDaLinha());
+        q.Open();
+        if (q.IsEmpty()) {
+            ID_Local_Producao = -1;
+            return false;
+        }
+        ID_Local_Producao = q.FieldByName(QStringLiteral("ID_LOCAL_PRODUCAO")).AsInteger();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void TF_ImpressaoEtiquetasLogin::ValidaLocalProducao()
+{
+    if (!UsandoLocalProducao || BuscaLocalProducao())
+        return;
+    MessageDlg(QStringLiteral("Nenhhum \"Local de Produção\" cadastrado para o usuário ") + Edit1->text() + QStringLiteral(".")
+                   + QStringLiteral("\r") + QStringLiteral(" Informe o Local de Produção nos Parâmetros para continuar !"),
+               TipoMensagem::mtError, mbOK);
+    Abort();
+}
+
+void TF_ImpressaoEtiquetasLogin::ValidaLinhaUsuario()
+{
+    if (!Q_Linha.IsEmpty())
+        return;
+    MessageDlg(QStringLiteral("O Usuário sem permissão para esta operação ! "), TipoMensagem::mtWarning, mbOK);
+    Abort();
+}
+
+void TF_ImpressaoEtiquetasLogin::VerificaOrdemAtiva()
+{
+    Query q;
+    q.SQL << "SELECT /*PRG# 4901*/ DISTINCT H.ID_TABELA_PCP"
+          << "  FROM NORTA_PCP.HISTORICO_HORAS_TABELA_PCP H"
+          << "  JOIN NORTA_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = H.ID_TABELA_PCP"
+          << " WHERE H.SITUACAO IN ('A', 'S')"
+          << "   AND T.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO"
+          << "   AND T.DATA_ENCERRAMENTO IS NULL"
+          << "   AND H.DATA_FIM IS NULL";
+    q.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO"))
+        .setAsFloat(Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat());
+    q.Open();
+    if (!q.IsEmpty())
+        return;
+    ExibeMensagemPadrao(QStringLiteral("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção ativa  para a linha ")
+                            + Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsString() + QStringLiteral(" - ")
+                            + Q_Linha.FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral(" !"),
+                        27, true);
+    Abort();
+}
+
+void TF_ImpressaoEtiquetasLogin::AjustaProcessoLinha()
+{
+    TF_ImpressaoEtiquetas *terminal = F_ImpressaoEtiquetas;
+    if (Q_Linha.FieldByName(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")).AsInteger() != 1) {
+        lblProcessos->hide();
+        cmbProcessos->hide();
+        if (terminal) {
+            terminal->pnlProcesso->hide();
+            terminal->pnlProdutosProcessos->hide();
+            exibeBotao(*terminal->B_SaldoProducao, true);
+            terminal->resize(1035 - terminal->pnlProdutosProcessos->width(), terminal->height());
+        }
+    } else {
+        lblProcessos->show();
+        cmbProcessos->show();
+        Q_Processo.Close();
+        Q_Processo.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO"))
+            .setAsFloat(Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat());
+        Q_Processo.Open(); // the first process, of the lowest sequence, is the chosen one
+        if (terminal) {
+            terminal->pnlProcesso->show();
+            terminal->pnlProdutosProcessos->show();
+            exibeBotao(*terminal->B_SaldoProducao, false);
+            terminal->cmbProcessoDetalhe->setKeyValue(cmbProcessos->KeyValue());
+            terminal->resize(1023, terminal->height());
+        }
+    }
+    if (!terminal)
+        return;
+    terminal->pnlEtiqueta->setVisible(Q_Linha.FieldByName(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).AsInteger() == 1);
+    int altura = 195;
+    if (terminal->pnlEtiqueta->isHidden())
+        altura -= terminal->pnlEtiqueta->height();
+    if (terminal->pnlProcesso->isHidden())
+        altura -= terminal->pnlProcesso->height();
+    terminal->pnlSuperior->setFixedHeight(altura);
+}
+
+void TF_ImpressaoEtiquetasLogin::gravaPortaImpressora()
+{
+    Query q;
+    q.SQL << "begin "
+          << "update norta_pcp.parametro_balanca "
+          << "   set porta_impressora_1 = :porta_impressora_1 "
+          << " where id_parametro_balanca = :id_parametro_balanca; "
+          << "end; ";
+    q.ParamByName(QStringLiteral("id_parametro_balanca")).setAsFloat(parametroPeriferico.id_parametro_balanca.toDouble());
+    q.ParamByName(QStringLiteral("porta_impressora_1")).setAsString(ComboBox1->currentText());
+    q.ExecSQL();
+}
+
+int TF_ImpressaoEtiquetasLogin::codigoUsuario(const QString &usuario)
+{
+    Query q;
+    q.SQL << "select /*PRG# 4901*/ user_id from all_users where username = :usuario";
+    q.ParamByName(QStringLiteral("usuario")).setAsString(usuario);
+    q.Open();
+    return q.FieldByName(QStringLiteral("USER_ID")).AsInteger();
+}
+
+void TF_ImpressaoEtiquetasLogin::B_OkClick()
+{
+    v_origem = Q_Linha.FieldByName(QStringLiteral("TIPO_PROCESSO")).AsString();
+    UsandoLocalProducao = ProducaoPorLocal();
+    // The station keeps the port the operator chose, whatever the password turns out to be.
+    gravaPortaImpressora();
+
+    if (!conectaDatabaseLogin(Edit1->text(), Edit2->text(), {QStringLiteral("USERNAME=") + Edit1->text()})) {
+        conectou = false;
+        MessageDlg(QStringLiteral("Senha e usuário não combinam !"), TipoMensagem::mtError, mbOK);
+        current_user.clear();
+        Edit2->setFocus();
+        return;
+    }
+    reabre(Q_DireitosUsuarioEstorno);
+    conectou = true;
+    current_user = Edit1->text();
+    codigo_user = codigoUsuario(current_user);
+
+    ValidaLinhaUsuario();
+    VerificaOrdemAtiva();
+    abreTerminal();
+}
+
+void TF_ImpressaoEtiquetasLogin::abreTerminal()
+{
+    F_ImpressaoEtiquetas = new TF_ImpressaoEtiquetas(this);
+    // However the terminal ends (closed, refused by its own start-up, an error, the silent
+    // abort), it is destroyed and the login closes with it.
+    const auto fim = qScopeGuard([this] {
+        destroiTerminal();
+        close();
+    });
+    ValidaLocalProducao();
+    ExibeModal(*F_ImpressaoEtiquetas);
+}
+
+void TF_ImpressaoEtiquetasLogin::destroiTerminal()
+{
+    TF_ImpressaoEtiquetas *terminal = F_ImpressaoEtiquetas;
+    if (!terminal || terminal->parent() != this)
+        return;
+    F_ImpressaoEtiquetas = nullptr; // whatever runs while it is destroyed finds no terminal
+    delete terminal;
+}
+
+void TF_ImpressaoEtiquetasLogin::B_CancelClick()
+{
+    Database_Login.fecha();
+    close();
+}
+
+QDialog *CriaLoginImpressaoEtiquetas()
+{
+    return new TF_ImpressaoEtiquetasLogin;
+}
+
+void RegistraLoginImpressaoEtiquetas()
+{
+    Biblioteca::criaLogin = &CriaLoginImpressaoEtiquetas;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The terminal's login: shows the database user, proves the typed password, lets the operator
+// choose the production line (and, on lines with production stages, the process) and the
+// station's printer port, checks the user's line, the line's active order and the user's
+// production place, and opens the terminal modally. It keeps the line and rights queries open
+// for the terminal for as long as the terminal lives.
+#include "common/tcf_login.h"
+#include "peripherals/tparametrizacaoperiferico.h"
+#include "platform/db/query.h"
+
+class ComboConsulta;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+
+class TF_ImpressaoEtiquetasLogin : public TCF_Login {
+    Q_OBJECT
+public:
+    explicit TF_ImpressaoEtiquetasLogin(QWidget *parent = nullptr);
+    ~TF_ImpressaoEtiquetasLogin() override;
+
+    QLabel *Label4; // "Linha"
+    ComboConsulta *DBLookupComboBox2;
+    QLabel *lblProcessos;
+    ComboConsulta *cmbProcessos;
+    QGroupBox *GroupBox1;
+    QComboBox *ComboBox1;
+
+    // Kept open for the terminal. The current row of Q_Linha is always the chosen line.
+    Query Q_Direitos;
+    Query Q_Linha;
+    Query Q_LinhaPadrao;
+    Query Q_Processo;
+    Query Q_DireitosUsuarioEstorno;
+
+    bool UsandoLocalProducao = false;
+    int ID_Local_Producao = -1;
+    bool conectou = false;
+    QString current_user;
+    QString arquivo_balanca;
+    int codigo_user = 0;
+    QString v_origem;
+
+public slots:
+    void B_OkClick() override;
+    void B_CancelClick() override;
+    void DBLookupComboBox2CloseUp();
+    void DBLookupComboBox2Exit();
+
+protected:
+    void FormShow();
+    void FormActivate();
+    // The show step may stop the opening: it runs inside the show call.
+    void antesDeMostrar() override { FormShow(); }
+    void aoAtivar() override { FormActivate(); }
+
+private:
+    void Q_DireitosUsuarioEstornoBeforeOpen();
+    void Q_LinhaAfterScroll();
+    bool BuscaLocalProducao();
+    bool ProducaoPorLocal();
+    void ValidaLocalProducao();
+    void ValidaLinhaUsuario();
+    void VerificaOrdemAtiva();
+    void AjustaProcessoLinha();
+
+    void montaConsultas();
+    void montaTela();
+    double empresaDaLinha();
+    void gravaPortaImpressora();
+    int codigoUsuario(const QString &usuario);
+    void abreTerminal();
+    void destroiTerminal();
+
+    TParametrizacaoPeriferico parametroPeriferico;
+};
+
+extern TF_ImpressaoEtiquetasLogin *F_ImpressaoEtiquetasLogin;
+
+// The login as the host's opening export shows it.
+QDialog *CriaLoginImpressaoEtiquetas();
+// Makes CriaLoginImpressaoEtiquetas the library's login factory.
+void RegistraLoginImpressaoEtiquetas();

@@ -1,0 +1,371 @@
+// The terminal's login, opened as the host's export opens it and driven by the scripted operator:
+// what it offers, the password check, the rights and order checks, and the terminal's life.
+#include "common/comboconsulta.h"
+#include "common/faixaferramentas.h"
+#include "dialogs/tf_mensagempadrao.h"
+#include "fixturelogin.h"
+#include "host/biblioteca.h"
+#include "login/tf_impressaoetiquetaslogin.h"
+#include "platform/ui/abort.h"
+#include "suporte/bancoteste.h"
+#include "suporte/consulta.h"
+#include "terminal/tf_impressaoetiquetas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+using Passo = std::function<void(TF_ImpressaoEtiquetasLogin &)>;
+
+class Login : public LoginNoServidor {
+protected:
+    // Opens the login modally through the library's factory and plays `passo` on it.
+    void abreLogin(const Passo &passo)
+    {
+        // The login is the first modal; the steps scripted before this call follow it.
+        operador.passosModais.prepend([passo](QDialog &dialogo) {
+            auto *login = dynamic_cast<TF_ImpressaoEtiquetasLogin *>(&dialogo);
+            EXPECT_NE(login, nullptr);
+            if (login) {
+                ativa(*login);
+                passo(*login);
+            }
+            return static_cast<int>(mrCancel);
+        });
+        RegistraLoginImpressaoEtiquetas();
+        Biblioteca::abreLogin(true);
+        EXPECT_EQ(F_ImpressaoEtiquetasLogin, nullptr) << "the login outlived its opening";
+    }
+
+    // The terminal's modal show, as the operator plays it: `passo` runs while it is open.
+    void quandoTerminalAbrir(std::function<int(TF_ImpressaoEtiquetas &)> passo)
+    {
+        operador.passosModais << [passo](QDialog &dialogo) {
+            auto *terminal = dynamic_cast<TF_ImpressaoEtiquetas *>(&dialogo);
+            EXPECT_EQ(terminal, F_ImpressaoEtiquetas);
+            return terminal ? passo(*terminal) : static_cast<int>(mrCancel);
+        };
+    }
+
+    // Types the password into the password field and presses Enter.
+    static void entra(const QString &senha)
+    {
+        ASSERT_EQ(QApplication::focusWidget(), F_ImpressaoEtiquetasLogin->Edit2);
+        digita(senha);
+        tecla(Qt::Key_Return);
+    }
+
+    bool terminalFoiMostrado() const { return operador.modaisExibidos.contains(QStringLiteral("F_ImpressaoEtiquetas")); }
+};
+
+QString portaGravada()
+{
+    return valorDe(QStringLiteral("select porta_impressora_1 from norta_pcp.parametro_balanca where id_parametro_balanca = 7")).toString();
+}
+
+TEST_F(Login, OfereceAsLinhasDosProcessosPermitidosEOsPadroesDaEstacao)
+{
+    abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
+        EXPECT_EQ(login.windowTitle(), QStringLiteral("Login"));
+        EXPECT_EQ(login.Edit1->text(), usuario());
+        EXPECT_TRUE(login.Edit1->isReadOnly());
+        EXPECT_EQ(QApplication::focusWidget(), login.Edit2);
+        // Desossa and Miúdos are allowed; the Tendal line is not, the inactive line is not offered.
+        QStringList linhas;
+        for (int i = 0; i < login.DBLookupComboBox2->count(); ++i)
+            linhas << login.DBLookupComboBox2->itemText(i);
+        EXPECT_EQ(linhas, (QStringList{QStringLiteral("Desossa A"), QStringLiteral("Miúdos B")}));
+        EXPECT_EQ(login.DBLookupComboBox2->KeyValue().toDouble(), 10);
+        EXPECT_EQ(login.Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger(), 10);
+        EXPECT_EQ(login.v_origem, QStringLiteral("D"));
+        EXPECT_FALSE(login.UsandoLocalProducao);
+        EXPECT_EQ(login.ID_Local_Producao, -1);
+        EXPECT_TRUE(login.cmbProcessos->isHidden());
+        EXPECT_TRUE(login.lblProcessos->isHidden());
+        EXPECT_EQ(login.ComboBox1->currentText(), QStringLiteral("LPT2"));
+        EXPECT_EQ(login.ComboBox1->itemText(0), QStringLiteral("TSPRN"));
+        EXPECT_EQ(login.arquivo_balanca, QStringLiteral("/tmp/peso-login.txt"));
+    });
+}
+
+TEST_F(Login, OutraLinhaMudaOrigemLocalDeProducaoEProcessosAntesDoOk)
+{
+    abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
+        login.DBLookupComboBox2->setFocus();
+        tecla(Qt::Key_Down); // Miúdos B, of a company that works by production place
+        EXPECT_EQ(login.Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger(), 20);
+        EXPECT_EQ(login.v_origem, QStringLiteral("M"));
+        EXPECT_TRUE(login.UsandoLocalProducao);
+        EXPECT_FALSE(login.cmbProcessos->isHidden());
+        // Only the processes weighed by hand at the output, the lowest sequence chosen.
+        QStringList processos;
+        for (int i = 0; i < login.cmbProcessos->count(); ++i)
+            processos << login.cmbProcessos->itemText(i);
+        EXPECT_EQ(processos, (QStringList{QStringLiteral("Corte"), QStringLiteral("Embalagem")}));
+        EXPECT_EQ(login.cmbProcessos->currentText(), QStringLiteral("Corte"));
+        EXPECT_EQ(login.Q_Processo.FieldByName(QStringLiteral("DESCRICAO_ENTRADA")).AsString(), QStringLiteral("Manual"));
+        login.cmbProcessos->setCurrentIndex(1);
+        EXPECT_EQ(login.Q_Processo.FieldByName(QStringLiteral("ID_PROCESSO")).AsInteger(), 2);
+        EXPECT_EQ(login.Q_Processo.FieldByName(QStringLiteral("DESCRICAO_ENTRADA")).AsString(), QStringLiteral("Automática"));
+
+        login.DBLookupComboBox2->setFocus();
+        tecla(Qt::Key_Up);
+        EXPECT_EQ(login.v_origem, QStringLiteral("D"));
+        EXPECT_FALSE(login.UsandoLocalProducao);
+        EXPECT_TRUE(login.cmbProcessos->isHidden());
+
+        // A line reached without the list (the terminal moves the same rows) counts on leaving the field.
+        login.Q_Linha.setRecNo(2);
+        EXPECT_EQ(login.DBLookupComboBox2->currentText(), QStringLiteral("Miúdos B"));
+        EXPECT_EQ(login.v_origem, QStringLiteral("D"));
+        tecla(Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), login.DBLookupComboBox2);
+        EXPECT_EQ(login.v_origem, QStringLiteral("M"));
+        EXPECT_TRUE(login.UsandoLocalProducao);
+    });
+}
+
+TEST_F(Login, SenhaEmMaiusculasEhVerificadaEmMinusculasEAbreOTerminal)
+{
+    QString senhaDigitada;
+    quandoTerminalAbrir([&](TF_ImpressaoEtiquetas &terminal) {
+        EXPECT_EQ(terminal.windowTitle(), QStringLiteral("Saída da Produção"));
+        EXPECT_EQ(terminal.parent(), F_ImpressaoEtiquetasLogin);
+        TF_ImpressaoEtiquetasLogin &login = *F_ImpressaoEtiquetasLogin;
+        senhaDigitada = login.Edit2->text();
+        EXPECT_TRUE(login.conectou);
+        EXPECT_EQ(login.current_user, usuario());
+        EXPECT_EQ(login.codigo_user, oidDe(QStringLiteral("OPERADOR")));
+        EXPECT_TRUE(login.Database_Login.Connected());
+        // The rights of the chosen line's company, the user compared without regard to case.
+        EXPECT_TRUE(login.Q_DireitosUsuarioEstorno.Active());
+        EXPECT_EQ(login.Q_DireitosUsuarioEstorno.FieldByName(QStringLiteral("TIPO_PERMISSAO_ESTORNO")).AsString(), QStringLiteral("T"));
+        return static_cast<int>(mrCancel);
+    });
+    abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
+        entra(QStringLiteral("SEGREDO"));
+        EXPECT_FALSE(login.isVisible()) << "the login closes with the terminal";
+        EXPECT_EQ(F_ImpressaoEtiquetas, nullptr);
+        EXPECT_TRUE(operador.mensagens.isEmpty());
+    });
+    EXPECT_TRUE(terminalFoiMostrado());
+    EXPECT_EQ(senhaDigitada, QStringLiteral("segredo"));
+}
+
+TEST_F(Login, SenhaErradaMantemOLoginComAPortaGravada)
+{
+    abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
+        login.ComboBox1->setFocus();
+        login.ComboBox1->lineEdit()->selectAll();
+        digita(QStringLiteral("/dev/usb/lp3"));
+        login.Edit2->setFocus();
+        entra(QStringLiteral("errada"));
+        ASSERT_EQ(operador.mensagens.size(), 1);
+        EXPECT_EQ(operador.mensagens[0].texto, QStringLiteral("Senha e usuário não combinam !"));
+        EXPECT_EQ(operador.mensagens[0].tipo, TipoMensagem::mtError);
+        EXPECT_TRUE(login.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), login.Edit2);
+        EXPECT_FALSE(login.conectou);
+        EXPECT_TRUE(login.current_user.isEmpty());
+        EXPECT_EQ(login.Edit1->text(), usuario());
+        EXPECT_FALSE(login.Database_Login.Connected());
+        EXPECT_EQ(portaGravada(), QStringLiteral("/dev/usb/lp3"));
+
+        // Another try with the right password goes on to the terminal.
+        login.Edit2->selectAll();
+        entra(QStringLiteral("segredo"));
+        EXPECT_FALSE(login.isVisible());
+    });
+    EXPECT_TRUE(terminalFoiMostrado());
+}
+
+TEST_F(Login, FuncionarioSemDireitoDeImprimirNaoTemLinhaEEhAvisadoDepoisDaSenha)
+{
+    sincronizaComo(QStringLiteral("SEMDIREITO"));
+    abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
+        EXPECT_EQ(login.DBLookupComboBox2->count(), 0);
+        EXPECT_TRUE(login.Q_Linha.IsEmpty());
+        entra(QStringLiteral("errada"));
+        ASSERT_EQ(operador.mensagens.size(), 1);
+        EXPECT_EQ(operador.mensagens[0].texto, QStringLiteral("Senha e usuário não combinam !"));
+        login.Edit2->selectAll();
+        entra(QStringLiteral("segredo"));
+        ASSERT_EQ(operador.mensagens.size(), 2);
+        EXPECT_EQ(operador.mensagens[1].texto, QStringLiteral("O Usuário sem permissão para esta operação ! "));
+        EXPECT_EQ(operador.mensagens[1].tipo, TipoMensagem::mtWarning);
+        EXPECT_TRUE(login.conectou);
+        EXPECT_TRUE(login.isVisible());
+    });
+    EXPECT_FALSE(terminalFoiMostrado());
+}
+
+// Which periods of which orders make the line's production active.
+struct CasoOrdem {
+    const char *nome;
+    const char *historico; // rows (id_tabela_pcp, situacao, data_fim) of the history
+    const char *ordemEncerrada; // "S": order 100 closed
+    bool ativa;
+};
+
+void PrintTo(const CasoOrdem &caso, std::ostream *saida)
+{
+    *saida << caso.nome;
+}
+
+class OrdemAtiva : public Login, public ::testing::WithParamInterface<CasoOrdem> {};
+
+TEST_P(OrdemAtiva, SoAbreOTerminalComOrdemAtivaNaLinha)
+{
+    const CasoOrdem &caso = GetParam();
+    BancoTeste::executa(QStringLiteral("DELETE FROM norta_pcp.historico_horas_tabela_pcp"));
+    BancoTeste::executa(QStringLiteral("INSERT INTO norta_pcp.historico_horas_tabela_pcp "
+                                       "(id_historico_horas_tabela_pcp, id_tabela_pcp, situacao, data_fim) "
+                                       "SELECT row_number() OVER (), h.* FROM (VALUES %1) AS h(ordem, situacao, fim)")
+                            .arg(QLatin1String(caso.historico)));
+    if (QLatin1String(caso.ordemEncerrada) == QLatin1String("S"))
+        BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.tabela_pcp SET data_encerramento = oracle.sysdate() WHERE id_tabela_pcp = 100"));
+    QString mensagem;
+    int tamanho = 0;
+    if (caso.ativa)
+        quandoTerminalAbrir([](TF_ImpressaoEtiquetas &) { return static_cast<int>(mrCancel); });
+    else
+        operador.passosModais << [&](QDialog &dialogo) {
+            auto *padrao = dialogo.findChild<QLabel *>(QStringLiteral("lblMsg"));
+            EXPECT_NE(padrao, nullptr);
+            if (padrao) {
+                mensagem = padrao->text();
+                tamanho = padrao->font().pointSize();
+            }
+            return static_cast<int>(mrOk);
+        };
+    abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
+        entra(QStringLiteral("segredo"));
+        EXPECT_EQ(login.isVisible(), !caso.ativa);
+    });
+    EXPECT_EQ(terminalFoiMostrado(), caso.ativa);
+    if (caso.ativa)
+        return;
+    EXPECT_TRUE(operador.modaisExibidos.contains(QStringLiteral("F_MensagemPadrao")));
+    EXPECT_EQ(mensagem, QStringLiteral("Não é possível iniciar a pesagem! \nNão existe Ordem de Produção ativa  para a linha 10 - Desossa A !"));
+    EXPECT_EQ(tamanho, 27);
+    EXPECT_EQ(operador.sons, QStringList{QStringLiteral("beep")}); // the error sound, its file missing here
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Historico, OrdemAtiva,
+    ::testing::Values(CasoOrdem{"DoisPeriodosAbertosDaMesmaOrdem", "(100, 'A', NULL::timestamp), (100, 'S', NULL)", "", true},
+                      CasoOrdem{"PeriodoParado", "(100, 'S', NULL::timestamp)", "", true},
+                      CasoOrdem{"PeriodoEncerrado", "(100, 'A', now()::timestamp(0))", "", false},
+                      CasoOrdem{"SoADeOutraLinhaAberta", "(100, 'A', now()::timestamp(0)), (200, 'A', NULL)", "", false},
+                      CasoOrdem{"SituacaoFinalizada", "(100, 'F', NULL::timestamp)", "", false},
+                      CasoOrdem{"OrdemEncerrada", "(100, 'A', NULL::timestamp)", "S", false}),
+    [](const ::testing::TestParamInfo<CasoOrdem> &info) { return std::string(info.param.nome); });
+
+TEST_F(Login, SemLocalDeProducaoOTerminalNaoAbreEOLoginFecha)
+{
+    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametros SET producao_por_local = 1 WHERE codigo_empresa = 1"));
+    abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
+        entra(QStringLiteral("segredo"));
+        ASSERT_EQ(operador.mensagens.size(), 1);
+        EXPECT_EQ(operador.mensagens[0].texto,
+                  QStringLiteral("Nenhhum \"Local de Produção\" cadastrado para o usuário ") + usuario()
+                      + QStringLiteral(".\r Informe o Local de Produção nos Parâmetros para continuar !"));
+        EXPECT_EQ(operador.mensagens[0].tipo, TipoMensagem::mtError);
+        EXPECT_EQ(F_ImpressaoEtiquetas, nullptr);
+        EXPECT_TRUE(login.findChildren<TF_ImpressaoEtiquetas *>().isEmpty());
+        EXPECT_FALSE(login.isVisible());
+    });
+    EXPECT_FALSE(terminalFoiMostrado());
+}
+
+TEST_F(Login, ComLocalDeProducaoGuardaOPrimeiroLocalDoUsuario)
+{
+    executaComandos(QStringLiteral(R"(
+      UPDATE norta_pcp.parametros SET producao_por_local = 1 WHERE codigo_empresa = 1;
+      INSERT INTO norta_pcp.local_producao (id_local_producao, id_parametros, descricao)
+      VALUES (5, 1, 'Sala 5'), (3, 1, 'Sala 3'), (4, 2, 'Outra empresa');
+      INSERT INTO norta_pcp.local_producao_usuario (id_local_producao, usuario)
+      VALUES (5, lower('%1')), (3, '%1'), (4, '%1');
+    )").arg(usuario()));
+    int local = 0;
+    quandoTerminalAbrir([&](TF_ImpressaoEtiquetas &) {
+        local = F_ImpressaoEtiquetasLogin->ID_Local_Producao;
+        return static_cast<int>(mrCancel);
+    });
+    abreLogin([&](TF_ImpressaoEtiquetasLogin &) { entra(QStringLiteral("segredo")); });
+    EXPECT_EQ(local, 3);
+}
+
+// However the terminal's opening ends, it is destroyed, its reference cleared and the login closed.
+TEST_F(Login, FalhaOuDesistenciaNaAberturaDoTerminalFechaTudo)
+{
+    const std::function<void()> falhas[] = {[] { Abort(); }, [] { throw std::runtime_error("terminal sem parâmetros"); }};
+    for (const auto &falha : falhas) {
+        QPointer<TF_ImpressaoEtiquetas> terminal;
+        quandoTerminalAbrir([&](TF_ImpressaoEtiquetas &aberto) -> int {
+            terminal = &aberto;
+            falha();
+            return mrCancel;
+        });
+        abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
+            entra(QStringLiteral("segredo"));
+            EXPECT_FALSE(login.isVisible());
+            EXPECT_EQ(F_ImpressaoEtiquetas, nullptr);
+            EXPECT_TRUE(terminal.isNull());
+        });
+    }
+    // The error went to the error dialog, the silent abort nowhere.
+    EXPECT_EQ(errosInesperados, QStringList{QStringLiteral("terminal sem parâmetros")});
+    errosInesperados.clear();
+}
+
+// While the terminal is open, the login's line choice shapes it.
+TEST_F(Login, ALinhaEscolhidaAjustaOTerminal)
+{
+    quandoTerminalAbrir([&](TF_ImpressaoEtiquetas &terminal) {
+        TF_ImpressaoEtiquetasLogin &login = *F_ImpressaoEtiquetasLogin;
+        login.DBLookupComboBox2->setCurrentIndex(1); // Miúdos B: stages, orders read by barcode
+        EXPECT_FALSE(terminal.pnlProcesso->isHidden());
+        EXPECT_FALSE(terminal.pnlProdutosProcessos->isHidden());
+        EXPECT_FALSE(botaoExibido(*terminal.B_SaldoProducao));
+        EXPECT_EQ(terminal.cmbProcessoDetalhe->currentText(), QStringLiteral("Corte"));
+        EXPECT_EQ(terminal.width(), 1023);
+        EXPECT_FALSE(terminal.pnlEtiqueta->isHidden());
+        EXPECT_EQ(terminal.pnlSuperior->height(), 195);
+
+        login.DBLookupComboBox2->setCurrentIndex(0); // Desossa A: neither
+        EXPECT_TRUE(terminal.pnlProcesso->isHidden());
+        EXPECT_TRUE(terminal.pnlProdutosProcessos->isHidden());
+        EXPECT_TRUE(botaoExibido(*terminal.B_SaldoProducao));
+        EXPECT_EQ(terminal.width(), 1035 - terminal.pnlProdutosProcessos->width());
+        EXPECT_TRUE(terminal.pnlEtiqueta->isHidden());
+        EXPECT_EQ(terminal.pnlSuperior->height(), 195 - terminal.pnlEtiqueta->height() - terminal.pnlProcesso->height());
+        return static_cast<int>(mrCancel);
+    });
+    abreLogin([&](TF_ImpressaoEtiquetasLogin &) { entra(QStringLiteral("segredo")); });
+    EXPECT_TRUE(terminalFoiMostrado());
+}
+
+TEST_F(Login, CancelaFechaSemVerificarNada)
+{
+    abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
+        digita(QStringLiteral("segredo"));
+        tecla(Qt::Key_Escape);
+        EXPECT_FALSE(login.isVisible());
+        EXPECT_FALSE(login.conectou);
+        EXPECT_FALSE(login.Database_Login.Connected());
+    });
+    EXPECT_TRUE(operador.mensagens.isEmpty());
+    EXPECT_EQ(portaGravada(), QStringLiteral("LPT2"));
+}
+
+} // namespace
