@@ -14,6 +14,12 @@
 #include "login/tf_impressaoetiquetaslogin.h"
 #include "login/tf_loginliberacaopesagemdesossa.h"
 #include "login/tf_verificasenha.h"
+#include "dialogs/terminallote.h"
+#include "dialogs/tf_impressaoetiquetasalteralote.h"
+#include "dialogs/tf_impressaoetiquetasaldoproducao.h"
+#include "dialogs/tf_impressaoetiquetasmensagem.h"
+#include "dialogs/tf_impressaoetiquetastara.h"
+#include "dialogs/tf_mensagempadrao.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "reports/tf_processarcontabilizacaoinconsistencia.h"
@@ -21,7 +27,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QLabel>
 #include <QPixmap>
 #include <QSqlDatabase>
@@ -78,6 +88,64 @@ std::unique_ptr<QWidget> relatorioInconsistencias()
     return std::make_unique<Tela>(nullptr, comBanco ? Tela::Carga::ComBanco : Tela::Carga::SemBanco);
 }
 
+std::unique_ptr<QWidget> mensagemPadrao()
+{
+    auto dialogo = std::make_unique<TF_MensagemPadrao>();
+    QFont fonte = dialogo->lblMsg->font();
+    fonte.setPointSize(27);
+    dialogo->lblMsg->setFont(fonte);
+    dialogo->lblMsg->setText(QStringLiteral("Não é possível iniciar a pesagem! \nNão existe Ordem de Produção ativa  "
+                                            "para a linha 1 - DESOSSA 1 !"));
+    dialogo->btnSim->hide();
+    dialogo->btnNao->hide();
+    return dialogo;
+}
+
+std::unique_ptr<QWidget> mensagemEtiqueta()
+{
+    auto dialogo = std::make_unique<TF_ImpressaoEtiquetasMensagem>();
+    QPalette paleta = dialogo->Panel1->palette();
+    paleta.setColor(QPalette::WindowText, Qt::red);
+    dialogo->Panel1->setPalette(paleta);
+    dialogo->Panel1->setText(QStringLiteral("Lote inválido ou não permitido para o usuário!"));
+    dialogo->SpeedButton2->hide();
+    dialogo->SpeedButton3->hide();
+    return dialogo;
+}
+
+std::unique_ptr<QWidget> saldoProducao()
+{
+    auto janela = std::make_unique<TF_ImpressaoEtiquetaSaldoProducao>();
+    janela->lblOrdemProducao->setText(QStringLiteral("1203"));
+    janela->lblContrato->setText(QStringLiteral("5 - Contrato anual"));
+    janela->lblCliente->setText(QStringLiteral("77 - Frigorífico Cliente"));
+    janela->lblQuantidadeEstimada->setText(QStringLiteral("1.000,000"));
+    janela->lblProduzida->setText(QStringLiteral("22,750"));
+    janela->lblFaltaProduzir->setText(QStringLiteral("977,250"));
+    return janela;
+}
+
+// The lot dialog is drawn for a terminal that only answers the lot's origin and operation.
+class TerminalDeDemonstracao : public TerminalLote {
+public:
+    QString origemLote() const override { return QStringLiteral("P"); }
+    QString operacaoLote() const override { return QStringLiteral("PR"); }
+    TF_ImpressaoEtiquetasMensagem &mensagemEtiquetas() override { return mensagem; }
+    void aplicaLote(double, double, bool, const QString &, const QString &) override {}
+
+private:
+    TF_ImpressaoEtiquetasMensagem mensagem;
+};
+
+std::unique_ptr<QWidget> alteraLote()
+{
+    static TerminalDeDemonstracao terminal;
+    auto dialogo = std::make_unique<TF_ImpressaoEtiquetasAlteraLote>(terminal);
+    dialogo->Edit1->setText(QStringLiteral("10"));
+    dialogo->Label16->setText(QStringLiteral("Lote dez"));
+    return dialogo;
+}
+
 struct Captura {
     const char *arquivo;
     std::unique_ptr<QWidget> (*cria)();
@@ -99,6 +167,11 @@ const Captura kCapturas[] = {
     {"TF_ImpressaoEtiquetasLogin.png", formulario<TF_ImpressaoEtiquetasLogin>, true},
     {"TF_VerificaSenha.png", formulario<TF_VerificaSenha>, true},
     {"TF_LoginLiberacaoPesagemDesossa.png", formulario<TF_LoginLiberacaoPesagemDesossa>},
+    {"TF_MensagemPadrao.png", mensagemPadrao},
+    {"TF_ImpressaoEtiquetasMensagem.png", mensagemEtiqueta},
+    {"TF_ImpressaoEtiquetasTara.png", []() -> std::unique_ptr<QWidget> { return std::make_unique<TF_ImpressaoEtiquetasTara>(); }},
+    {"TF_ImpressaoEtiquetaSaldoProducao.png", saldoProducao},
+    {"TF_ImpressaoEtiquetasAlteraLote.png", alteraLote},
 };
 
 void sessaoComEmpresa()
@@ -183,7 +256,8 @@ bool captura(const Captura &item, const QDir &destino, QTextStream &erros)
             erros << arquivo << ": não foi gravado\n";
             return false;
         }
-        tela->close();
+        // Hidden rather than closed: closing would run the forms' close checks (the lot dialog checks its lot).
+        tela->hide();
         QTextStream(stdout) << arquivo << '\n';
         return true;
     } catch (const std::exception &erro) {
