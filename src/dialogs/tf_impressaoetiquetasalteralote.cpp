@@ -1,5 +1,6 @@
 #include "dialogs/tf_impressaoetiquetasalteralote.h"
 
+#include "common/tf_pesquisaglobal5.h"
 #include "dialogs/terminallote.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 #include "host/u_norta.h"
@@ -24,6 +25,17 @@ const char *const SQL_PARAMETRO_LOTE = R"(SELECT t.id_parametro_lote, t.descrica
    AND t.origem = :origem
    AND t.operacao = :operacao
    AND u.usuario = TRIM(USER))";
+
+// The lots the operator may choose: the session's company, the terminal's origin and
+// operation, and linked to the database user.
+const char *const SQL_BUSCA_LOTE = R"(SELECT t.Numero_Lote "Número do Lote", T.DESCRICAO "Descrição"
+  FROM NORTA_PCP.PARAMETRO_LOTE t
+ WHERE t.codigo_empresa = :codigo_empresa
+   AND t.origem = :origem
+   AND t.operacao = :operacao
+   AND EXISTS (SELECT 1 FROM NORTA_PCP.PARAMETRO_LOTE_USUARIO u
+                WHERE u.id_parametro_lote = t.id_parametro_lote
+                  AND u.usuario = :usuario))";
 } // namespace
 
 TF_ImpressaoEtiquetasAlteraLote::TF_ImpressaoEtiquetasAlteraLote(TerminalLote &terminal, QWidget *parent)
@@ -162,5 +174,14 @@ bool TF_ImpressaoEtiquetasAlteraLote::ValidaLote()
 
 void TF_ImpressaoEtiquetasAlteraLote::SpeedButton3Click()
 {
-    // The lot search joins with the generic search dialog.
+    const QVariantMap valores{{QStringLiteral("codigo_empresa"), double(EmpresaSessao())},
+                              {QStringLiteral("origem"), terminal.origemLote()},
+                              {QStringLiteral("operacao"), terminal.operacaoLote()},
+                              {QStringLiteral("usuario"), UsuarioBanco().trimmed()}};
+    QVariant escolhido;
+    F_PesquisaGlobal5->Open(QString::fromUtf8(SQL_BUSCA_LOTE), 1, escolhido, QString(), pgWordSearch, 3, 2, valores);
+    if (escolhido.isNull())
+        return;
+    Edit1->setText(escolhido.toString());
+    Edit1Exit();
 }

@@ -1,5 +1,7 @@
 // The lot dialog on the development server: a lot is accepted only when it exists for the
 // session's company, the terminal's origin and operation, and the database user.
+#include "common/dialogospesquisa.h"
+#include "common/tf_pesquisaglobal5.h"
 #include "dialogs/terminallote.h"
 #include "dialogs/tf_impressaoetiquetasalteralote.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
@@ -10,6 +12,7 @@
 #include "suporte/interacaoroteirizada.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -119,6 +122,38 @@ TEST_F(Lote, LotesNaoPermitidosSaoRecusados)
     }
     EXPECT_EQ(dialogo.Edit1->text(), QStringLiteral("0")); // the empty lot became 0
     EXPECT_DOUBLE_EQ(terminal.parametro_lote, 0);
+}
+
+// F3 in the lot field lists the lots of this company, origin, operation and user; a word
+// search narrows them and the choice fills the field and is checked as on leaving it.
+TEST_F(Lote, PesquisaListaOsLotesDoUsuarioEEscolhaPreencheOCampo)
+{
+    criaDialogosPesquisa();
+    QStringList lotesListados;
+    operador.passosModais << [&](QDialog &) {
+        dialogo.Edit1->setFocus();
+        QTest::keyClick(dialogo.Edit1, Qt::Key_F3);
+        QTest::mouseClick(dialogo.SpeedButton1, Qt::LeftButton);
+        return dialogo.result();
+    };
+    operador.passosModais << [&](QDialog &pesquisa) {
+        auto &p = static_cast<TF_PesquisaGlobal5 &>(pesquisa);
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            lotesListados << p.Query.Fields(0).AsString();
+        EXPECT_EQ(p.ComboBox1->currentText(), QStringLiteral("Descrição"));
+        EXPECT_EQ(p.ComboBox2->currentText(), QStringLiteral("Contendo"));
+        QTest::keyClicks(p.Word_Search, QStringLiteral("dez"));
+        QTest::keyClick(p.Word_Search, Qt::Key_Return); // one hit: chosen at once
+        return p.result();
+    };
+
+    ExibeModal(dialogo);
+    destroiDialogosPesquisa();
+    EXPECT_EQ(lotesListados, QStringList{QStringLiteral("10")}); // not 11 (other user), 12 (RP), 10 of company 2
+    EXPECT_EQ(dialogo.Edit1->text(), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(terminal.parametro_lote, 501);
+    EXPECT_EQ(operador.modaisExibidos,
+              (QStringList{QStringLiteral("F_ImpressaoEtiquetasAlteraLote"), QStringLiteral("F_PesquisaGlobal5")}));
 }
 
 TEST_F(Lote, CancelaSempreFecha)
