@@ -32,6 +32,8 @@ FaixaFerramentas::FaixaFerramentas(QSize tamanhoBotoes, QWidget *parent) : QFram
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
     ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    // A 26-pixel button has no room for a picture above its caption: small pictures stand beside it.
+    ToolBar1->setIconSize(QSize(16, 16));
     pintaDeBranco(*ToolBar1);
 
     // The tool bar overlaps the line's upper pixel, so the 3-pixel line shows its bottom.

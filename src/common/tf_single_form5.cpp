@@ -22,7 +22,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent)
 
     B_Sair = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
     B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    B_Sair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    B_Sair->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));

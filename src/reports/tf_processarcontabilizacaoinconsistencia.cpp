@@ -56,7 +56,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     B_Imprime = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
                                              QStringLiteral("Imprimir o relatório"));
     B_Imprime->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
-    B_Imprime->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    B_Imprime->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    B_Imprime->setFixedWidth(qMax(B_Imprime->width(), B_Imprime->sizeHint().width())); // the caption whole
 
     Q_Inconsistencia = new Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
