@@ -93,7 +93,35 @@ CREATE TABLE norta_pcp.item_tabela_pcp (
   tolerancia          numeric,
   tipo_unidade_medida varchar(1),
   id_parametro_lote   numeric,
-  id_ordem_venda      numeric
+  id_ordem_venda      numeric,
+  id_processo         numeric,          -- the stage the item is made at, on lines with stages
+  data_producao       oracle.date,
+  data_etiqueta       oracle.date,
+  data_abate          oracle.date,
+  imprimir_data_abate_reprocesso numeric,
+  qtd_minima_pecas    numeric,
+  qtd_maxima_pecas    numeric,
+  dias_validade       numeric,
+  limite_minimo_peso  numeric,
+  limite_maximo_peso  numeric,
+  imprime_validade    numeric,
+  tara_embalagem      numeric,
+  tara_embalagem_ordem numeric,
+  tara_ordem_producao numeric,
+  dias_congelamento   numeric,
+  sexo                varchar(1),
+  id_idioma           numeric,
+  id_layout_exp       numeric,
+  id_layout_exp_secundario numeric,
+  id_layout_exp_reprocesso numeric,
+  id_layout_etiqueta_pallet numeric,
+  imprime_etiqueta_pallet numeric,
+  quantidade_produzida_pallet numeric,
+  unidade_produzida_pallet varchar(1), -- 'C' boxes
+  pallet_distinto     numeric,
+  enderecar_automaticamente numeric,
+  id_endereco_almoxarifado numeric,
+  fator_rastreabilidade_desossa numeric
 );
 
 -- Produced units (boxes).

@@ -12,7 +12,13 @@ CREATE TABLE norta_rh.funcionario (
   imprimir_etiqueta_miudos      numeric,
   imprimir_etiqueta_tendal      numeric,
   imprimir_etiqueta_embutidos   numeric,
-  imprimir_etiq_industrializado numeric
+  imprimir_etiq_industrializado numeric,
+  utiliza_peso_padrao           numeric,
+  permite_reimpressao_etiquetas numeric,
+  permite_alterar_lote_imp_eqta numeric,
+  solicita_senha_altera_lote    numeric,
+  permite_impressao_2_via       numeric,
+  permite_alterar_data_impressa numeric
 );
 
 -- The lines each database user may work on.
@@ -49,11 +55,44 @@ CREATE TABLE norta_pcp.parametro_usuario_estorno (
   PRIMARY KEY (codigo_empresa, usuario)
 );
 
--- Production parameters, one row per company. Later work adds the columns its statements read.
+-- Production parameters, one row per company. producao, reprocessamento, reclassificacao: the
+-- movement types (norta_mat.tipo_movimentacao) of each kind of production; hora_inicio_dia: the
+-- time of day the production day starts (its date part is meaningless).
 CREATE TABLE norta_pcp.parametros (
-  id_parametros      numeric PRIMARY KEY,
-  codigo_empresa     numeric UNIQUE,
-  producao_por_local numeric
+  id_parametros                 numeric PRIMARY KEY,
+  codigo_empresa                numeric UNIQUE,
+  producao_por_local            numeric,
+  producao                      varchar(10),
+  reprocessamento               varchar(10),
+  reclassificacao               varchar(10),
+  miudos                        varchar(10),
+  desossa                       varchar(10),
+  tipo_mov_industrializado      varchar(10),
+  atualiza_tara_embalagem       numeric,
+  imprime_lote_abate_testeira   numeric,
+  sql_carne_com_osso            varchar(4000),
+  hora_inicio_dia               oracle.date,
+  informar_layout_reprocesso    numeric,
+  impressao_automatica_producao numeric,
+  impressao_automatica_miudos   numeric,
+  impressao_automatica_tendal   numeric,
+  utiliza_estocagem_producao    numeric,
+  utiliza_estocagem_miudos      numeric,
+  tara_carretilha               numeric,
+  tara_gancheira                numeric,
+  desmontar_pallet_ler_etq_exp  numeric,
+  utiliza_controle_paradas      numeric,
+  id_motivo_estorno             numeric,
+  limite_tempo_estorno_etiqueta numeric,
+  utiliza_coleta_amostra_lote   numeric,
+  quantidade_segunda_via        numeric,
+  confirmar_produto_saida_prod  numeric,
+  dias_limite_producao          numeric,
+  utiliza_controle_producao     numeric,
+  layout_pallet_homogeneo       numeric,
+  id_tabela_pcp                 numeric,
+  tempo_ocioso_ctrl_paradas     numeric,
+  quantidade_max_etiq_multipla  numeric
 );
 
 -- Production places of a company, and the users of each.
