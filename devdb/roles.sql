@@ -12,6 +12,10 @@ BEGIN
   IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'NORTA_USER') THEN
     CREATE ROLE "NORTA_USER" NOLOGIN;
   END IF;
+  -- The operator of the demo plant (devdb/demo).
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'OPERADOR') THEN
+    CREATE ROLE "OPERADOR" LOGIN;
+  END IF;
 END
 $$;
 
@@ -25,3 +29,8 @@ GRANT pg_read_all_stats TO "NORTA";
 
 -- The library checks that the session user may use the operators' role when it connects by itself.
 GRANT "NORTA_USER" TO "NORTA";
+
+-- The demo operator logs in with a lower-case password, since the login turns what is typed into
+-- lower case. Development password only (the README gives it).
+ALTER ROLE "OPERADOR" LOGIN PASSWORD 'operador';
+GRANT "NORTA_USER" TO "OPERADOR";

@@ -1,0 +1,214 @@
+// The demo plant (devdb/demo) as scripts/devdb loads it into the database erp, read as the demo's
+// operator through the library's own routines: what the login and the terminal need to open on
+// this machine. The database is the demo's, not a clone: nothing here writes to it.
+#include "host/u_norta.h"
+#include "peripherals/rotinas.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "suporte/bancoteste.h"
+#include "suporte/consulta.h"
+
+#include <QSqlError>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const char *const kConexao = "demo";
+const QString kOperador = QStringLiteral("OPERADOR");
+const QString kSenhaOperador = QStringLiteral("operador"); // devdb/roles.sql, given in the README
+const double kEmpresa = 1;
+
+// The host's connection to erp, as the demo's operator, adopted by "Data_Base".
+class DemoCarregada : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        QSqlDatabase host = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QLatin1String(kConexao));
+        host.setHostName(BancoTeste::diretorioSocket());
+        host.setPort(BancoTeste::porta());
+        host.setDatabaseName(QStringLiteral("erp"));
+        host.setUserName(kOperador);
+        if (!host.open())
+            FAIL() << "the demo database erp as OPERADOR (scripts/devdb start builds it): "
+                   << host.lastError().text().toStdString();
+        banco = std::make_unique<Database>();
+        banco->adota(QLatin1String(kConexao));
+    }
+
+    static void TearDownTestSuite()
+    {
+        banco.reset();
+        QSqlDatabase::database(QLatin1String(kConexao), false).close();
+        QSqlDatabase::removeDatabase(QLatin1String(kConexao));
+    }
+
+    void SetUp() override
+    {
+        if (!banco)
+            GTEST_SKIP() << "no connection to erp";
+    }
+
+    static inline std::unique_ptr<Database> banco;
+};
+
+TEST_F(DemoCarregada, OperadorEntraComASenhaMinusculaDoReadme)
+{
+    EXPECT_EQ(UsuarioBanco(), kOperador);
+    EXPECT_TRUE(banco->verificaSenha(kOperador, kSenhaOperador));
+    // The login lowers what is typed: the role's password must be the lower-case one.
+    EXPECT_FALSE(banco->verificaSenha(kOperador, kSenhaOperador.toUpper()));
+}
+
+TEST_F(DemoCarregada, OperadorImprimeEstornaQualquerEtiquetaEUsaLotesDeProducao)
+{
+    Query q;
+    q.SQL << "SELECT F.IMPRIMIR_ETIQUETA_DESOSSA, F.IMPRIMIR_ETIQUETA_EMBUTIDOS, E.TIPO_PERMISSAO_ESTORNO,"
+          << "       (SELECT COUNT(DISTINCT PL.ORIGEM) FROM NORTA_PCP.PARAMETRO_LOTE PL"
+          << "          JOIN NORTA_PCP.PARAMETRO_LOTE_USUARIO PU ON PU.ID_PARAMETRO_LOTE = PL.ID_PARAMETRO_LOTE"
+          << "         WHERE PU.USUARIO = USER AND PL.CODIGO_EMPRESA = :EMPRESA AND PL.OPERACAO = 'PR'"
+          << "           AND PL.ORIGEM IN ('P', 'E')) ORIGENS_COM_LOTE"
+          << "  FROM NORTA_RH.FUNCIONARIO F"
+          << "  LEFT JOIN NORTA_PCP.PARAMETRO_USUARIO_ESTORNO E"
+          << "    ON UPPER(E.USUARIO) = UPPER(F.USERNAME) AND E.CODIGO_EMPRESA = :EMPRESA"
+          << " WHERE F.USERNAME = USER";
+    q.ParamByName(QStringLiteral("EMPRESA")).setAsFloat(kEmpresa);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1) << "one employee row for the operator";
+    EXPECT_EQ(q.FieldByName(QStringLiteral("IMPRIMIR_ETIQUETA_DESOSSA")).AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("IMPRIMIR_ETIQUETA_EMBUTIDOS")).AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO_PERMISSAO_ESTORNO")).AsString(), QStringLiteral("T"));
+    // Production lots of the terminal's origins of both lines ('P' deboning, 'E' sausages).
+    EXPECT_EQ(q.FieldByName(QStringLiteral("ORIGENS_COM_LOTE")).AsInteger(), 2);
+}
+
+// The login offers the active lines linked to the user whose process type the employee may label.
+TEST_F(DemoCarregada, LinhasDoOperadorUmaDeDesossaEUmaComEtapas)
+{
+    Query q;
+    q.SQL << "SELECT L.ID_LINHA_PRODUCAO, L.TIPO_PROCESSO, NVL(L.POSSUI_ETAPAS_PRODUCAO, 0) ETAPAS, L.CODIGO_FABRICA,"
+          << "       (SELECT COUNT(*) FROM NORTA_PCP.LINHA_PRODUCAO_PROCESSO LP"
+          << "         WHERE LP.ID_LINHA_PRODUCAO = L.ID_LINHA_PRODUCAO AND LP.PESAGEM_SAIDA = 'M') PROCESSOS_MANUAIS"
+          << "  FROM NORTA_PCP.LINHA_PRODUCAO L"
+          << "  JOIN NORTA_PCP.USUARIO_LINHA_PRODUCAO U ON U.ID_LINHA_PRODUCAO = L.ID_LINHA_PRODUCAO"
+          << "  JOIN NORTA_RH.FUNCIONARIO F ON F.USERNAME = USER"
+          << " WHERE U.USUARIO = TRIM(USER) AND L.ATIVA = 1 AND NORTA.PERMISSAO_EMPRESA(L.CODIGO_EMPRESA) = 1"
+          << "   AND ((L.TIPO_PROCESSO = 'D' AND F.IMPRIMIR_ETIQUETA_DESOSSA = 1)"
+          << "     OR (L.TIPO_PROCESSO = 'E' AND F.IMPRIMIR_ETIQUETA_EMBUTIDOS = 1))"
+          << " ORDER BY L.ID_LINHA_PRODUCAO";
+    q.Open();
+    struct Linha {
+        const char *tipo;
+        int etapas;
+    };
+    const Linha esperadas[] = {{"D", 0}, {"E", 1}};
+    ASSERT_EQ(q.RecordCount(), 2);
+    for (const Linha &esperada : esperadas) {
+        SCOPED_TRACE(q.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsString().toStdString());
+        EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO_PROCESSO")).AsString(), QLatin1String(esperada.tipo));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("ETAPAS")).AsInteger(), esperada.etapas);
+        // The company prints the factory code: a line without one would stop the terminal.
+        EXPECT_FALSE(q.FieldByName(QStringLiteral("CODIGO_FABRICA")).AsString().isEmpty());
+        if (esperada.etapas == 1) {
+            EXPECT_GE(q.FieldByName(QStringLiteral("PROCESSOS_MANUAIS")).AsInteger(), 1);
+        }
+        q.Next();
+    }
+}
+
+// The station's rows carry the name the library computes on this machine, so the login and the
+// terminal find this station's scale.
+TEST_F(DemoCarregada, BalancaDeRedeDestaEstacao)
+{
+    const QString estacao = NomeEstacao();
+    const TParametrizacaoPeriferico p = CarregaParametrizacaoPerifericoPadrao(static_cast<int>(kEmpresa), estacao);
+    ASSERT_TRUE(p.Parametrizado) << "no scale parameters for station " << estacao.toStdString()
+                                 << " (found: "
+                                 << valorDe(QStringLiteral("SELECT STRING_AGG(ESTACAO, ', ') FROM NORTA_PCP.PARAMETRO_BALANCA"))
+                                        .toString()
+                                        .toStdString()
+                                 << ")";
+    EXPECT_EQ(p.balancaComunicacao, QStringLiteral("I"));
+    EXPECT_EQ(p.balancaIP, QStringLiteral("127.0.0.1"));
+    EXPECT_GT(p.balancaIpPorta, 0);
+    EXPECT_EQ(p.TipoRotinaBalanca, QStringLiteral("G"));
+    EXPECT_EQ(p.TerminalSemPortaSerial, 0);
+    EXPECT_FALSE(p.portaImpressora1.isEmpty());
+
+    // The stages of the sausage line have this station as an output terminal with products.
+    const double produtos = valorDe(QStringLiteral("SELECT COUNT(*) FROM NORTA_PCP.LINHA_PROC_TERMINAL_PRODUTO TP"
+                                                   "  JOIN NORTA_PCP.LINHA_PRODUCAO_PROC_TERMINAL T"
+                                                   "    ON T.ID_LINHA_PRODUCAO_PROC_TERMINAL = TP.ID_LINHA_PRODUCAO_PROC_TERMINAL"
+                                                   "  JOIN NORTA_PCP.PARAMETRO_BALANCA P ON P.ID_PARAMETRO_BALANCA = T.ID_PARAMETRO_BALANCA"
+                                                   " WHERE T.TIPO = 'S' AND P.ESTACAO = :ESTACAO"),
+                                    [&](Query &q) { q.ParamByName(QStringLiteral("ESTACAO")).setAsString(estacao); })
+                                 .toDouble();
+    EXPECT_GT(produtos, 0);
+}
+
+TEST_F(DemoCarregada, ParametrosDeProducaoDaEmpresa)
+{
+    Query q;
+    q.SQL << "SELECT TM.CODIGO_ESPECIE, TO_CHAR(P.HORA_INICIO_DIA, 'HH24:MI') HORA_INICIO_DIA,"
+          << "       P.IMPRESSAO_AUTOMATICA_PRODUCAO, P.IMPRESSAO_AUTOMATICA_MIUDOS, P.IMPRESSAO_AUTOMATICA_TENDAL,"
+          << "       NE.IMPRIME_EMPRESA, E.SIF, PO.HABILITADO_UE"
+          << "  FROM NORTA_PCP.PARAMETROS P"
+          << "  JOIN NORTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+          << "  LEFT JOIN NORTA_MAT.TIPO_MOVIMENTACAO TM ON TM.CODIGO_TIPO_MOVIMENTACAO = P.PRODUCAO"
+          << "  LEFT JOIN NORTA_PCP.PARAMETRO_NUMERO_ETIQUETA NE ON NE.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+          << "  LEFT JOIN NORTA_PEC.PARAMETROS PO ON PO.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+          << " WHERE P.CODIGO_EMPRESA = :EMPRESA";
+    q.ParamByName(QStringLiteral("EMPRESA")).setAsFloat(kEmpresa);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_FALSE(q.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString().isEmpty())
+        << "the production movement type must exist with its species";
+    EXPECT_EQ(q.FieldByName(QStringLiteral("HORA_INICIO_DIA")).AsString(), QStringLiteral("06:00"));
+    for (const char *coluna : {"IMPRESSAO_AUTOMATICA_PRODUCAO", "IMPRESSAO_AUTOMATICA_MIUDOS",
+                               "IMPRESSAO_AUTOMATICA_TENDAL", "HABILITADO_UE"})
+        EXPECT_FALSE(q.FieldByName(QLatin1String(coluna)).IsNull()) << coluna;
+    EXPECT_EQ(q.FieldByName(QStringLiteral("IMPRIME_EMPRESA")).AsInteger(), 1);
+    EXPECT_FALSE(q.FieldByName(QStringLiteral("SIF")).AsString().isEmpty());
+}
+
+// Each line has a started order programmed for a day up to today and a started generic order,
+// each with an active item of a product of the order's origin that has its EAN-13 code.
+class OrdensDaLinha : public DemoCarregada, public ::testing::WithParamInterface<double> {};
+
+TEST_P(OrdensDaLinha, ProgramadaEGenericaIniciadasComItemAtivo)
+{
+    Query q;
+    q.SQL << "SELECT COUNT(DISTINCT CASE WHEN T.DATA_PROGRAMACAO IS NOT NULL THEN T.ID_TABELA_PCP END) PROGRAMADAS,"
+          << "       COUNT(DISTINCT CASE WHEN T.DATA_PROGRAMACAO IS NULL THEN T.ID_TABELA_PCP END) GENERICAS"
+          << "  FROM NORTA_PCP.TABELA_PCP T"
+          << "  JOIN NORTA_PCP.HISTORICO_HORAS_TABELA_PCP H"
+          << "    ON H.ID_TABELA_PCP = T.ID_TABELA_PCP AND H.SITUACAO = 'A' AND H.DATA_FIM IS NULL"
+          << "  JOIN NORTA_PCP.ITEM_TABELA_PCP I ON I.ID_TABELA_PCP = T.ID_TABELA_PCP"
+          << "  JOIN NORTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+          << "  JOIN NORTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+          << "  JOIN NORTA_VEN.LINHA LV ON LV.ID_LINHA = P.ID_LINHA AND LV.ORIGEM = T.ORIGEM"
+          << "  JOIN NORTA_VEN.PRODUTO_EAN E ON E.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
+          << "   AND E.CODIGO_EMPRESA = T.CODIGO_EMPRESA AND E.PADRAO = '13'"
+          << "  JOIN NORTA_PCP.LINHA_PRODUCAO L ON L.ID_LINHA_PRODUCAO = T.ID_LINHA_PRODUCAO"
+          << "  LEFT JOIN NORTA_PCP.LINHA_PRODUCAO_PROCESSO LP"
+          << "    ON LP.ID_LINHA_PRODUCAO = L.ID_LINHA_PRODUCAO AND LP.ID_PROCESSO = I.ID_PROCESSO"
+          << " WHERE T.ID_LINHA_PRODUCAO = :LINHA AND T.SITUACAO = 'A' AND T.DATA_ENCERRAMENTO IS NULL"
+          << "   AND NVL(T.DATA_PROGRAMACAO, TRUNC(SYSDATE)) <= TRUNC(SYSDATE)"
+          << "   AND I.SITUACAO = 'A' AND I.QUANTIDADE_PRODUZIR > 0 AND I.TIPO_UNIDADE_MEDIDA IN ('U', 'P')"
+          << "   AND NVL(P.PESO_BRUTO, 0) > 0"
+          // On a line with stages the item is made at a stage weighed by hand.
+          << "   AND (NVL(L.POSSUI_ETAPAS_PRODUCAO, 0) = 0 OR LP.PESAGEM_SAIDA = 'M')";
+    q.ParamByName(QStringLiteral("LINHA")).setAsFloat(GetParam());
+    q.Open();
+    EXPECT_GE(q.FieldByName(QStringLiteral("PROGRAMADAS")).AsInteger(), 1);
+    EXPECT_GE(q.FieldByName(QStringLiteral("GENERICAS")).AsInteger(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, OrdensDaLinha, ::testing::Values(10.0, 20.0),
+                         [](const ::testing::TestParamInfo<double> &info) {
+                             return "Linha" + std::to_string(static_cast<int>(info.param));
+                         });
+
+} // namespace
