@@ -69,7 +69,9 @@ GRANT SELECT, INSERT, UPDATE, DELETE
 CREATE TABLE norta_ven.layout_exp (
   id_layout_exp   numeric PRIMARY KEY,
   descricao       varchar(100),
-  data_utilizacao oracle.date
+  data_utilizacao oracle.date,
+  id_idioma       numeric,
+  ativo           numeric DEFAULT 1
 );
 GRANT SELECT ON norta_ven.layout_exp TO "NORTA_USER";
 

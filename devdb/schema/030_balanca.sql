@@ -106,7 +106,7 @@ CREATE TABLE norta_pcp.parametro_balanca_item (
   id_parametro_balanca           numeric REFERENCES norta_pcp.parametro_balanca,
   id_balanca                     numeric REFERENCES norta_pcp.balanca,
   padrao                         numeric,
-  descricao                      varchar(100),
+  descricao_balanca              varchar(100), -- how the scale is shown to the operator
   armazena_buffer                numeric,
   porta                          varchar(100),
   sleep                          numeric,

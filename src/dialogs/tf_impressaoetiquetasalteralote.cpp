@@ -159,7 +159,7 @@ bool TF_ImpressaoEtiquetasAlteraLote::ValidaLote()
     Q_ParametroLote->ParamByName(QStringLiteral("operacao")).setAsString(terminal.operacaoLote());
     Q_ParametroLote->Open();
     if (Q_ParametroLote->IsEmpty()) {
-        terminal.mensagemEtiquetas().exibe(QStringLiteral("Lote inválido ou não permitido para o usuário!"), Qt::red);
+        terminal.mensagemEtiquetas().exibe(QStringLiteral("Lote inválido ou não permitido para o usuário!"), 0, Qt::red);
         Edit1->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -100,11 +100,16 @@ void TF_ImpressaoEtiquetasMensagem::SomErro()
     }
 }
 
-int TF_ImpressaoEtiquetasMensagem::exibe(const QString &texto, const QColor &cor, bool simNao)
+int TF_ImpressaoEtiquetasMensagem::exibe(const QString &texto, int tamanhoFonte, const QColor &cor, bool simNao)
 {
     QPalette paleta = Panel1->palette();
-    paleta.setColor(QPalette::WindowText, cor);
+    paleta.setColor(QPalette::WindowText, cor.isValid() ? cor : palette().color(QPalette::WindowText));
     Panel1->setPalette(paleta);
+    if (tamanhoFonte > 0) {
+        QFont fonte = Panel1->font();
+        fonte.setPointSize(tamanhoFonte);
+        Panel1->setFont(fonte);
+    }
     Panel1->setText(QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     Label1->clear();
     SpeedButton1->setVisible(!simNao);

@@ -24,9 +24,9 @@ public:
     QToolButton *SpeedButton3;
 
     void SomErro();
-    // The usual use: the message in the given colour, no second line, OK alone (or Sim and Não),
-    // shown modally; the modal result.
-    int exibe(const QString &texto, const QColor &cor, bool simNao = false);
+    // The usual use: the message (in a font size and a colour when given), no second line, OK
+    // alone (or Sim and Não), shown modally; the modal result.
+    int exibe(const QString &texto, int tamanhoFonte = 0, const QColor &cor = QColor(), bool simNao = false);
 
 public slots:
     void BitBtn1Click();

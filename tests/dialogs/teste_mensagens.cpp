@@ -128,13 +128,14 @@ TEST_P(MensagemEtiqueta, CadaBotaoDaSeuResultadoECadaExibicaoToca)
             QTest::mouseClick(dialogo.findChild<QToolButton *>(QString::fromLatin1(caso.botao)), Qt::LeftButton);
         return dialogo.result();
     };
-    const int modal = mensagem.exibe(QStringLiteral("Lote inválido"), Qt::red, caso.simNao);
+    const int modal = mensagem.exibe(QStringLiteral("Lote inválido"), 13, Qt::red, caso.simNao);
 
     EXPECT_TRUE(botoesCertos);
     EXPECT_EQ(modal, caso.resultadoModal);
     EXPECT_EQ(mensagem.resultado, caso.resultado);
     EXPECT_EQ(mensagem.Panel1->text(), QStringLiteral("Lote inválido"));
     EXPECT_EQ(mensagem.Panel1->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(mensagem.Panel1->font().pointSize(), 13);
     EXPECT_EQ(operador.sons, QStringList{QStringLiteral("beep")});
 }
 

@@ -42,6 +42,8 @@ void semeia()
       DELETE FROM norta_rh.funcionario;
       DELETE FROM norta_pcp.parametro_balanca_item;
       DELETE FROM norta_pcp.parametro_balanca;
+      DELETE FROM norta_pcp.balanca;
+      DELETE FROM norta_mat.tipo_movimentacao;
       DELETE FROM norta.config_norta;
       DELETE FROM norta.usuario_empresa;
       DELETE FROM norta_fis.empresa;
@@ -64,11 +66,18 @@ void semeia()
       INSERT INTO norta_pcp.linha_producao_processo
              (id_linha_producao_processo, id_linha_producao, id_processo, sequencia, pesagem_entrada, pesagem_saida)
       VALUES (201, 20, 2, 2, 'A', 'M'), (202, 20, 1, 1, 'M', 'M'), (203, 20, 3, 0, 'M', 'A');
-      INSERT INTO norta_pcp.parametros (id_parametros, codigo_empresa, producao_por_local) VALUES (1, 1, 0), (2, 2, 1);
+      INSERT INTO norta_pcp.parametros (id_parametros, codigo_empresa, producao_por_local, producao)
+      VALUES (1, 1, 0, '51'), (2, 2, 1, '51');
+      INSERT INTO norta_mat.tipo_movimentacao (codigo_tipo_movimentacao, codigo_especie) VALUES ('51', 'PRD');
       INSERT INTO norta_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, forma_leitura)
       VALUES (1, lower('%1'), 'T', 'L'), (2, '%1', 'U', NULL);
       INSERT INTO norta_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, porta_impressora_1)
-      VALUES (7, 1, 'ESTACAO-LOGIN', 'LPT2'), (8, 1, 'OUTRA-ESTACAO', 'COM1');
+      VALUES (7, 1, 'ESTACAO-LOGIN', 'LPT2'), (8, 1, 'OUTRA-ESTACAO', 'COM1'), (9, 2, 'ESTACAO-LOGIN', 'LPT1');
+      -- The terminal the login opens finds a scale for the station in either company.
+      INSERT INTO norta_pcp.balanca (id_balanca, nome_modelo_balanca) VALUES (1, 'GENERICA');
+      INSERT INTO norta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, padrao,
+                                                    descricao_balanca)
+      VALUES (71, 7, 1, 1, 'Balança da desossa'), (91, 9, 1, 1, 'Balança dos miúdos');
       INSERT INTO norta.config_norta (arquivo_balanca) VALUES ('/tmp/peso-login.txt');
       INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao)
       VALUES (100, 1, 10, 'Ordem da desossa'), (200, 2, 20, 'Ordem dos miúdos');
