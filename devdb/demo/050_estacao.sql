@@ -30,7 +30,7 @@ VALUES (1, 1, :'estacao', 'GENERICA',
 -- stability character ('E' stable, 'I' moving), six digits of weight with three implied decimals
 -- and CR (13): STX "E020350" CR is 20.350 kg, stable. After the STX a frame has 8 characters.
 INSERT INTO norta_pcp.parametro_balanca_item
-       (id_parametro_balanca_item, id_parametro_balanca, id_balanca, padrao, descricao,
+       (id_parametro_balanca_item, id_parametro_balanca, id_balanca, padrao, descricao_balanca,
         comunicacao, ip, ip_porta, porta, detectar_porta_serial,
         inicio_string, fim_string, tamanho_buffer, posicoes_estab, caracter_estab, caracter_zerada,
         posicoes_peso, tamanho_string, numero_decimais,

@@ -25,10 +25,10 @@ VALUES (1001, 1, 10, 'DESOSSA DIANTEIRO - SERRA AZUL', CURRENT_DATE, NULL,
        (2002, 1, 20, 'EMBUTIDOS - ESTOQUE', NULL, NULL,
         2, 'A', 'P', 'E', NULL, 0, NULL, NULL);
 
--- Every order running since 06:00 of the load day.
+-- Every order running since an hour before the load.
 INSERT INTO norta_pcp.historico_horas_tabela_pcp
        (id_historico_horas_tabela_pcp, id_tabela_pcp, situacao, data_inicio, data_fim)
-SELECT id_tabela_pcp * 10 + 1, id_tabela_pcp, 'A', CURRENT_DATE + time '06:00', NULL
+SELECT id_tabela_pcp * 10 + 1, id_tabela_pcp, 'A', CAST(LOCALTIMESTAMP(0) - INTERVAL '1 hour' AS timestamp(0)), NULL
   FROM norta_pcp.tabela_pcp;
 
 -- Items. tipo_unidade_medida: 'U' the quantity is in boxes, 'P' in kilograms. Items of the
