@@ -1,6 +1,7 @@
 // The terminal window: its opening over the login's line, the function keys, the print date,
 // the separators it leaves behind, and the production order it finds for a product.
 #include "common/comboconsulta.h"
+#include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "login/tf_impressaoetiquetaslogin.h"
 #include "platform/db/query.h"
 #include "platform/rtl/formatsettings.h"
@@ -333,6 +334,32 @@ TEST_F(Ordens, TrocarDeLinhaEsvaziaAListaDeOrdens)
     EXPECT_TRUE(terminal->Q_OrdemProducao.IsEmpty());
     EXPECT_FALSE(terminal->cmbPrioridadeOP->isEnabled());
     EXPECT_TRUE(terminal->Edit2->text().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The product record the weighing reads, and the balance window that follows it.
+TEST_F(Ordens, DetalhesDoProdutoEJanelaDeSaldo)
+{
+    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.item_tabela_pcp SET quantidade_produzir = 100, tolerancia = 10, "
+                                       "data_etiqueta = TRUNC(oracle.sysdate()), dias_validade = 30 WHERE id_item_tabela_pcp = 5000"));
+    abreTerminal();
+    localiza(QStringLiteral("1001"));
+    terminal->reabreDetalhesProduto(500, QStringLiteral("5000"), QStringLiteral("1001"));
+    ASSERT_FALSE(terminal->Q_DetalhesProduto.IsEmpty());
+    Query &d = terminal->Q_DetalhesProduto;
+    EXPECT_EQ(d.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("COSTELA BOVINA"));
+    EXPECT_DOUBLE_EQ(d.FieldByName(QStringLiteral("QUANTIDADE_PRODUZIR")).AsFloat(), 110); // with its tolerance
+    EXPECT_EQ(d.FieldByName(QStringLiteral("DATA_VALIDADE")).AsDateTime().date(), QDate::currentDate().addDays(30));
+    EXPECT_DOUBLE_EQ(d.FieldByName(QStringLiteral("LIMITE_PESO")).AsFloat(), 20); // no minimum, no variation
+    EXPECT_EQ(d.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(), QStringLiteral("U"));
+
+    terminal->B_SaldoProducao->setEnabled(true);
+    terminal->B_SaldoProducao->click();
+    ASSERT_TRUE(terminal->F_ImpressaoEtiquetaSaldoProducao->isVisible());
+    terminal->F_ImpressaoEtiquetaSaldoProducao->close();
 }
 
 } // namespace
