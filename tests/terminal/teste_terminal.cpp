@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -360,6 +361,56 @@ TEST_F(Ordens, DetalhesDoProdutoEJanelaDeSaldo)
     terminal->B_SaldoProducao->click();
     ASSERT_TRUE(terminal->F_ImpressaoEtiquetaSaldoProducao->isVisible());
     terminal->F_ImpressaoEtiquetaSaldoProducao->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST(RetornaValor, TextoEntreAUltimaMarcaDeInicioEAProximaDeFim)
+{
+    struct Caso {
+        const char *texto;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"\x02" "001,250\x03", "001,250"},
+        {"\x02" "1\x03\x02" "2\x03", "2"},          // the last complete frame
+        {"\x03lixo\x02" "7,5\x03", "7,5"},          // an end mark before any start is skipped
+        {"\x02" "9\x03\x02" "incompleto", "9"},     // a frame without its end does not count
+        {"sem marcas", ""},
+    };
+    for (const Caso &caso : casos)
+        EXPECT_EQ(TF_ImpressaoEtiquetas::RetornaValor(QStringLiteral("\x02"), QStringLiteral("\x03"),
+                                                      QString::fromLatin1(caso.texto)),
+                  QString::fromLatin1(caso.esperado))
+            << caso.texto;
+}
+
+TEST(TestaReal, SoOsTextosQueSeConvertemComOsSeparadoresDoProcesso)
+{
+    TF_ImpressaoEtiquetas::AjustaSeparadorDecimal();
+    EXPECT_TRUE(TF_ImpressaoEtiquetas::TestaReal(QStringLiteral("12.5")));
+    EXPECT_FALSE(TF_ImpressaoEtiquetas::TestaReal(QStringLiteral("12,5")));
+    EXPECT_FALSE(TF_ImpressaoEtiquetas::TestaReal(QStringLiteral("")));
+    FormatSettings volta = *FormatSettings::atual();
+    volta.DecimalSeparator = QLatin1Char(',');
+    volta.ThousandSeparator = QLatin1Char('.');
+    FormatSettings::publica(volta);
+}
+
+TEST_F(Terminal, EnterNasPecasVaiParaOProdutoEPecasSemProdutoAvisam)
+{
+    abreTerminal();
+    terminal->AdrockSpinEdit1->setEnabled(true);
+    terminal->Edit2->setEnabled(true);
+    terminal->AdrockSpinEdit1->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(operador.mensagens.size(), 0); // the standard message goes through its own dialog
+    EXPECT_EQ(operador.modaisExibidos, QStringList{QStringLiteral("F_MensagemPadrao")}) << "no product yet";
+    terminal->Edit2->setText(QStringLiteral("1001"));
+    terminal->AdrockSpinEdit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(terminal->AdrockSpinEdit1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), terminal->Edit2);
 }
 
 } // namespace
