@@ -141,6 +141,7 @@ CREATE TABLE norta_pcp.lote_entrada (
   id_item_tabela_pcp numeric,
   id_parametro_lote  numeric,
   id_linha_producao  numeric,
+  id_processo        numeric,
   nome_terminal      varchar(60),
   usuario_criacao    varchar(30) DEFAULT current_user
 );

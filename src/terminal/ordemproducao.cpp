@@ -5,6 +5,8 @@
 
 #include "common/comboconsulta.h"
 #include "common/faixaferramentas.h"
+#include "common/formatonumerico.h"
+#include "terminal/barraprogressoproduto.h"
 #include "common/tnumedit.h"
 #include "peripherals/rotinas.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
@@ -234,10 +236,15 @@ void TF_ImpressaoEtiquetas::montaConsultasOrdem()
     modeloProdutos->defineColunas({QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("DESCRICAO"),
                                    QStringLiteral("DESCRICAO_PERCENTUAL"), QStringLiteral("PERCENTUAL_PRODUZIDO")});
     modeloProdutos->ligaVisao(ctrlProdutos);
+    // The progress bar (column 3) carries the weights' text (column 2) over it.
+    ctrlProdutos->setItemDelegateForColumn(3, new BarraProgressoProduto(2, ctrlProdutos));
+    ctrlProdutos->hideColumn(2);
+    ctrlProdutos->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     modeloResumo = new ModeloQuery(Q_Resumo, this);
     modeloResumo->defineColunas({QStringLiteral("HORA"), QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("NUMERO_CAIXA"),
                                  QStringLiteral("PESO")});
     modeloResumo->ligaVisao(DBCtrlGrid1);
+    DBCtrlGrid1->setItemDelegateForColumn(3, new FormatoNumerico(QStringLiteral("###,###,###,##0.000"), DBCtrlGrid1));
 }
 
 // The production day: before the day's start hour (server time) it is still the previous day.
@@ -684,4 +691,13 @@ void TF_ImpressaoEtiquetas::cmbProcessoDetalheCloseUp()
     pintaFundoBotao(*edtEtiqueta);
     if (!pnlProcesso->isHidden())
         atualizaGradeProdutos();
+}
+
+// A click on a product of the progress grid enters that product, while product entry is open.
+void TF_ImpressaoEtiquetas::ctrlProdutosClick()
+{
+    if (!Edit2->isEnabled() || !Q_SaldoProducao.Active() || Q_SaldoProducao.IsEmpty())
+        return;
+    Edit2->setText(Q_SaldoProducao.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString());
+    Edit2Exit();
 }

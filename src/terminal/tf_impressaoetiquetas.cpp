@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -408,6 +409,7 @@ void TF_ImpressaoEtiquetas::montaComponentes()
 
     Timer1 = cria<QTimer>(QStringLiteral("Timer1"), this);
     Timer1->setInterval(500);
+    Timer1->start(); // the scale status lamp's refresh
     Timer2 = cria<QTimer>(QStringLiteral("Timer2"), this);
     Timer2->setInterval(500);
     TimerEtiquetaLida = cria<QTimer>(QStringLiteral("TimerEtiquetaLida"), this);
@@ -459,6 +461,7 @@ void TF_ImpressaoEtiquetas::ligaEventos()
                            static_cast<QWidget *>(cmbPrioridadeOP)})
         campo->installEventFilter(this);
     conecta(cmbItens, &QComboBox::activated, this, [this](int) { cmbItensCloseUp(); });
+    conecta(ctrlProdutos, &QTableView::clicked, this, [this](const QModelIndex &) { ctrlProdutosClick(); });
     conecta(cmbClassificar, &QComboBox::activated, this, [this](int) { cmbClassificarCloseUp(); });
 }
 
@@ -472,6 +475,13 @@ bool TF_ImpressaoEtiquetas::eventFilter(QObject *alvo, QEvent *evento)
     const bool saiu = tipo == QEvent::FocusOut
         && static_cast<QFocusEvent *>(evento)->reason() != Qt::ActiveWindowFocusReason
         && static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason;
+    if (tipo == QEvent::KeyPress && alvo == AdrockSpinEdit1) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            Edit2->setFocus(Qt::TabFocusReason); // the piece count is taken and the product comes next
+            return true;
+        }
+    }
     if (entrou && alvo == AdrockSpinEdit1)
         executaHandler([this] { AdrockSpinEdit1Enter(); });
     else if (entrou && alvo == DBLookupComboBox2)

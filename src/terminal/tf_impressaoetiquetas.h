@@ -194,6 +194,7 @@ public slots:
     void cmbPrioridadeOPCloseUp();
     void cmbItensCloseUp();
     void cmbClassificarCloseUp();
+    void ctrlProdutosClick();
 
 protected:
     void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;

@@ -43,6 +43,7 @@ void semeia()
       DELETE FROM norta_pcp.parametro_balanca_item;
       DELETE FROM norta_pcp.parametro_balanca;
       DELETE FROM norta_pcp.balanca;
+      DELETE FROM norta_pcp.parametro_numero_etiqueta;
       DELETE FROM norta_mat.tipo_movimentacao;
       DELETE FROM norta.config_norta;
       DELETE FROM norta.usuario_empresa;

@@ -369,3 +369,48 @@ TEST_F(Login, CancelaFechaSemVerificarNada)
 }
 
 } // namespace
+
+namespace {
+
+// The terminal's own start-up may refuse to open: its message is shown once, no terminal is left
+// and the login closes with it.
+struct CasoAberturaRecusada {
+    const char *nome;
+    const char *preparo;
+    const char *mensagem;
+};
+
+class AberturaDoTerminal : public Login, public ::testing::WithParamInterface<CasoAberturaRecusada> {};
+
+TEST_P(AberturaDoTerminal, RecusadaAvisaUmaVezEFechaOLogin)
+{
+    executaComandos(QString::fromUtf8(GetParam().preparo));
+    bool operouNoTerminal = false;
+    quandoTerminalAbrir([&](TF_ImpressaoEtiquetas &) {
+        operouNoTerminal = true;
+        return static_cast<int>(mrCancel);
+    });
+    abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
+        entra(QStringLiteral("segredo"));
+        EXPECT_FALSE(login.isVisible());
+        EXPECT_EQ(F_ImpressaoEtiquetas, nullptr);
+    });
+    QStringList textos;
+    for (const Mensagem &m : operador.mensagens)
+        textos << m.texto;
+    EXPECT_EQ(textos, QStringList{QString::fromUtf8(GetParam().mensagem)});
+    EXPECT_FALSE(operouNoTerminal) << "the terminal never opened";
+    operador.passosModais.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AberturaDoTerminal,
+    ::testing::Values(
+        CasoAberturaRecusada{"SemParametros", "DELETE FROM norta_pcp.parametros WHERE codigo_empresa = 1",
+                             "É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!"},
+        CasoAberturaRecusada{"SemCodigoDeFabrica",
+                             "INSERT INTO norta_pcp.parametro_numero_etiqueta (codigo_empresa, imprime_empresa) VALUES (1, 1)",
+                             "É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!"}),
+    [](const ::testing::TestParamInfo<CasoAberturaRecusada> &info) { return std::string(info.param.nome); });
+
+} // namespace

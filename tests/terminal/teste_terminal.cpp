@@ -1,0 +1,416 @@
+// The terminal window: its opening over the login's line, the function keys, the print date,
+// the separators it leaves behind, and the production order it finds for a product.
+#include "common/comboconsulta.h"
+#include "dialogs/tf_impressaoetiquetasaldoproducao.h"
+#include "login/tf_impressaoetiquetaslogin.h"
+#include "platform/db/query.h"
+#include "platform/rtl/formatsettings.h"
+#include "platform/ui/abort.h"
+#include "platform/ui/manipulador.h"
+#include "suporte/bancoteste.h"
+#include "suporte/consulta.h"
+#include "suporte/interacaoroteirizada.h"
+#include "terminal/tf_impressaoetiquetas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+void ativa(QWidget &janela)
+{
+    janela.activateWindow();
+    QApplication::setActiveWindow(&janela);
+    QCoreApplication::processEvents();
+}
+
+class Terminal : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("ClientName", "TERMINAL-TESTE");
+        static bool semeado = false;
+        if (std::exchange(semeado, true))
+            return;
+        BancoTeste::executa(QStringLiteral(R"SQL(
+INSERT INTO norta_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico Um');
+INSERT INTO norta_pcp.parametros (id_parametros, codigo_empresa, producao) VALUES (1, 1, '51');
+INSERT INTO norta_mat.tipo_movimentacao (codigo_tipo_movimentacao, codigo_especie) VALUES ('51', 'PRD');
+INSERT INTO norta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, ativa,
+  possui_etapas_producao, permite_selecionar_op, codigo_fabrica)
+  VALUES (10, 1, 'Desossa A', 'D', 1, 0, 1, '01'), (11, 1, 'Industrializados B', 'I', 1, 0, 1, '01'),
+         (12, 1, 'Desossa C', 'D', 1, 0, 0, '01');
+INSERT INTO norta_pcp.usuario_linha_producao (usuario, id_linha_producao) VALUES ('NORTA', 10), ('NORTA', 11), ('NORTA', 12);
+INSERT INTO norta_rh.funcionario (codigo_funcionario, username, imprimir_etiqueta_desossa, imprimir_etiq_industrializado)
+  VALUES (1, 'NORTA', 1, 1);
+INSERT INTO norta_pcp.balanca (id_balanca, nome_modelo_balanca) VALUES (1, 'GENERICA');
+INSERT INTO norta_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao) VALUES (7, 1, 'TERMINAL-TESTE');
+INSERT INTO norta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, padrao, descricao_balanca)
+  VALUES (71, 7, 1, 1, 'Balança 1');
+INSERT INTO norta_mat.material (codigo_material, codigo_almoxarifado) VALUES (1, 3);
+INSERT INTO norta_ven.linha (id_linha, origem) VALUES (1, 'P');
+INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, id_linha, peso_bruto)
+  VALUES (1, '1001', 'COSTELA BOVINA', 1, 1, 20);
+)SQL"));
+    }
+
+    void SetUp() override
+    {
+        BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametros SET hora_inicio_dia = NULL"));
+        login = std::make_unique<TF_ImpressaoEtiquetasLogin>();
+        login->show(); // its show step opens the line and rights queries the terminal reads
+        login->Q_DireitosUsuarioEstorno.Open();
+        instalaTratadorErro([this](const QString &erro) { erros << erro; });
+    }
+
+    void TearDown() override
+    {
+        instalaTratadorErro({});
+        if (terminal) {
+            F_ImpressaoEtiquetas = nullptr;
+            terminal.reset();
+        }
+        login.reset();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // Creates the terminal over the login and shows it, as the login does.
+    void abreTerminal()
+    {
+        terminal.reset(new TF_ImpressaoEtiquetas(login.get()));
+        F_ImpressaoEtiquetas = terminal.get();
+        terminal->show();
+        ativa(*terminal);
+    }
+
+    void escolheLinha(double id)
+    {
+        ASSERT_TRUE(login->DBLookupComboBox2->setKeyValue(id));
+        login->DBLookupComboBox2CloseUp();
+    }
+
+    // The product typed by the operator, as product entry hands it to the order search.
+    void localiza(const QString &produto)
+    {
+        terminal->Edit2->setText(produto);
+        terminal->codigo_produto_new = produto;
+        terminal->LocalizaOrdemProducao(produto);
+    }
+
+    QStringList ordensListadas()
+    {
+        QStringList ids;
+        for (terminal->Q_OrdemProducao.First(); !terminal->Q_OrdemProducao.Eof(); terminal->Q_OrdemProducao.Next())
+            ids << terminal->Q_OrdemProducao.FieldByName(QStringLiteral("ID_TABELA_PCP")).AsString();
+        terminal->Q_OrdemProducao.First();
+        return ids;
+    }
+
+    InteracaoRoteirizada operador;
+    std::unique_ptr<TF_ImpressaoEtiquetasLogin> login;
+    std::unique_ptr<TF_ImpressaoEtiquetas> terminal;
+    QStringList erros;
+};
+
+TEST_F(Terminal, AbreComOsParametrosDaLinhaEABalancaDaEstacao)
+{
+    abreTerminal();
+    EXPECT_EQ(terminal->windowTitle(), QStringLiteral("Saída da Produção"));
+    EXPECT_TRUE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(terminal->B_Producao->isEnabled());
+    EXPECT_EQ(terminal->cmbBalanca->currentText(), QStringLiteral("Balança 1"));
+    EXPECT_EQ(terminal->Origem, QStringLiteral("P"));
+    EXPECT_EQ(terminal->Label15->text(), QStringLiteral("Desossa"));
+    EXPECT_EQ(terminal->v_especieMovimento, QStringLiteral("PRD"));
+    EXPECT_DOUBLE_EQ(terminal->tipo_movimento, 51);
+    EXPECT_EQ(terminal->nomeTerminal, QStringLiteral("TERMINAL-TESTE"));
+    EXPECT_FALSE(terminal->Edit2->isEnabled());
+    EXPECT_EQ(terminal->AdrockDateTimeEdit1->date(), QDate::currentDate());
+}
+
+TEST_F(Terminal, SemBalancaNaEstacaoAvisaEDesligaAProducao)
+{
+    qputenv("ClientName", "OUTRA-ESTACAO");
+    abreTerminal();
+    qputenv("ClientName", "TERMINAL-TESTE");
+    ASSERT_EQ(operador.mensagens.size(), 1);
+    EXPECT_EQ(operador.mensagens.first().texto, QStringLiteral("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."));
+    EXPECT_FALSE(terminal->B_Producao->isEnabled());
+}
+
+TEST_F(Terminal, DataDeImpressaoDeAmanhaVoltaParaADataDoServidorAoSairDoCampo)
+{
+    abreTerminal();
+    terminal->Checkbox_Data->click();
+    ASSERT_TRUE(terminal->AdrockDateTimeEdit1->isEnabled());
+    terminal->AdrockDateTimeEdit1->setFocus();
+    terminal->AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(1));
+    EXPECT_FALSE(terminal->pesagemAtiva) << "a date being changed stops the weighing";
+    terminal->Edit2->setEnabled(true);
+    terminal->Edit2->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(operador.mensagens.size(), 1);
+    EXPECT_EQ(operador.mensagens.first().texto, QStringLiteral(" Data Não Pode Ser Maior Que A Atual !"));
+    EXPECT_EQ(terminal->AdrockDateTimeEdit1->date(), QDate::currentDate());
+
+    operador.mensagens.clear();
+    terminal->AdrockDateTimeEdit1->setFocus();
+    terminal->AdrockDateTimeEdit1->setDate(QDate::currentDate()); // today, whatever the time, is accepted
+    terminal->Edit2->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(terminal->pesagemAtiva);
+}
+
+TEST_F(Terminal, TeclasDeFuncaoSoAgemQuandoOBotaoPode)
+{
+    abreTerminal();
+    int lote = 0, confirma = 0, tara = 0, pallet = 0, reabre = 0;
+    QObject::connect(terminal->b_confirmaLote, &QPushButton::clicked, [&] { ++lote; });
+    QObject::connect(terminal->BitBtn3, &QPushButton::clicked, [&] { ++confirma; });
+    QObject::connect(terminal->B_Tara, &QToolButton::clicked, [&] { ++tara; });
+    QObject::connect(terminal->b_pallet, &QPushButton::clicked, [&] { ++pallet; });
+    QObject::connect(terminal->b_reabrirpallet, &QPushButton::clicked, [&] { ++reabre; });
+    auto tecla = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : terminal.get();
+        QTest::keyClick(alvo, k, m);
+    };
+
+    // The keys arrive at the grid of the last boxes (a combo box would take F4 for its list).
+    terminal->DBCtrlGrid1->setFocus();
+    terminal->BitBtn3->setEnabled(true);
+    tecla(Qt::Key_F5); // the lot panel is hidden: F5 confirms the print
+    terminal->pnlLoteAbate->show();
+    tecla(Qt::Key_F5); // now the lot confirmation can take the focus
+    EXPECT_EQ(confirma, 1);
+    EXPECT_EQ(lote, 1);
+
+    terminal->B_Tara->setEnabled(false);
+    tecla(Qt::Key_F6, Qt::AltModifier);
+    terminal->B_Tara->setEnabled(true);
+    tecla(Qt::Key_F6, Qt::AltModifier);
+    EXPECT_EQ(tara, 1);
+
+    tecla(Qt::Key_F4);
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(pallet + reabre, 0) << "the pallet panel is hidden";
+    terminal->PnlPallet->show();
+    tecla(Qt::Key_F4);
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(pallet, 1);
+    EXPECT_EQ(reabre, 1);
+    EXPECT_EQ(terminal->teclaPressionada, Qt::Key_F6 & 0xFFFF);
+}
+
+TEST_F(Terminal, SeparadoresDoProcessoVoltamAoFechar)
+{
+    abreTerminal();
+    EXPECT_EQ(FormatSettings::atual()->DecimalSeparator, QLatin1Char('.'));
+    EXPECT_EQ(FormatSettings::atual()->ThousandSeparator, QLatin1Char(','));
+    terminal->close();
+    F_ImpressaoEtiquetas = nullptr;
+    terminal.reset();
+    EXPECT_EQ(FormatSettings::atual()->DecimalSeparator, QLatin1Char(','));
+    EXPECT_EQ(FormatSettings::atual()->ThousandSeparator, QLatin1Char('.'));
+}
+
+TEST_F(Terminal, GradeDeProdutosDe400PixelsMostra7Linhas)
+{
+    abreTerminal();
+    terminal->ctrlProdutos->setFixedHeight(400);
+    terminal->resize(terminal->width() + 1, terminal->height());
+    QCoreApplication::processEvents();
+    const int altura = terminal->ctrlProdutos->verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(terminal->ctrlProdutos->viewport()->height() / altura, 7);
+}
+
+TEST(DiaDeProducao, AntesDaHoraDeInicioAindaEhOntem)
+{
+    const QDate hoje(2026, 12, 15);
+    EXPECT_EQ(TF_ImpressaoEtiquetas::diaDeProducao(hoje, QStringLiteral("05:59"), QStringLiteral("06:00")), hoje.addDays(-1));
+    EXPECT_EQ(TF_ImpressaoEtiquetas::diaDeProducao(hoje, QStringLiteral("06:00"), QStringLiteral("06:00")), hoje);
+    EXPECT_EQ(TF_ImpressaoEtiquetas::diaDeProducao(hoje, QStringLiteral("00:10"), QString()), hoje);
+}
+
+class Ordens : public Terminal {
+protected:
+    void SetUp() override
+    {
+        BancoTeste::executa(QStringLiteral(R"SQL(
+DELETE FROM norta_pcp.historico_horas_tabela_pcp; DELETE FROM norta_pcp.item_tabela_pcp; DELETE FROM norta_pcp.tabela_pcp;
+INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, data_programacao, prioridade, situacao)
+  VALUES (500, 1, 10, 'Programada hoje', TRUNC(oracle.sysdate()), 5, 'A'),
+         (501, 1, 10, 'Genérica', NULL, 1, 'A'),
+         (502, 1, 10, 'Programada ontem', TRUNC(oracle.sysdate()) - 1, 3, 'A'),
+         (600, 1, 11, 'Industrializada hoje', TRUNC(oracle.sysdate()), 5, 'A'),
+         (601, 1, 11, 'Industrializada genérica', NULL, 1, 'A');
+INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao, prioridade_producao)
+  VALUES (5000, 500, 1, 'A', 1), (5010, 501, 1, 'A', 1), (5020, 502, 1, 'A', 1), (6000, 600, 1, 'A', 1), (6010, 601, 1, 'A', 1);
+)SQL"));
+        Terminal::SetUp();
+    }
+};
+
+TEST_F(Ordens, ProgramadaParaODiaVemAntesDaGenericaDeMaiorPrioridade)
+{
+    abreTerminal();
+    localiza(QStringLiteral("1001"));
+    EXPECT_DOUBLE_EQ(terminal->vIdTabelaPcP, 500);
+    EXPECT_DOUBLE_EQ(terminal->generica, 0);
+    // The list offers the orders of the query used, by the orders' priority.
+    EXPECT_EQ(ordensListadas(), (QStringList{QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("500")}));
+    EXPECT_TRUE(terminal->cmbPrioridadeOP->isEnabled());
+}
+
+TEST_F(Ordens, AntesDaHoraDeInicioDoDiaProcuraAsOrdensDeOntem)
+{
+    const QString agora = valorDe(QStringLiteral("SELECT TO_CHAR(oracle.sysdate(), 'HH24:MI')")).toString();
+    if (agora >= QLatin1String("23:58"))
+        GTEST_SKIP() << "no start of the day after the server's time";
+    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametros SET hora_inicio_dia = TO_TIMESTAMP('23:59', 'HH24:MI')"));
+    abreTerminal();
+    localiza(QStringLiteral("1001"));
+    EXPECT_DOUBLE_EQ(terminal->vIdTabelaPcP, 502);
+}
+
+TEST_F(Ordens, LinhaDeIndustrializadosNuncaUsaAOrdemPadrao)
+{
+    abreTerminal();
+    escolheLinha(11);
+    terminal->DBLookupComboBox2CloseUp();
+    localiza(QStringLiteral("1001"));
+    EXPECT_DOUBLE_EQ(terminal->vIdTabelaPcP, 601) << "the priority query's order, not the programmed 600";
+    EXPECT_DOUBLE_EQ(terminal->generica, 1);
+}
+
+TEST_F(Ordens, MesmoProdutoEItemNaoReconstroemALista)
+{
+    abreTerminal();
+    localiza(QStringLiteral("1001"));
+    localiza(QStringLiteral("1001")); // the list's first item became the product's item: settled now
+    const double chave9 = conta(QStringLiteral("SELECT COUNT(*) FROM norta.clausula_in WHERE chave = 9"));
+    EXPECT_GT(chave9, 0);
+    Query marca;
+    marca.SQL << "INSERT INTO norta.clausula_in (chave, numero) VALUES (9, 999)";
+    marca.ExecSQL();
+    localiza(QStringLiteral("1001"));
+    EXPECT_DOUBLE_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM norta.clausula_in WHERE chave = 9 AND numero = 999")), 1)
+        << "the list was rebuilt";
+}
+
+TEST_F(Ordens, LinhaQueNaoDeixaEscolherMostraSoOPrimeiroItem)
+{
+    abreTerminal();
+    escolheLinha(12);
+    terminal->DBLookupComboBox2CloseUp();
+    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.tabela_pcp SET id_linha_producao = 12 WHERE id_linha_producao = 10"));
+    localiza(QStringLiteral("1001"));
+    EXPECT_EQ(ordensListadas(), QStringList{QStringLiteral("501")}); // the first by the priorities
+    EXPECT_FALSE(terminal->cmbPrioridadeOP->isEnabled());
+}
+
+TEST_F(Ordens, TrocarDeLinhaEsvaziaAListaDeOrdens)
+{
+    abreTerminal();
+    // The line text last emptied for lives as long as the library: two changes make sure this
+    // one is a change.
+    escolheLinha(11);
+    terminal->DBLookupComboBox2CloseUp();
+    localiza(QStringLiteral("1001"));
+    ASSERT_FALSE(ordensListadas().isEmpty());
+    escolheLinha(12);
+    terminal->DBLookupComboBox2CloseUp();
+    EXPECT_TRUE(terminal->Q_OrdemProducao.IsEmpty());
+    EXPECT_FALSE(terminal->cmbPrioridadeOP->isEnabled());
+    EXPECT_TRUE(terminal->Edit2->text().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The product record the weighing reads, and the balance window that follows it.
+TEST_F(Ordens, DetalhesDoProdutoEJanelaDeSaldo)
+{
+    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.item_tabela_pcp SET quantidade_produzir = 100, tolerancia = 10, "
+                                       "data_etiqueta = TRUNC(oracle.sysdate()), dias_validade = 30 WHERE id_item_tabela_pcp = 5000"));
+    abreTerminal();
+    localiza(QStringLiteral("1001"));
+    terminal->reabreDetalhesProduto(500, QStringLiteral("5000"), QStringLiteral("1001"));
+    ASSERT_FALSE(terminal->Q_DetalhesProduto.IsEmpty());
+    Query &d = terminal->Q_DetalhesProduto;
+    EXPECT_EQ(d.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("COSTELA BOVINA"));
+    EXPECT_DOUBLE_EQ(d.FieldByName(QStringLiteral("QUANTIDADE_PRODUZIR")).AsFloat(), 110); // with its tolerance
+    EXPECT_EQ(d.FieldByName(QStringLiteral("DATA_VALIDADE")).AsDateTime().date(), QDate::currentDate().addDays(30));
+    EXPECT_DOUBLE_EQ(d.FieldByName(QStringLiteral("LIMITE_PESO")).AsFloat(), 20); // no minimum, no variation
+    EXPECT_EQ(d.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(), QStringLiteral("U"));
+
+    terminal->B_SaldoProducao->setEnabled(true);
+    terminal->B_SaldoProducao->click();
+    ASSERT_TRUE(terminal->F_ImpressaoEtiquetaSaldoProducao->isVisible());
+    terminal->F_ImpressaoEtiquetaSaldoProducao->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST(RetornaValor, TextoEntreAUltimaMarcaDeInicioEAProximaDeFim)
+{
+    struct Caso {
+        const char *texto;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"\x02" "001,250\x03", "001,250"},
+        {"\x02" "1\x03\x02" "2\x03", "2"},          // the last complete frame
+        {"\x03lixo\x02" "7,5\x03", "7,5"},          // an end mark before any start is skipped
+        {"\x02" "9\x03\x02" "incompleto", "9"},     // a frame without its end does not count
+        {"sem marcas", ""},
+    };
+    for (const Caso &caso : casos)
+        EXPECT_EQ(TF_ImpressaoEtiquetas::RetornaValor(QStringLiteral("\x02"), QStringLiteral("\x03"),
+                                                      QString::fromLatin1(caso.texto)),
+                  QString::fromLatin1(caso.esperado))
+            << caso.texto;
+}
+
+TEST(TestaReal, SoOsTextosQueSeConvertemComOsSeparadoresDoProcesso)
+{
+    TF_ImpressaoEtiquetas::AjustaSeparadorDecimal();
+    EXPECT_TRUE(TF_ImpressaoEtiquetas::TestaReal(QStringLiteral("12.5")));
+    EXPECT_FALSE(TF_ImpressaoEtiquetas::TestaReal(QStringLiteral("12,5")));
+    EXPECT_FALSE(TF_ImpressaoEtiquetas::TestaReal(QStringLiteral("")));
+    FormatSettings volta = *FormatSettings::atual();
+    volta.DecimalSeparator = QLatin1Char(',');
+    volta.ThousandSeparator = QLatin1Char('.');
+    FormatSettings::publica(volta);
+}
+
+TEST_F(Terminal, EnterNasPecasVaiParaOProdutoEPecasSemProdutoAvisam)
+{
+    abreTerminal();
+    terminal->AdrockSpinEdit1->setEnabled(true);
+    terminal->Edit2->setEnabled(true);
+    terminal->AdrockSpinEdit1->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(operador.mensagens.size(), 0); // the standard message goes through its own dialog
+    EXPECT_EQ(operador.modaisExibidos, QStringList{QStringLiteral("F_MensagemPadrao")}) << "no product yet";
+    terminal->Edit2->setText(QStringLiteral("1001"));
+    terminal->AdrockSpinEdit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(terminal->AdrockSpinEdit1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), terminal->Edit2);
+}
+
+} // namespace
