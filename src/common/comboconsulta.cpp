@@ -20,12 +20,24 @@ ComboConsulta::ComboConsulta(QWidget *parent) : QComboBox(parent)
 
 void ComboConsulta::ligaConsulta(Query &consulta, const QString &chave, const QString &lista)
 {
+    if (query == &consulta && campoChave == chave) {
+        acompanhaConsulta(); // already listing it: only follow its current row
+        return;
+    }
+    if (query)
+        disconnect(query, nullptr, this, nullptr);
+    delete modelo;
     query = &consulta;
     campoChave = chave;
     modelo = new ModeloQuery(consulta, this);
     modelo->defineColunas({lista});
-    setModel(modelo);
-    setModelColumn(0);
+    {
+        // Setting the list selects its first item; that is not the operator choosing a row, so
+        // the query (possibly another form's, on its chosen row) stays where it is.
+        const QScopedValueRollback<bool> guarda(sincronizando, true);
+        setModel(modelo);
+        setModelColumn(0);
+    }
     connect(modelo, &QAbstractItemModel::modelReset, this, &ComboConsulta::acompanhaConsulta);
     connect(&consulta, &Query::linhaAtualMudou, this, &ComboConsulta::acompanhaConsulta);
     // The model reads the query it was made for: it must not outlive it.

@@ -41,6 +41,9 @@ public:
     int codigo_user = 0;
     QString v_origem;
 
+    // Shows the login's and the terminal's process and panels for the chosen line.
+    void AjustaProcessoLinha();
+
 public slots:
     void B_OkClick() override;
     void B_CancelClick() override;
@@ -62,7 +65,6 @@ private:
     void ValidaLocalProducao();
     void ValidaLinhaUsuario();
     void VerificaOrdemAtiva();
-    void AjustaProcessoLinha();
 
     void montaConsultas();
     void montaTela();

@@ -548,6 +548,8 @@ void TF_ImpressaoEtiquetas::FormShow()
 
     DBLookupComboBox2->ligaConsulta(linha(), QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
     cmbProcessoDetalhe->ligaConsulta(login().Q_Processo, QStringLiteral("ID_PROCESSO"), QStringLiteral("DESCRICAO_PROCESSO"));
+    // Standing on the login's line adjusts the terminal to it, as moving to a line does.
+    login().AjustaProcessoLinha();
     limpaBuffersBalanca();
     abreParametros(empresaDaLinha());
     vHabilitado_UE = Q_Parametros.FieldByName(QStringLiteral("HABILITADO_UE")).AsFloat() == 1;

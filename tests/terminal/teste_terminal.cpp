@@ -229,6 +229,7 @@ TEST_F(Terminal, SeparadoresDoProcessoVoltamAoFechar)
 TEST_F(Terminal, GradeDeProdutosDe400PixelsMostra7Linhas)
 {
     abreTerminal();
+    terminal->pnlProdutosProcessos->show(); // as on a line with stages
     terminal->ctrlProdutos->setFixedHeight(400);
     terminal->resize(terminal->width() + 1, terminal->height());
     QCoreApplication::processEvents();
@@ -411,6 +412,22 @@ TEST_F(Terminal, EnterNasPecasVaiParaOProdutoEPecasSemProdutoAvisam)
     terminal->AdrockSpinEdit1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(terminal->AdrockSpinEdit1, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), terminal->Edit2);
+}
+
+} // namespace
+
+namespace {
+
+// The terminal stands on the line the operator chose at the login, not on the list's first one.
+TEST_F(Terminal, AbreNaLinhaEscolhidaNoLogin)
+{
+    escolheLinha(11);
+    abreTerminal();
+    EXPECT_EQ(login->Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger(), 11);
+    EXPECT_EQ(terminal->DBLookupComboBox2->currentText(), QStringLiteral("Industrializados B"));
+    EXPECT_EQ(terminal->Origem, QStringLiteral("I"));
+    EXPECT_TRUE(terminal->pnlProcesso->isHidden()) << "a line without stages";
+    EXPECT_TRUE(terminal->pnlProdutosProcessos->isHidden());
 }
 
 } // namespace
