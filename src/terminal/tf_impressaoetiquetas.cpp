@@ -77,14 +77,19 @@ QLabel *rotulo(const QString &nome, const QString &texto, QWidget *pai, int tama
     return r;
 }
 
-QToolButton *botaoOperacao(QToolBar *barra, const QString &nome, const QString &legenda)
+// The operations' buttons stand in two rows, so that every caption is whole on the terminal's
+// narrow width.
+QToolButton *botaoOperacao(QFrame *barra, const QString &nome, const QString &legenda)
 {
+    auto *grade = static_cast<QGridLayout *>(barra->layout());
     auto *b = new QToolButton(barra);
     b->setObjectName(nome);
     b->setText(legenda);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumHeight(40);
-    barra->addWidget(b);
+    b->setMinimumHeight(36);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const int posicao = grade->count();
+    grade->addWidget(b, posicao / 5, posicao % 5);
     return b;
 }
 
@@ -194,7 +199,10 @@ void TF_ImpressaoEtiquetas::montaComponentes()
     btnLerPreEtiqueta->setFixedWidth(btnLerPreEtiqueta->sizeHint().width() + 8);
     btnLerPreEtiqueta->setEnabled(false);
 
-    ToolBar2 = cria<QToolBar>(QStringLiteral("ToolBar2"), areaCliente);
+    ToolBar2 = painel(QStringLiteral("ToolBar2"), areaCliente);
+    auto *gradeOperacoes = new QGridLayout(ToolBar2);
+    gradeOperacoes->setContentsMargins(2, 2, 2, 2);
+    gradeOperacoes->setSpacing(2);
     B_Producao = botaoOperacao(ToolBar2, QStringLiteral("B_Producao"), QStringLiteral("<F1> Pr&odução"));
     btnProduto = botaoOperacao(ToolBar2, QStringLiteral("btnProduto"), QStringLiteral("<F2> Produto"));
     B_UltimaEtiqueta = botaoOperacao(ToolBar2, QStringLiteral("B_UltimaEtiqueta"), QStringLiteral("<F8> Última Etq"));
@@ -205,9 +213,7 @@ void TF_ImpressaoEtiquetas::montaComponentes()
     B_Lote = botaoOperacao(ToolBar2, QStringLiteral("B_Lote"), QStringLiteral("<Alt+F9>&Lote"));
     B_Reprocessamento = botaoOperacao(ToolBar2, QStringLiteral("B_Reprocessamento"), QStringLiteral("<F7>Repro&cessar"));
     B_Reprocessamento->setEnabled(false);
-    for (QAction *acao : ToolBar2->actions())
-        if (ToolBar2->widgetForAction(acao) == B_Reprocessamento)
-            acao->setVisible(false);
+    B_Reprocessamento->hide();
 
     // The line, the process of lines with stages and the label-reading field.
     pnlSuperior = painel(QStringLiteral("pnlSuperior"), areaCliente);
@@ -267,6 +273,8 @@ void TF_ImpressaoEtiquetas::montaComponentes()
     cbDataFixa = cria<QCheckBox>(QStringLiteral("cbDataFixa"), produto);
     cbDataFixa->setEnabled(false);
     lblFixar = rotulo(QStringLiteral("lblFixar"), QStringLiteral("&Fixar"), produto);
+    lblDataImpressao->setBuddy(Checkbox_Data);
+    lblFixar->setBuddy(cbDataFixa);
     pnlDataAbate = painel(QStringLiteral("pnlDataAbate"), produto);
     cxDataAbateRep = cria<QDateEdit>(QStringLiteral("cxDataAbateRep"), pnlDataAbate);
     cxDataAbateRep->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -325,6 +333,7 @@ void TF_ImpressaoEtiquetas::montaComponentes()
     lblConfirmaPesagem->setWordWrap(true);
     lblConfirmaPesagem->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(pnlConfirmaPesagem))->addWidget(lblConfirmaPesagem);
+    pnlConfirmaPesagem->hide(); // shown when a weighing is done
     gbRastreabilidadePc = new QGroupBox(QStringLiteral("Rastreabilidade Peças"), pesos);
     gbRastreabilidadePc->setObjectName(QStringLiteral("gbRastreabilidadePc"));
     auto *gradePesos = new QGridLayout(pesos);

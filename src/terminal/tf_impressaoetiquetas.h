@@ -44,7 +44,7 @@ public:
     ~TF_ImpressaoEtiquetas() override;
 
     // Operations' buttons.
-    QToolBar *ToolBar2;
+    QFrame *ToolBar2;
     QToolButton *B_Producao, *btnProduto, *B_UltimaEtiqueta, *B_SegundaVia, *B_Estorno, *b_EstornaUltimaEtiqueta,
         *B_Tara, *B_Lote, *B_Reprocessamento;
     QToolButton *B_SaldoProducao, *btnEtqPallet, *btnCarregarGRF, *btnLerPreEtiqueta;
