@@ -615,14 +615,7 @@ void TF_ImpressaoEtiquetas::reiniciaComoNaAbertura()
     Label16->clear();
     Edit2->clear();
     B_SaldoProducao->setEnabled(false);
-    AdrockDateTimeEdit1->setDate(DataHoraServidor().date());
-    Label5->clear();
-    Label14->setText(UsuarioBanco());
-    Operacao = QStringLiteral("PR");
-    ler_peso = false;
-    numero_caixa.clear();
-    producao = reprocessa = reclassifica = segunda_via = ultima_etiqueta = Estorno = false;
-    travaEntradaProduto();
+    reiniciaModoOperacao();
     if (linha().FieldByName(QStringLiteral("INFORMAR_QTDE_PECAS")).AsFloat() == 0)
         AdrockSpinEdit1->setValue(1);
     pesagemAtiva = verifica_tara = false;

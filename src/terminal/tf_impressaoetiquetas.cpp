@@ -543,14 +543,7 @@ void TF_ImpressaoEtiquetas::reiniciaSessao()
 void TF_ImpressaoEtiquetas::FormShow()
 {
     reiniciaSessao();
-    AdrockDateTimeEdit1->setDate(DataHoraServidor().date());
-    Label5->clear();
-    Label14->setText(UsuarioBanco());
-    Operacao = QStringLiteral("PR");
-    ler_peso = false;
-    numero_caixa.clear();
-    producao = reprocessa = reclassifica = segunda_via = ultima_etiqueta = Estorno = false;
-    travaEntradaProduto();
+    reiniciaModoOperacao();
     const QVariant rendimento = BuscaConfiguracao(QStringLiteral("utiliza_rendimento"));
     utiliza_rendimento = rendimento.isNull() ? QVariant(0) : rendimento;
     v_permite_data_abate_impres_etq = BuscaConfiguracao(QStringLiteral("permite_data_abate_impres_etq")).toDouble() == 1;
@@ -592,6 +585,20 @@ void TF_ImpressaoEtiquetas::FormShow()
     HabilitaLeituraPreEtiqueta();
     if (Q_OrdemProducao.Active() && Database::porNome(QStringLiteral("Data_Base")).InTransaction())
         Database::porNome(QStringLiteral("Data_Base")).Commit();
+}
+
+// Production mode, no box, no product: the print date of the server, the user shown and the
+// product entry locked until an order and a product are settled.
+void TF_ImpressaoEtiquetas::reiniciaModoOperacao()
+{
+    AdrockDateTimeEdit1->setDate(DataHoraServidor().date());
+    Label5->clear();
+    Label14->setText(UsuarioBanco());
+    Operacao = QStringLiteral("PR");
+    ler_peso = false;
+    numero_caixa.clear();
+    producao = reprocessa = reclassifica = segunda_via = ultima_etiqueta = Estorno = false;
+    travaEntradaProduto();
 }
 
 void TF_ImpressaoEtiquetas::travaEntradaProduto()

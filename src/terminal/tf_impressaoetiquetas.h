@@ -226,6 +226,7 @@ private:
     void ajustaEstornos();
     void ajustaPesoPadraoPermitido();
     void verificaCodigoFabrica();
+    void reiniciaModoOperacao();
     void travaEntradaProduto();
     void limpaBuffersBalanca();
     void marcaPesagemAutomaticaDaOrigem();
