@@ -21,6 +21,7 @@
 #include "platform/ui/interacao.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -41,34 +42,36 @@ const char *const CONTROLE_PRODUCAO = R"(
             AND norta_pcp.pkg_historico_horas_tabela_pcp.situacao_historico(t.id_tabela_pcp) IN ('A', 'S'))))";
 
 // The orders offered for the product: those of IN-list key 9, not programmed after today, shown on
-// this shift, with their item of the product. A line that does not let the operator choose keeps
-// only the first item by the priorities.
-const char *const SQL_ORDEM_PRODUCAO = R"(SELECT * FROM (
-SELECT t.id_tabela_pcp, CONCAT(CONCAT(t.id_tabela_pcp, ' - '), t.descricao) descricao, t.operacao,
+// this shift, each with its item of the product. A line that does not let the operator choose
+// gives an item only to the first order by the priorities.
+const char *const SQL_ORDEM_PRODUCAO = R"(SELECT /*PRG# 4902*/ t.id_tabela_pcp,
+       CONCAT(CONCAT(t.id_tabela_pcp, ' - '), t.descricao) descricao, t.operacao,
        i.id_item_tabela_pcp, i.situacao, i.codigo_produto, i.prioridade_producao, i.id_tabela_pcp id_tabela_pcp_item,
        i.codigo_almoxarifado, i.imprime_etiqueta_pallet, i.id_layout_etiqueta_pallet, i.quantidade_produzida_pallet,
        CASE WHEN i.unidade_produzida_pallet = 'C' THEN 'Cx' ELSE 'Kg' END unidade_produzida_pallet,
        NVL(i.enderecar_automaticamente, 0) enderecar_automaticamente, i.id_endereco_almoxarifado, i.pallet_distinto,
-       i.exige_etiqueta_interna,
-       ROW_NUMBER() OVER (ORDER BY t.prioridade, i.prioridade_producao) ordem_item
+       i.exige_etiqueta_interna
   FROM norta_pcp.tabela_pcp t
   LEFT JOIN (SELECT it.id_item_tabela_pcp, it.id_tabela_pcp, it.situacao, p.codigo_produto, it.prioridade_producao,
                     m.codigo_almoxarifado, it.imprime_etiqueta_pallet, it.id_layout_etiqueta_pallet,
                     it.quantidade_produzida_pallet, it.unidade_produzida_pallet, it.enderecar_automaticamente,
-                    it.id_endereco_almoxarifado, it.pallet_distinto, da.exige_etiqueta_interna
+                    it.id_endereco_almoxarifado, it.pallet_distinto, da.exige_etiqueta_interna,
+                    ROW_NUMBER() OVER (ORDER BY tp.prioridade, it.prioridade_producao) ordem_item
                FROM norta_pcp.item_tabela_pcp it
+               JOIN norta_pcp.tabela_pcp tp ON tp.id_tabela_pcp = it.id_tabela_pcp
                JOIN norta_ven.produto p ON p.sequencial_produto = it.sequencial_produto
                LEFT JOIN norta_mat.material m ON m.codigo_material = p.codigo_material
                LEFT JOIN norta_ven.ordem_venda ov ON ov.id_ordem_venda = it.id_ordem_venda
                LEFT JOIN norta_pec.destino_abate da ON da.id_destino_abate = ov.id_destino_abate
               WHERE p.codigo_produto = :CODIGO_PRODUTO
-                AND it.situacao <> 'C') i ON i.id_tabela_pcp = t.id_tabela_pcp
+                AND it.situacao <> 'C'
+                AND it.id_tabela_pcp IN (SELECT c.numero FROM norta.clausula_in c WHERE c.chave = 9)) i
+    ON i.id_tabela_pcp = t.id_tabela_pcp
+   AND (:PERMITE_SELECIONAR_OP = 1 OR i.ordem_item = 1)
  WHERE t.id_tabela_pcp IN (SELECT c.numero FROM norta.clausula_in c WHERE c.chave = 9)
-   AND NVL(t.data_programacao, TRUNC(SYSDATE)) <= TRUNC(SYSDATE)
+   AND TRUNC(NVL(t.data_programacao, SYSDATE)) <= TRUNC(SYSDATE)
    AND NVL(norta_pcp.pkg_linha_producao.visualizaOpTurno(t.id_tabela_pcp, t.id_linha_producao, 'I'), 1) = 1
-) o
- WHERE :PERMITE_SELECIONAR_OP = 1 OR o.ordem_item = 1
- ORDER BY o.ordem_item)";
+ ORDER BY t.prioridade, i.prioridade_producao)";
 
 // The order a product is made on by default: first the line's orders programmed for the
 // production day, then every open order of the line.
@@ -89,7 +92,7 @@ QString sqlOrdemDefault()
     const QString controle = QString::fromUtf8(CONTROLE_PRODUCAO).replace(
         QStringLiteral("par.codigo_empresa = t.codigo_empresa"), QStringLiteral("par.codigo_empresa = :codigo_empresa"));
     return QStringLiteral("SELECT /*PRG# 4902*/ * FROM (\n")
-        + conjunto.arg(QStringLiteral("1"), QStringLiteral("\n   AND t.data_programacao = :data"), controle)
+        + conjunto.arg(QStringLiteral("1"), QStringLiteral("\n   AND TRUNC(t.data_programacao) = :data"), controle)
         + QStringLiteral("\nUNION ALL\n") + conjunto.arg(QStringLiteral("2"), QString(), controle)
         + QStringLiteral("\n) d ORDER BY d.ordem, d.prioridade, d.prioridade_producao");
 }
@@ -112,13 +115,13 @@ QString sqlPrioridade()
         + QStringLiteral("\n ORDER BY t.prioridade, i.prioridade_producao, 3");
 }
 
-const char *const SQL_CODIGO_BARRA = R"(SELECT P.CODIGO_PRODUTO
+const char *const SQL_CODIGO_BARRA = R"(SELECT /*PRG# 4902*/ P.CODIGO_PRODUTO
   FROM NORTA_VEN.PRODUTO P
   JOIN NORTA_VEN.PRODUTO_EAN E ON E.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
  WHERE E.CODIGO_EAN = :CODIGO_BARRA)";
 
 // Progress of each product of the order at the process, for lines with production stages.
-const char *const SQL_PROGRESSO = R"(SELECT x.*,
+const char *const SQL_PROGRESSO = R"(SELECT /*PRG# 4902*/ x.*,
        CASE WHEN x.situacao_item = 'C' THEN 100
             ELSE ROUND(x.peso_produzido / CASE WHEN x.peso_produzir = 0 THEN 1 ELSE x.peso_produzir END * 100, 2)
        END percentual_produzido,
@@ -154,7 +157,7 @@ const char *const SQL_PROGRESSO = R"(SELECT x.*,
 /*CODIGO_PRODUTO(R) ORDER BY x.codigo_produto CODIGO_PRODUTO(R)*/
 /*MAIS_PRODUZIDO(R) ORDER BY x.peso_produzido DESC MAIS_PRODUZIDO(R)*/)";
 
-const char *const SQL_RESUMO = R"(SELECT le.id_lote_entrada, p.codigo_produto, TO_CHAR(le.data_etiqueta, 'HH24:MI') hora,
+const char *const SQL_RESUMO = R"(SELECT /*PRG# 4902*/ le.id_lote_entrada, p.codigo_produto, TO_CHAR(le.data_etiqueta, 'HH24:MI') hora,
        le.numero_caixa, le.peso
   FROM norta_pcp.lote_entrada le
   JOIN norta_ven.produto p ON p.sequencial_produto = le.sequencial_produto
@@ -163,7 +166,7 @@ const char *const SQL_RESUMO = R"(SELECT le.id_lote_entrada, p.codigo_produto, T
    AND (:filtra_processo = 0 OR le.id_processo = :id_processo)
  ORDER BY le.data_etiqueta DESC, le.id_lote_entrada DESC)";
 
-const char *const SQL_TERMINAL_SAIDA = R"(SELECT COUNT(*) QTDE
+const char *const SQL_TERMINAL_SAIDA = R"(SELECT /*PRG# 4902*/ COUNT(*) QTDE
   FROM norta_pcp.linha_proc_terminal_produto tp
   JOIN norta_pcp.linha_producao_proc_terminal pt ON pt.id_linha_producao_proc_terminal = tp.id_linha_producao_proc_terminal
   JOIN norta_pcp.parametro_balanca pb ON pb.id_parametro_balanca = pt.id_parametro_balanca
@@ -328,7 +331,8 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString &codigo_produto)
     BuscaResumoProducao(QString(), idOrdemAtual());
 
     cmbPrioridadeOP->setEnabled(linha().FieldByName(QStringLiteral("PERMITE_SELECIONAR_OP")).AsFloat() == 1);
-    ConfiguraPainelLote();
+    ConfiguraPainelLoteAbate();
+    CarregaLotesAbateOrdem(idOrdemAtual());
 
     if (Q_OrdemProducaoDefault.IsEmpty() && (!Q_OrdemProducao.Active() || Q_OrdemProducao.IsEmpty())
         && Q_Prioridade_OP.IsEmpty()) {
@@ -394,12 +398,13 @@ void TF_ImpressaoEtiquetas::verificaSituacaoOrdem(const QString &codigo_produto)
         pnlDataAbate->hide();
         return;
     }
-    if (q.FieldByName(QStringLiteral("IMPRIMIR_DATA_ABATE_REPROCESSO")).AsFloat() == 1 && v_permite_data_abate_impres_etq) {
+    const bool imprimeAbate = q.FieldByName(QStringLiteral("IMPRIMIR_DATA_ABATE_REPROCESSO")).AsFloat() == 1;
+    if (imprimeAbate && v_permite_data_abate_impres_etq) {
         pnlDataAbate->show();
         v_imprime_data_abate_reprocesso = true;
         if (codigo_produto != codigo_produto_old)
             cxDataAbateRep->setDate(q.FieldByName(QStringLiteral("DATA_ABATE")).AsDateTime().date());
-    } else {
+    } else if (!imprimeAbate) {
         pnlDataAbate->hide();
     }
 }
@@ -478,6 +483,7 @@ void TF_ImpressaoEtiquetas::atualizarGridProdutosProcessos(double idTabelaPcp, d
         ? Q_SaldoProducao.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString()
         : QString();
     Q_SaldoProducao.DisableControls();
+    const auto religa = qScopeGuard([this] { Q_SaldoProducao.EnableControls(); }); // also when opening fails
     Q_SaldoProducao.Close();
     const QStringList blocos{QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("MAIS_PRODUZIDO")};
     AlternaTrechosSQL(Q_SaldoProducao, blocos, false);
@@ -491,7 +497,6 @@ void TF_ImpressaoEtiquetas::atualizarGridProdutosProcessos(double idTabelaPcp, d
         Q_SaldoProducao.Locate(QStringLiteral("CODIGO_PRODUTO"), produtoAtual);
     if (Q_SaldoProducao.IsEmpty())
         Q_SaldoProducao.Close();
-    Q_SaldoProducao.EnableControls();
 }
 
 void TF_ImpressaoEtiquetas::atualizaGradeProdutos()
@@ -530,7 +535,7 @@ void TF_ImpressaoEtiquetas::Q_OrdemProducaoAfterOpen()
 bool TF_ImpressaoEtiquetas::layoutPalletHomogeneoAtivo()
 {
     Query q;
-    q.SQL << "SELECT p.layout_pallet_homogeneo, l.ativo"
+    q.SQL << "SELECT /*PRG# 4902*/ p.layout_pallet_homogeneo, l.ativo"
           << "  FROM norta_pcp.parametros p"
           << "  LEFT JOIN norta_ven.layout_exp l ON l.id_layout_exp = p.layout_pallet_homogeneo"
           << " WHERE p.codigo_empresa = :codigo_empresa";
@@ -554,7 +559,7 @@ void TF_ImpressaoEtiquetas::cmbPrioridadeOPClick()
     Edit2Enter();
     reabreDetalhesProduto(idOrdemAtual(), Q_OrdemProducao.FieldByName(QStringLiteral("ID_ITEM_TABELA_PCP")).AsString(),
                           codigo_produto_new);
-    ConfiguraPainelLote();
+    CarregaLotesAbateOrdem(idOrdemAtual());
     ConfiguraDataImpressao();
 }
 
@@ -619,7 +624,8 @@ void TF_ImpressaoEtiquetas::reiniciaComoNaAbertura()
     if (linha().FieldByName(QStringLiteral("INFORMAR_QTDE_PECAS")).AsFloat() == 0)
         AdrockSpinEdit1->setValue(1);
     pesagemAtiva = verifica_tara = false;
-    if (Origem != QLatin1String("P") && Origem != QLatin1String("E")) {
+    const QString tipo = login().v_origem; // the new line's
+    if (tipo != QLatin1String("D") && tipo != QLatin1String("E")) {
         BitBtn3->setEnabled(false);
         acendeLampadaConfirma(false);
     }
@@ -645,6 +651,7 @@ void TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp()
         for (QLabel *peso : {lblPesoBruto, lblTara, lblPesoLiq})
             peso->setText(QStringLiteral("0.000"));
         CheckBox5->setChecked(false);
+        CheckBox5Click(); // unchecking runs the check box's own handler
     }
     ajustaOrigem(true);
     tipo_movimento = Q_Parametros.FieldByName(QStringLiteral("PRODUCAO")).AsFloat();
@@ -661,7 +668,7 @@ void TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp()
     ajustaPesoPadraoPermitido();
     verificaCodigoFabrica();
     ajustaEstornos();
-    ConfiguraPainelLote();
+    ConfiguraPainelLoteAbate();
     edtEtiqueta->setEnabled(false);
     pintaFundoBotao(*edtEtiqueta);
     if (!pnlProcesso->isHidden())

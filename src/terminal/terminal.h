@@ -66,7 +66,7 @@ struct EstadoTerminal {
     double vPreEtiquetasID = 0, vPreEtiquetasQtdePecas = 0;
     QString vPreEtiquetasEtiqueta;
     bool AbortaProcesso = false;
-    quint16 teclaPressionada = 0;
+    int teclaPressionada = 0; // the Qt key code of the last key
 
     // Shared between the operations, no start value of their own.
     bool Nova_Pesagem = false;

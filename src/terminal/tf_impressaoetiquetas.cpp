@@ -126,7 +126,7 @@ const char *const SQL_PARAMETROS = R"(SELECT /*PRG# 4902*/ nvl(t.Producao, '') P
  WHERE t.codigo_empresa = :codigo_empresa)";
 
 // The station's scale items, the default first. INDICE numbers the station's distinct ports.
-const char *const SQL_BALANCA = R"(SELECT PB.DESCRICAO_BALANCA, PB.ID_BALANCA, PB.ID_PARAMETRO_BALANCA_ITEM, PB.PORTA,
+const char *const SQL_BALANCA = R"(SELECT /*PRG# 4902*/ PB.DESCRICAO_BALANCA, PB.ID_BALANCA, PB.ID_PARAMETRO_BALANCA_ITEM, PB.PORTA,
        PB.ID_PARAMETRO_BALANCA, DENSE_RANK() OVER (ORDER BY PB.PORTA, PB.IP_PORTA, PB.IP) - 1 INDICE,
        PB.PADRAO, P.CODIGO_EMPRESA, B.NOME_MODELO_BALANCA
   FROM NORTA_PCP.PARAMETRO_BALANCA_ITEM PB
@@ -136,7 +136,7 @@ const char *const SQL_BALANCA = R"(SELECT PB.DESCRICAO_BALANCA, PB.ID_BALANCA, P
    AND P.ESTACAO = :NOME_ESTACAO
  ORDER BY PB.PADRAO DESC)";
 
-const char *const SQL_PARAMETRO_NUMERO_ETIQUETA = R"(SELECT p.*, e.sif, p.imprime_empresa
+const char *const SQL_PARAMETRO_NUMERO_ETIQUETA = R"(SELECT /*PRG# 4902*/ p.*, e.sif, p.imprime_empresa
   FROM norta_pcp.parametro_numero_etiqueta p
   JOIN norta_fis.empresa e ON e.codigo_empresa = p.codigo_empresa
  WHERE p.codigo_empresa = :codigo_empresa)";
@@ -550,8 +550,14 @@ void TF_ImpressaoEtiquetas::FormShow()
 
     DBLookupComboBox2->ligaConsulta(linha(), QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
     cmbProcessoDetalhe->ligaConsulta(login().Q_Processo, QStringLiteral("ID_PROCESSO"), QStringLiteral("DESCRICAO_PROCESSO"));
-    // Standing on the login's line adjusts the terminal to it, as moving to a line does.
+    // Standing on the login's line adjusts the terminal to it, as moving to a line does; the
+    // process the operator chose at the login stays chosen.
+    const QVariant processoEscolhido = login().cmbProcessos->KeyValue();
     login().AjustaProcessoLinha();
+    if (processoEscolhido.isValid()) {
+        login().cmbProcessos->setKeyValue(processoEscolhido);
+        cmbProcessoDetalhe->setKeyValue(processoEscolhido);
+    }
     limpaBuffersBalanca();
     abreParametros(empresaDaLinha());
     vHabilitado_UE = Q_Parametros.FieldByName(QStringLiteral("HABILITADO_UE")).AsFloat() == 1;
@@ -567,8 +573,8 @@ void TF_ImpressaoEtiquetas::FormShow()
     ajustaEstornos();
     reabreOrdens();
     nomeTerminal = NomeEstacao();
-    ConfiguraPainelLote();
-    ReiniciaLotesAbate();
+    ConfiguraPainelLoteAbate();
+    CarregaLotesAbateOrdem(0);
     edtEtiqueta->setEnabled(false);
     pintaFundo(*edtEtiqueta, kCorBotao);
     pnlParar->setVisible(Q_Parametros.FieldByName(QStringLiteral("UTILIZA_CONTROLE_PARADAS")).AsFloat() == 1);
@@ -716,7 +722,7 @@ void TF_ImpressaoEtiquetas::ajustaPesoPadraoPermitido()
     CheckBox5->setEnabled(false);
     ndtPesoPadrao->hide();
     Query q;
-    q.SQL << "SELECT UTILIZA_PESO_PADRAO FROM NORTA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = UPPER(:USERNAME)";
+    q.SQL << "SELECT /*PRG# 4902*/ UTILIZA_PESO_PADRAO FROM NORTA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = UPPER(:USERNAME)";
     q.ParamByName(QStringLiteral("USERNAME")).setAsString(UsuarioBanco());
     q.Open();
     if (!q.IsEmpty())
@@ -749,7 +755,8 @@ void TF_ImpressaoEtiquetas::Habilita_Desabilita_Botoes(bool situacao)
         BitBtn3->setEnabled(true);
         B_Lote->setEnabled(true);
         ajustaEstornos();
-        const bool porCodigoBarras = linha().FieldByName(QStringLiteral("IDENTIFICA_PRODUTO_PRODUZIR")).AsString() == QLatin1String("B");
+        const bool porCodigoBarras = linha().FieldByName(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).AsFloat() == 0
+            && linha().FieldByName(QStringLiteral("IDENTIFICA_PRODUTO_PRODUZIR")).AsString() == QLatin1String("B");
         pintaFundo(*Edit2, porCodigoBarras ? kCorBotao : QColor(Qt::white));
         B_UltimaEtiqueta->setEnabled(true);
         AbortaProcesso = false;
@@ -785,18 +792,19 @@ void TF_ImpressaoEtiquetas::FormKeyPress(QChar &)
 
 void TF_ImpressaoEtiquetas::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
 {
-    teclaPressionada = quint16(Key);
+    teclaPressionada = Key;
     const bool alt = Shift.testFlag(Qt::AltModifier);
     QWidget *foco = focusWidget();
     const bool campoLote = foco == dbeNumeroLote || foco == dbeQuantidadePecas;
+    // A key runs its button's action directly: the operations check their own button's state.
     auto roda = [&](QAbstractButton *botao, bool condicao = true) {
         if (condicao)
-            botao->click();
+            emit botao->clicked(false);
     };
     switch (Key) {
     case Qt::Key_F1: roda(B_Producao); break;
     case Qt::Key_F2:
-        btnProduto->click();
+        roda(btnProduto);
         Key = 0;
         break;
     case Qt::Key_F4:
@@ -804,10 +812,8 @@ void TF_ImpressaoEtiquetas::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
             roda(b_pallet, !b_pallet->isHidden());
         break;
     case Qt::Key_F5:
-        if (b_confirmaLote->isVisible() && b_confirmaLote->isEnabled())
-            b_confirmaLote->click();
-        else
-            BitBtn3->click();
+        roda(b_confirmaLote->isVisible() && b_confirmaLote->isEnabled() ? static_cast<QAbstractButton *>(b_confirmaLote)
+                                                                         : BitBtn3);
         break;
     case Qt::Key_F6:
         if (alt)
@@ -819,17 +825,17 @@ void TF_ImpressaoEtiquetas::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
         if (alt)
             roda(b_EstornaUltimaEtiqueta, b_EstornaUltimaEtiqueta->isEnabled());
         else
-            B_Estorno->click();
+            roda(B_Estorno);
         break;
     case Qt::Key_F7:
         if (!pnlEtiqueta->isHidden())
             edtEtiqueta->setFocus();
         break;
-    case Qt::Key_F10: B_SegundaVia->click(); break;
-    case Qt::Key_F8: B_UltimaEtiqueta->click(); break;
+    case Qt::Key_F10: roda(B_SegundaVia); break;
+    case Qt::Key_F8: roda(B_UltimaEtiqueta); break;
     case Qt::Key_F3:
         if (!pnlLoteAbate->isHidden()) {
-            CarregaUltimosLotes();
+            RecuperaUltimosLotesAbate();
             QWidget *alvo = foco == dbeQuantidadePecas ? static_cast<QWidget *>(dbeNumeroLote)
                 : foco == dbeNumeroLote                ? static_cast<QWidget *>(dbeQuantidadePecas)
                                                        : static_cast<QWidget *>(dbeNumeroLote);
@@ -840,14 +846,11 @@ void TF_ImpressaoEtiquetas::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
         }
         break;
     case Qt::Key_F9:
-        if (alt)
-            B_Lote->click();
-        else
-            btnLerPreEtiqueta->click();
+        roda(alt ? B_Lote : btnLerPreEtiqueta);
         break;
     case Qt::Key_F12:
         if (!campoLote && !pnlParar->isHidden())
-            b_parar->click();
+            roda(b_parar);
         break;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -965,8 +968,10 @@ void TF_ImpressaoEtiquetas::AdrockSpinEdit1Change()
 {
     pesagemAtiva = false;
     limpaBuffersBalanca();
-    if (Q_DetalhesProduto.Active())
-        reabreDetalhesProduto(vIdTabelaPcP, id_item_tabela_pcp_new, codigo_produto_new);
+    if (Q_DetalhesProduto.Active()) {
+        Q_DetalhesProduto.Close(); // with the values it was opened with
+        Q_DetalhesProduto.Open();
+    }
 }
 
 void TF_ImpressaoEtiquetas::AdrockSpinEdit1Enter()
@@ -1089,8 +1094,8 @@ void TF_ImpressaoEtiquetas::aplicaLote(double parametroLote, double validaQtdePe
 void TF_ImpressaoEtiquetas::ExibeSelecaoBalanca() {}
 void TF_ImpressaoEtiquetas::MontaListaBalancas() {}
 void TF_ImpressaoEtiquetas::AbreLeitorSerial() {}
-void TF_ImpressaoEtiquetas::ConfiguraPainelLote() {}
-void TF_ImpressaoEtiquetas::ReiniciaLotesAbate() {}
+void TF_ImpressaoEtiquetas::ConfiguraPainelLoteAbate() {}
+void TF_ImpressaoEtiquetas::CarregaLotesAbateOrdem(double) {}
 void TF_ImpressaoEtiquetas::ConfiguraRecipienteIndustrial() {}
 void TF_ImpressaoEtiquetas::RecuperaUltimoRecipiente() {}
 void TF_ImpressaoEtiquetas::CalculaTaraRecipiente() {}
@@ -1104,5 +1109,5 @@ void TF_ImpressaoEtiquetas::Edit2Enter() {}
 void TF_ImpressaoEtiquetas::Edit2Exit() {}
 void TF_ImpressaoEtiquetas::ConfiguraDataImpressao() {}
 bool TF_ImpressaoEtiquetas::LeEtiquetasInternas(bool) { return false; }
-void TF_ImpressaoEtiquetas::CarregaUltimosLotes() {}
+void TF_ImpressaoEtiquetas::RecuperaUltimosLotesAbate() {}
 void TF_ImpressaoEtiquetas::ndtPesoPadraoExit() {}

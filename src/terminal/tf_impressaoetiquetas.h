@@ -154,8 +154,8 @@ public:
     virtual void ExibeSelecaoBalanca();
     virtual void MontaListaBalancas();
     virtual void AbreLeitorSerial();
-    virtual void ConfiguraPainelLote();
-    virtual void ReiniciaLotesAbate();
+    virtual void ConfiguraPainelLoteAbate();
+    virtual void CarregaLotesAbateOrdem(double idTabelaPcp);
     virtual void ConfiguraRecipienteIndustrial();
     virtual void RecuperaUltimoRecipiente();
     virtual void CalculaTaraRecipiente();
@@ -169,7 +169,7 @@ public:
     virtual void Edit2Exit();
     virtual void ConfiguraDataImpressao();
     virtual bool LeEtiquetasInternas(bool solicitar);
-    virtual void CarregaUltimosLotes();
+    virtual void RecuperaUltimosLotesAbate();
     virtual void ndtPesoPadraoExit();
 
 public slots:

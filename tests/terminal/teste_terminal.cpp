@@ -174,7 +174,7 @@ TEST_F(Terminal, DataDeImpressaoDeAmanhaVoltaParaADataDoServidorAoSairDoCampo)
     EXPECT_TRUE(terminal->pesagemAtiva);
 }
 
-TEST_F(Terminal, TeclasDeFuncaoSoAgemQuandoOBotaoPode)
+TEST_F(Terminal, TeclasDeFuncaoRodamAAcaoDoBotaoOuSoQuandoPode)
 {
     abreTerminal();
     int lote = 0, confirma = 0, tara = 0, pallet = 0, reabre = 0;
@@ -190,8 +190,8 @@ TEST_F(Terminal, TeclasDeFuncaoSoAgemQuandoOBotaoPode)
 
     // The keys arrive at the grid of the last boxes (a combo box would take F4 for its list).
     terminal->DBCtrlGrid1->setFocus();
-    terminal->BitBtn3->setEnabled(true);
-    tecla(Qt::Key_F5); // the lot panel is hidden: F5 confirms the print
+    terminal->BitBtn3->setEnabled(false);
+    tecla(Qt::Key_F5); // the lot panel is hidden: F5 runs the print confirmation, which checks its own state
     terminal->pnlLoteAbate->show();
     tecla(Qt::Key_F5); // now the lot confirmation can take the focus
     EXPECT_EQ(confirma, 1);
@@ -211,7 +211,7 @@ TEST_F(Terminal, TeclasDeFuncaoSoAgemQuandoOBotaoPode)
     tecla(Qt::Key_F6);
     EXPECT_EQ(pallet, 1);
     EXPECT_EQ(reabre, 1);
-    EXPECT_EQ(terminal->teclaPressionada, Qt::Key_F6 & 0xFFFF);
+    EXPECT_EQ(terminal->teclaPressionada, int(Qt::Key_F6));
 }
 
 TEST_F(Terminal, SeparadoresDoProcessoVoltamAoFechar)
@@ -318,7 +318,12 @@ TEST_F(Ordens, LinhaQueNaoDeixaEscolherMostraSoOPrimeiroItem)
     terminal->DBLookupComboBox2CloseUp();
     BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.tabela_pcp SET id_linha_producao = 12 WHERE id_linha_producao = 10"));
     localiza(QStringLiteral("1001"));
-    EXPECT_EQ(ordensListadas(), QStringList{QStringLiteral("501")}); // the first by the priorities
+    // Every order is listed; only the first by the priorities carries its item.
+    EXPECT_EQ(ordensListadas(), (QStringList{QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("500")}));
+    QStringList itens;
+    for (Query &o = terminal->Q_OrdemProducao; !o.Eof(); o.Next())
+        itens << o.FieldByName(QStringLiteral("ID_ITEM_TABELA_PCP")).AsString();
+    EXPECT_EQ(itens, (QStringList{QStringLiteral("5010"), QString(), QString()}));
     EXPECT_FALSE(terminal->cmbPrioridadeOP->isEnabled());
 }
 
