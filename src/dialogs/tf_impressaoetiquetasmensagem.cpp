@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+TF_ImpressaoEtiquetasMensagem *F_ImpressaoEtiquetasMensagem = nullptr;
+
 namespace {
 QToolButton *criaBotao(QWidget *pai, const QString &nome, const QString &legenda)
 {

@@ -41,3 +41,7 @@ private:
     void FormCreate();
     void FormShow();
 };
+
+// The one label message dialog of the library, shared by the terminal and its dialogs: created by
+// the terminal when none exists yet, destroyed (and cleared) with it.
+extern TF_ImpressaoEtiquetasMensagem *F_ImpressaoEtiquetasMensagem;

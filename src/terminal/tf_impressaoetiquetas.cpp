@@ -41,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <utility>
 
 TF_ImpressaoEtiquetas *F_ImpressaoEtiquetas = nullptr;
 
@@ -517,7 +518,8 @@ void TF_ImpressaoEtiquetas::FormCreate()
     F_ImpressaoEtiquetaSaldoProducao->Q_DetalhesProduto = &Q_DetalhesProduto;
     F_MensagemPadrao = new TF_MensagemPadrao(this);
     objBalanca = std::make_unique<TBalanca>();
-    F_ImpressaoEtiquetasMensagem = new TF_ImpressaoEtiquetasMensagem(this);
+    if (!F_ImpressaoEtiquetasMensagem)
+        F_ImpressaoEtiquetasMensagem = new TF_ImpressaoEtiquetasMensagem(this);
     AjustaSeparadorDecimal();
 }
 
@@ -1015,11 +1017,10 @@ void TF_ImpressaoEtiquetas::FormDestroy()
     delete F_ImpressaoEtiquetasTara;
     delete F_ImpressaoEtiquetaSaldoProducao;
     delete F_MensagemPadrao;
-    delete F_ImpressaoEtiquetasMensagem;
+    delete std::exchange(F_ImpressaoEtiquetasMensagem, nullptr);
     F_ImpressaoEtiquetasTara = nullptr;
     F_ImpressaoEtiquetaSaldoProducao = nullptr;
     F_MensagemPadrao = nullptr;
-    F_ImpressaoEtiquetasMensagem = nullptr;
     ComDataPacketBalanca->setComPort(nullptr);
     for (QObject *conexao : std::as_const(FListaDeBalanca)) {
         if (auto *porta = qobject_cast<PortaSerial *>(conexao); porta && porta->Connected())
@@ -1077,6 +1078,11 @@ void TF_ImpressaoEtiquetas::acendeLampadaConfirma(bool acesa)
 void TF_ImpressaoEtiquetas::pintaFundoBotao(QWidget &campo)
 {
     pintaFundo(campo, kCorBotao);
+}
+
+TF_ImpressaoEtiquetasMensagem &TF_ImpressaoEtiquetas::mensagemEtiquetas()
+{
+    return *F_ImpressaoEtiquetasMensagem;
 }
 
 void TF_ImpressaoEtiquetas::aplicaLote(double parametroLote, double validaQtdePeca, bool validaPeso,

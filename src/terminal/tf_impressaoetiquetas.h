@@ -119,7 +119,6 @@ public:
     TF_ImpressaoEtiquetasTara *F_ImpressaoEtiquetasTara = nullptr;
     TF_ImpressaoEtiquetaSaldoProducao *F_ImpressaoEtiquetaSaldoProducao = nullptr;
     TF_MensagemPadrao *F_MensagemPadrao = nullptr;
-    TF_ImpressaoEtiquetasMensagem *F_ImpressaoEtiquetasMensagem = nullptr;
     std::unique_ptr<TBalanca> objBalanca;
 
     // Unlocks (true) or locks (false) the operator's input for a weighing.
@@ -145,7 +144,7 @@ public:
     // TerminalLote: what the lot dialog reads and sets.
     QString origemLote() const override { return Origem; }
     QString operacaoLote() const override { return Operacao; }
-    TF_ImpressaoEtiquetasMensagem &mensagemEtiquetas() override { return *F_ImpressaoEtiquetasMensagem; }
+    TF_ImpressaoEtiquetasMensagem &mensagemEtiquetas() override;
     void aplicaLote(double parametroLote, double validaQtdePeca, bool validaPeso, const QString &numeroLote,
                     const QString &descricao) override;
 
