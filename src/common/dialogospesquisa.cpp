@@ -1,4 +1,5 @@
 #include "common/dialogospesquisa.h"
+#include "platform/rtl/freeandnil.h"
 
 #include "common/tf_pesquisaglobal.h"
 #include "common/tf_pesquisaglobal2.h"
@@ -14,13 +15,6 @@ void cria(T *&referencia)
         referencia = new T;
 }
 
-template <typename T>
-void destroi(T *&referencia)
-{
-    T *instancia = referencia;
-    referencia = nullptr; // a destructor that looks at the reference finds it empty
-    delete instancia;
-}
 
 } // namespace
 
@@ -34,8 +28,8 @@ void criaDialogosPesquisa()
 
 void destroiDialogosPesquisa()
 {
-    destroi(F_PesquisaGlobal);
-    destroi(F_PesquisaGlobal2);
-    destroi(F_PesquisaGlobal5);
-    destroi(F_PesquisaGlobal5Report);
+    FreeAndNil(F_PesquisaGlobal);
+    FreeAndNil(F_PesquisaGlobal2);
+    FreeAndNil(F_PesquisaGlobal5);
+    FreeAndNil(F_PesquisaGlobal5Report);
 }

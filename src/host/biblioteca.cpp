@@ -1,4 +1,5 @@
 #include "host/biblioteca.h"
+#include "platform/rtl/freeandnil.h"
 
 #include "host/tdatamodule_library.h"
 #include "host/tf_erro.h"
@@ -34,13 +35,6 @@ void garanteAplicacao()
     aplicacaoPropria = std::make_unique<QApplication>(argc, argv);
 }
 
-template <typename T>
-void destroi(T *&referencia)
-{
-    T *instancia = referencia;
-    referencia = nullptr; // a destructor that looks at the reference finds it empty
-    delete instancia;
-}
 
 } // namespace
 
@@ -107,8 +101,8 @@ void encerra()
     instalaTratadorErro({});
     if (destroiPesquisas)
         destroiPesquisas();
-    destroi(F_Erro);
-    destroi(DataModule_Library);
+    FreeAndNil(F_Erro);
+    FreeAndNil(DataModule_Library);
     aplicacaoPropria.reset();
 }
 

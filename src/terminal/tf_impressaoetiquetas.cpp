@@ -17,6 +17,7 @@
 #include "platform/devices/portaserial.h"
 #include "platform/rtl/conversoes.h"
 #include "platform/rtl/formatsettings.h"
+#include "platform/rtl/freeandnil.h"
 #include "platform/ui/abort.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
@@ -1014,13 +1015,10 @@ void TF_ImpressaoEtiquetas::FormClose()
 void TF_ImpressaoEtiquetas::FormDestroy()
 {
     objBalanca.reset();
-    delete F_ImpressaoEtiquetasTara;
-    delete F_ImpressaoEtiquetaSaldoProducao;
-    delete F_MensagemPadrao;
-    delete std::exchange(F_ImpressaoEtiquetasMensagem, nullptr);
-    F_ImpressaoEtiquetasTara = nullptr;
-    F_ImpressaoEtiquetaSaldoProducao = nullptr;
-    F_MensagemPadrao = nullptr;
+    FreeAndNil(F_ImpressaoEtiquetasTara);
+    FreeAndNil(F_ImpressaoEtiquetaSaldoProducao);
+    FreeAndNil(F_MensagemPadrao);
+    FreeAndNil(F_ImpressaoEtiquetasMensagem);
     ComDataPacketBalanca->setComPort(nullptr);
     for (QObject *conexao : std::as_const(FListaDeBalanca)) {
         if (auto *porta = qobject_cast<PortaSerial *>(conexao); porta && porta->Connected())
