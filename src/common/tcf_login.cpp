@@ -84,6 +84,15 @@ void TCF_Login::FormKeyDown(int &Key, Qt::KeyboardModifiers)
     }
 }
 
+void TCF_Login::mostraUsuario(const std::function<QString()> &usuarioDaSessao)
+{
+    if (leituraUsuarioFalhou)
+        return;
+    leituraUsuarioFalhou = true;
+    Edit1->setText(usuarioDaSessao());
+    leituraUsuarioFalhou = false;
+}
+
 bool TCF_Login::conectaDatabaseLogin(const QString &usuario, const QString &senha, const QStringList &parametros)
 {
     Database_Login.fecha();

@@ -6,6 +6,8 @@
 #include "common/tfilter5.h"
 #include "platform/db/database.h"
 
+#include <functional>
+
 class QAction;
 class QGridLayout;
 class QLabel;
@@ -34,6 +36,10 @@ public slots:
     void SpeedButton1Click() override;
 
 protected:
+    // Puts the session's user into Edit1. After a failed read (a lost connection) activations do
+    // not read it again, so the error is reported once instead of at every activation.
+    void mostraUsuario(const std::function<QString()> &usuarioDaSessao);
+
     void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
     // Disconnects Database_Login and connects it again as `usuario` with `senha`, over TCP to the
     // main connection's server. Errors while connecting only make it fail; the password is kept
@@ -43,4 +49,7 @@ protected:
 
     // The rows under the user and password, where descendants add theirs.
     QGridLayout *grade;
+
+private:
+    bool leituraUsuarioFalhou = false;
 };

@@ -14,7 +14,7 @@
 namespace {
 
 // Units ('U') count the produced boxes; weighed items ('P') add up their weights.
-const char *const SQL_SALDO = R"(SELECT /*+ rule*/ T.ID_TABELA_PCP,
+const char *const SQL_SALDO = R"(SELECT /*+ rule*/ /*PRG# 4903*/ T.ID_TABELA_PCP,
        CONCAT(CONCAT(C.ID_CONTRATO, ' - '), C.DESCRICAO) CONTRATO,
        CONCAT(CONCAT(CL.CODIGO_CLIENTE, ' - '), CL.RAZAO_SOCIAL) CLIENTE,
        SUM(I.QUANTIDADE_PRODUZIR) QUANTIDADE_PRODUZIR,
@@ -30,12 +30,14 @@ const char *const SQL_SALDO = R"(SELECT /*+ rule*/ T.ID_TABELA_PCP,
                              AND LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
                              AND LE.ID_TABELA_PCP = IT.ID_TABELA_PCP
                              AND LE.ID_ITEM_TABELA_PCP = IT.ID_ITEM_TABELA_PCP)
-                    ELSE (SELECT NVL(SUM(LE.PESO), 0)
+                    WHEN IT.TIPO_UNIDADE_MEDIDA = 'P'
+                    THEN (SELECT NVL(SUM(LE.PESO), 0)
                             FROM NORTA_PCP.LOTE_ENTRADA LE
                            WHERE LE.PRODUCAO = 1
                              AND LE.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
                              AND LE.ID_TABELA_PCP = IT.ID_TABELA_PCP
                              AND LE.ID_ITEM_TABELA_PCP = IT.ID_ITEM_TABELA_PCP)
+                    ELSE 0
                END QUANTIDADE_PRODUZIDA
           FROM NORTA_PCP.ITEM_TABELA_PCP IT) P ON P.ID_ITEM_TABELA_PCP = I.ID_ITEM_TABELA_PCP
   LEFT JOIN NORTA_PCP.CONTRATO C ON C.ID_CONTRATO = T.ID_CONTRATO
@@ -130,9 +132,11 @@ void TF_ImpressaoEtiquetaSaldoProducao::FormClose()
 
 void TF_ImpressaoEtiquetaSaldoProducao::TimerSaldoTimer()
 {
-    if (!Q_DetalhesProduto || !Q_DetalhesProduto->Active())
-        return;
     Q_SaldoProducao->Close();
+    if (!Q_DetalhesProduto || !Q_DetalhesProduto->Active()) {
+        Q_SaldoProducaoAfterOpen(); // no product: nothing of the previous one stays on screen
+        return;
+    }
     Q_SaldoProducao->ParamByName(QStringLiteral("id_tabela_pcp"))
         .setAsFloat(Q_DetalhesProduto->FieldByName(QStringLiteral("ID_TABELA_PCP")).AsFloat());
     Q_SaldoProducao->ParamByName(QStringLiteral("sequencial_produto"))

@@ -17,7 +17,7 @@
 #include <QToolButton>
 
 namespace {
-const char *const SQL_PARAMETRO_LOTE = R"(SELECT t.id_parametro_lote, t.descricao, t.valida_qtde_peca, t.numero_lote, t.valida_peso
+const char *const SQL_PARAMETRO_LOTE = R"(SELECT /*PRG# 4903*/ t.id_parametro_lote, t.descricao, t.valida_qtde_peca, t.numero_lote, t.valida_peso
   FROM NORTA_PCP.PARAMETRO_LOTE t
   JOIN NORTA_PCP.PARAMETRO_LOTE_USUARIO u ON u.id_parametro_lote = t.id_parametro_lote
  WHERE t.codigo_empresa = :codigo_empresa
@@ -28,7 +28,7 @@ const char *const SQL_PARAMETRO_LOTE = R"(SELECT t.id_parametro_lote, t.descrica
 
 // The lots the operator may choose: the session's company, the terminal's origin and
 // operation, and linked to the database user.
-const char *const SQL_BUSCA_LOTE = R"(SELECT t.Numero_Lote "Número do Lote", T.DESCRICAO "Descrição"
+const char *const SQL_BUSCA_LOTE = R"(SELECT /*PRG# 4903*/ t.Numero_Lote "Número do Lote", T.DESCRICAO "Descrição"
   FROM NORTA_PCP.PARAMETRO_LOTE t
  WHERE t.codigo_empresa = :codigo_empresa
    AND t.origem = :origem

@@ -104,6 +104,10 @@ void TF_ImpressaoEtiquetasMensagem::SomErro()
 
 int TF_ImpressaoEtiquetasMensagem::exibe(const QString &texto, int tamanhoFonte, const QColor &cor, bool simNao)
 {
+    // A message raised (by a timer, a scale frame) while this one is open does not overwrite it.
+    if (isVisible())
+        return mrNone;
+    resultado = 0;
     QPalette paleta = Panel1->palette();
     paleta.setColor(QPalette::WindowText, cor.isValid() ? cor : palette().color(QPalette::WindowText));
     Panel1->setPalette(paleta);

@@ -187,7 +187,7 @@ void TF_ImpressaoEtiquetasLogin::FormShow()
 
 void TF_ImpressaoEtiquetasLogin::FormActivate()
 {
-    Edit1->setText(UsuarioBanco());
+    mostraUsuario(UsuarioBanco);
     Edit2->setFocus();
 }
 
@@ -232,7 +232,7 @@ bool TF_ImpressaoEtiquetasLogin::BuscaLocalProducao()
 {
     try {
         Query q;
-        q.SQL << "select /*PRG# 4901*/ l.id_local_producao, l.id_local_producao || ' - ' || l.descricao descricao"
+        q.SQL << "select /*PRG# 4901*/ l.id_local_producao, CONCAT(CONCAT(l.id_local_producao, ' - '), l.descricao) descricao"
               << "  from norta_pcp.parametros p"
               << "  join norta_pcp.local_producao l on l.id_parametros = p.id_parametros"
               << "  join norta_pcp.local_producao_usuario lu on lu.id_local_producao = l.id_local_producao"

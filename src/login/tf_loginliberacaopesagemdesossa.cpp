@@ -15,7 +15,7 @@ TF_LoginLiberacaoPesagemDesossa::TF_LoginLiberacaoPesagemDesossa(QWidget *parent
 
 void TF_LoginLiberacaoPesagemDesossa::FormActivate()
 {
-    Edit1->setText(UsuarioBanco());
+    mostraUsuario(UsuarioBanco);
     Edit2->setFocus();
 }
 
@@ -26,7 +26,7 @@ void TF_LoginLiberacaoPesagemDesossa::B_OkClick()
         if (Conected) {
             Username = Edit1->text();
             Query q;
-            q.SQL << "SELECT USER_ID ID FROM ALL_USERS WHERE USERNAME = :USUARIO";
+            q.SQL << "SELECT /*PRG# 4901*/ USER_ID ID FROM ALL_USERS WHERE USERNAME = :USUARIO";
             q.ParamByName(QStringLiteral("USUARIO")).setAsString(Username);
             q.Open();
             UserCode = q.FieldByName(QStringLiteral("ID")).AsInteger();

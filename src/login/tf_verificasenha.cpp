@@ -117,6 +117,10 @@ bool TF_VerificaSenha::conectaComoUsuario()
         Database &principal = Database::porNome(Query1.DatabaseName);
         Database_Login.fecha();
         Database_Login.Params = principal.Params;
+        // The host's own password is not the typed one and stays with the host's connection.
+        Database_Login.Params.removeIf([](const QString &linha) {
+            return linha.section(QLatin1Char('='), 0, 0).trimmed().compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0;
+        });
         defineParametro(Database_Login.Params, QStringLiteral("SERVER NAME"), principal.parametro(QStringLiteral("SERVER NAME")));
         defineParametro(Database_Login.Params, QStringLiteral("USER NAME"), Usuario->text());
         Database_Login.conecta(principal.conexaoTcpComo(Usuario->text(), Senha->text()));

@@ -23,10 +23,11 @@ INSERT INTO norta_pcp.linha_producao (id_linha_producao, codigo_empresa, descric
 INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, id_contrato, codigo_cliente)
   VALUES (900, 1, 1, 5, 77), (901, 1, 1, NULL, NULL);
 INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, quantidade_produzir, tipo_unidade_medida)
-  VALUES (9001, 900, 100, 1000, 'P'), (9002, 901, 200, 10, 'U');
+  VALUES (9001, 900, 100, 1000, 'P'), (9002, 901, 200, 10, 'U'), (9003, 901, 300, 5, NULL);
 INSERT INTO norta_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, id_item_tabela_pcp, sequencial_produto, peso, producao) VALUES
   (1, 900, 9001, 100, 10.5, 1), (2, 900, 9001, 100, 12.25, 1), (3, 900, 9001, 100, 99, 0),
-  (4, 901, 9002, 200, 20, 1), (5, 901, 9002, 200, 20, 1), (6, 901, 9002, 200, 20, 1);
+  (4, 901, 9002, 200, 20, 1), (5, 901, 9002, 200, 20, 1), (6, 901, 9002, 200, 20, 1),
+  (8, 901, 9003, 300, 15, 1);
 )SQL"));
     }
 
@@ -57,6 +58,13 @@ TEST_F(Saldo, PesoSomaOsPesosProduzidosEUnidadeContaAsCaixas)
     produto(901, 200);
     janela.TimerSaldoTimer();
     EXPECT_EQ(exibido(), (QStringList{"901", " - ", " - ", "10,000", "3,000", "7,000"}));
+    produto(901, 300); // an item measured neither in units nor by weight counts nothing produced
+    janela.TimerSaldoTimer();
+    EXPECT_EQ(exibido().mid(3), (QStringList{"5,000", "0,000", "5,000"}));
+
+    detalhes.Close(); // no product any more: nothing of the last one stays
+    janela.TimerSaldoTimer();
+    EXPECT_EQ(exibido(), QStringList(6, QString()));
 }
 
 TEST_F(Saldo, AtualizaACada2SegundosSoEnquantoAberta)

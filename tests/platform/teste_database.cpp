@@ -173,6 +173,22 @@ TEST_F(DatabaseNoServidor, SenhaVerificadaPorConexaoTcp)
     EXPECT_TRUE(db.verificaSenha(QStringLiteral("NORTA"), QStringLiteral("norta")));
 }
 
+// An empty password is never sent: the client library would take one from elsewhere (here the
+// right one, from the environment) and the check would pass without the password being typed.
+TEST_F(DatabaseNoServidor, SenhaVaziaNuncaEhAceita)
+{
+    Database &db = BancoTeste::banco();
+    const QByteArray anterior = qgetenv("PGPASSWORD");
+    qputenv("PGPASSWORD", "norta");
+    EXPECT_FALSE(db.verificaSenha(QStringLiteral("NORTA"), QString()));
+    EXPECT_FALSE(db.verificaSenha(QString(), QStringLiteral("norta")));
+    EXPECT_THROW(db.conexaoTcpComo(QStringLiteral("NORTA"), QString()), ErroBanco);
+    if (anterior.isNull())
+        qunsetenv("PGPASSWORD");
+    else
+        qputenv("PGPASSWORD", anterior);
+}
+
 TEST_F(DatabaseNoServidor, ConexaoPropriaPreparaASessaoERodaOPosConexao)
 {
     Database propria(QStringLiteral("Banco_Proprio"));

@@ -276,8 +276,14 @@ ConexaoEmprestada Database::paraThread(QThread *destino)
 
 QSqlDatabase Database::conexaoTcpComo(const QString &usuario, const QString &senha) const
 {
+    // Without a user and a password the client library would fall back to other credentials
+    // (a password file, the operating-system login): that is never a proof of the password.
+    if (usuario.trimmed().isEmpty() || senha.isEmpty())
+        throw ErroBanco(QStringLiteral("Usuário e senha são obrigatórios"));
     QSqlDatabase nova = QSqlDatabase::cloneDatabase(banco, nomeUnico(QStringLiteral("verificaSenha")));
-    if (nova.hostName().isEmpty() || nova.hostName().startsWith(QLatin1Char('/')))
+    // PostgreSQL's local socket trusts every user: the check goes over TCP to the same server.
+    const bool socketLocal = nova.hostName().isEmpty() || nova.hostName().startsWith(QLatin1Char('/'));
+    if (nova.driverName() == QLatin1String("QPSQL") && socketLocal)
         nova.setHostName(QStringLiteral("127.0.0.1"));
     nova.setUserName(usuario);
     nova.setPassword(senha);
@@ -288,6 +294,8 @@ bool Database::verificaSenha(const QString &usuario, const QString &senha, QStri
 {
     QString nomeTeste;
     bool aceito = false;
+    if (usuario.trimmed().isEmpty() || senha.isEmpty())
+        return false;
     {
         QSqlDatabase teste = conexaoTcpComo(usuario, senha);
         nomeTeste = teste.connectionName();
