@@ -250,8 +250,27 @@ void TNumEdit::casasDecimais(QChar &tecla)
     }
 }
 
+// The box does not scroll: a character that would not fit is not typed.
+bool TNumEdit::cabe(QChar tecla) const
+{
+    if (tecla.unicode() < 32)
+        return true; // Backspace and the clipboard keys
+    QString novo = text();
+    if (hasSelectedText())
+        novo.replace(selectionStart(), selectedText().size(), tecla);
+    else
+        novo.insert(cursorPosition(), tecla);
+    QStyleOptionFrame opcao;
+    initStyleOption(&opcao);
+    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this).marginsRemoved(textMargins());
+    const int margemInterna = 2; // QLineEdit's own, on each side
+    return fontMetrics().horizontalAdvance(novo) <= area.width() - 2 * margemInterna;
+}
+
 void TNumEdit::entrega(QKeyEvent &evento, QChar tecla, QChar original)
 {
+    if (!cabe(tecla))
+        return;
     if (tecla == original) {
         QLineEdit::keyPressEvent(&evento);
         return;

@@ -61,6 +61,7 @@ private:
     void separadorDecimal(QChar &tecla);
     void casasDecimais(QChar &tecla);
     void entrega(QKeyEvent &evento, QChar tecla, QChar original);
+    bool cabe(QChar tecla) const;
     bool dentroDaFaixa() const;
     bool tudoSelecionado() const;
     int inicioSelecao() const;

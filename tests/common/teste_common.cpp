@@ -170,6 +170,27 @@ TEST(TNumEditTeclas, OnKeyPressVeATeclaPrimeiroEPodeDescartala)
     EXPECT_TRUE(operador.sons.isEmpty());
 }
 
+// The box does not scroll: once the text fills it, further digits are not typed; Backspace still works.
+TEST(TNumEditTeclas, CaixaCheiaNaoAceitaMaisDigitos)
+{
+    InteracaoRoteirizada operador;
+    JanelaNumerica tela;
+    tela.numero->setDecimals(0);
+    tela.numero->setFixedWidth(60);
+    tela.numero->setFocus();
+    QCoreApplication::processEvents();
+    tela.numero->selectAll();
+    digita(QStringLiteral("12345678901234567890"));
+    const QString cheio = tela.numero->text();
+    EXPECT_LT(cheio.size(), 20);
+    EXPECT_GT(cheio.size(), 2);
+    EXPECT_TRUE(QStringLiteral("12345678901234567890").startsWith(cheio));
+    tecla(Qt::Key_Backspace);
+    EXPECT_EQ(tela.numero->text(), cheio.chopped(1));
+    digita(QStringLiteral("9"));
+    EXPECT_EQ(tela.numero->text(), cheio.chopped(1) + QLatin1Char('9'));
+}
+
 TEST(TNumEditTeclas, CopiarEColarPassam)
 {
     InteracaoRoteirizada operador;
