@@ -74,11 +74,12 @@ TEST(OpcoesSimulador, PadroesEValoresDaLinhaDeComando)
     EXPECT_EQ(padrao->intervalo, 200);
     EXPECT_FALSE(padrao->semJanela);
     EXPECT_TRUE(padrao->arquivo.isEmpty());
+    EXPECT_FALSE(padrao->pty);
 
     const auto opcoes = OpcoesSimulador::interpreta(
         {QStringLiteral("balanca-simulador"), QStringLiteral("--porta"), QStringLiteral("4100"), QStringLiteral("--peso"),
          QStringLiteral("20.35"), QStringLiteral("--instavel"), QStringLiteral("--intervalo"), QStringLiteral("50"),
-         QStringLiteral("--sem-janela"), QStringLiteral("--arquivo"), QStringLiteral("/tmp/peso.txt")},
+         QStringLiteral("--sem-janela"), QStringLiteral("--arquivo"), QStringLiteral("/tmp/peso.txt"), QStringLiteral("--pty")},
         999.999, erro);
     ASSERT_TRUE(opcoes) << erro.toStdString();
     EXPECT_EQ(opcoes->porta, 4100);
@@ -87,6 +88,7 @@ TEST(OpcoesSimulador, PadroesEValoresDaLinhaDeComando)
     EXPECT_EQ(opcoes->intervalo, 50);
     EXPECT_TRUE(opcoes->semJanela);
     EXPECT_EQ(opcoes->arquivo, QStringLiteral("/tmp/peso.txt"));
+    EXPECT_TRUE(opcoes->pty);
 }
 
 TEST(OpcoesSimulador, RecusaValoresForaDaFaixa)

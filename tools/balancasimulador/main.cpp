@@ -1,6 +1,6 @@
 // balanca-simulador: a scale that sends the demo's positional frames to every client of a TCP
-// port on 127.0.0.1 (and, with --arquivo, writes its weight to a file), for the demo and the
-// end-to-end tests. With a window the operator sets the
+// port on 127.0.0.1 (and, with --pty, to a pseudo-terminal; with --arquivo, writes its weight to a
+// file), for the demo and the end-to-end tests. With a window the operator sets the
 // weight, stability and signal; with --sem-janela it sends the weight of the command line until
 // it is killed.
 #include "arquivopeso.h"
@@ -9,6 +9,7 @@
 #include "opcoessimulador.h"
 #include "servidorbalanca.h"
 #include "simuladorbalanca.h"
+#include "terminalbalanca.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -44,6 +45,15 @@ int executa(const OpcoesSimulador &opcoes)
     if (!opcoes.arquivo.isEmpty()) {
         arquivo = std::make_unique<ArquivoPeso>(simulador, opcoes.arquivo);
         std::printf("balanca-simulador: writing the weight to %s\n", qPrintable(opcoes.arquivo));
+    }
+    std::unique_ptr<TerminalBalanca> terminal;
+    if (opcoes.pty) {
+        terminal = std::make_unique<TerminalBalanca>(simulador);
+        if (!terminal->abre()) {
+            std::fprintf(stderr, "balanca-simulador: no pseudo-terminal: %s\n", qPrintable(terminal->erro()));
+            return 1;
+        }
+        std::printf("balanca-simulador: serial scale on %s\n", qPrintable(terminal->dispositivo()));
     }
     std::fflush(stdout);
     simulador.inicia();

@@ -17,8 +17,10 @@ std::optional<OpcoesSimulador> OpcoesSimulador::interpreta(const QStringList &ar
     const QCommandLineOption arquivo(QStringLiteral("arquivo"),
                                      QStringLiteral("Also write the weight's text to this file at each frame."),
                                      QStringLiteral("PATH"));
+    const QCommandLineOption pty(QStringLiteral("pty"),
+                                 QStringLiteral("Also send the frames to a pseudo-terminal and print its device."));
     const QCommandLineOption semJanela(QStringLiteral("sem-janela"), QStringLiteral("No window; runs until killed."));
-    leitor.addOptions({porta, peso, instavel, intervalo, arquivo, semJanela});
+    leitor.addOptions({porta, peso, instavel, intervalo, arquivo, pty, semJanela});
     if (!leitor.parse(argumentos)) {
         erro = leitor.errorText();
         return std::nullopt;
@@ -60,5 +62,6 @@ std::optional<OpcoesSimulador> OpcoesSimulador::interpreta(const QStringList &ar
     opcoes.estavel = !leitor.isSet(instavel);
     opcoes.semJanela = leitor.isSet(semJanela);
     opcoes.arquivo = leitor.value(arquivo);
+    opcoes.pty = leitor.isSet(pty);
     return opcoes;
 }
