@@ -1,0 +1,53 @@
+#include "janelasimulador.h"
+
+#include "servidorbalanca.h"
+#include "simuladorbalanca.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+
+JanelaSimulador::JanelaSimulador(SimuladorBalanca &simulador, ServidorBalanca &servidor, QWidget *parent)
+    : QWidget(parent), m_simulador(simulador), m_servidor(servidor)
+{
+    setWindowTitle(QStringLiteral("Simulador de balança"));
+
+    m_peso = new QDoubleSpinBox(this);
+    m_peso->setObjectName(QStringLiteral("ndtPeso"));
+    m_peso->setDecimals(3);
+    m_peso->setRange(0.0, simulador.formato().pesoMaximo());
+    m_peso->setSingleStep(0.1);
+    m_peso->setSuffix(QStringLiteral(" kg"));
+    m_peso->setValue(simulador.peso());
+    // Every keystroke is a new weight on the plate, as when goods are put on a real scale.
+    m_peso->setKeyboardTracking(true);
+
+    m_estavel = new QCheckBox(QStringLiteral("Estável"), this);
+    m_estavel->setObjectName(QStringLiteral("cbEstavel"));
+    m_estavel->setChecked(simulador.estavel());
+
+    m_semSinal = new QCheckBox(QStringLiteral("Sem sinal"), this);
+    m_semSinal->setObjectName(QStringLiteral("cbSemSinal"));
+    m_semSinal->setChecked(simulador.semSinal());
+
+    m_situacao = new QLabel(this);
+    m_situacao->setObjectName(QStringLiteral("lblSituacao"));
+
+    auto *layout = new QFormLayout(this);
+    layout->addRow(QStringLiteral("Peso"), m_peso);
+    layout->addRow(m_estavel);
+    layout->addRow(m_semSinal);
+    layout->addRow(m_situacao);
+
+    connect(m_peso, &QDoubleSpinBox::valueChanged, this, [this](double peso) { m_simulador.definePeso(peso); });
+    connect(m_estavel, &QCheckBox::toggled, this, [this](bool marcado) { m_simulador.defineEstavel(marcado); });
+    connect(m_semSinal, &QCheckBox::toggled, this, [this](bool marcado) { m_simulador.defineSemSinal(marcado); });
+    connect(&m_servidor, &ServidorBalanca::clientesMudaram, this, &JanelaSimulador::mostraClientes);
+    mostraClientes(m_servidor.clientes());
+}
+
+void JanelaSimulador::mostraClientes(qsizetype quantidade)
+{
+    m_situacao->setText(QStringLiteral("127.0.0.1:%1 — %2 cliente(s)").arg(m_servidor.porta()).arg(quantidade));
+}

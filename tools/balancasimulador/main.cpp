@@ -1,0 +1,86 @@
+// balanca-simulador: a scale that sends the demo's positional frames to every client of a TCP
+// port on 127.0.0.1 (and, with --pty, to a pseudo-terminal; with --arquivo, writes its weight to a
+// file), for the demo and the end-to-end tests. With a window the operator sets the
+// weight, stability and signal; with --sem-janela it sends the weight of the command line until
+// it is killed.
+#include "arquivopeso.h"
+#include "formatoposicional.h"
+#include "janelasimulador.h"
+#include "opcoessimulador.h"
+#include "servidorbalanca.h"
+#include "simuladorbalanca.h"
+#include "terminalbalanca.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+QStringList argumentosDe(int argc, char **argv)
+{
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos.append(QString::fromLocal8Bit(argv[i]));
+    return argumentos;
+}
+
+int executa(const OpcoesSimulador &opcoes)
+{
+    SimuladorBalanca simulador(std::make_unique<FormatoPosicional>());
+    simulador.definePeso(opcoes.peso);
+    simulador.defineEstavel(opcoes.estavel);
+    simulador.defineIntervalo(opcoes.intervalo);
+
+    ServidorBalanca servidor(simulador);
+    if (!servidor.escuta(opcoes.porta)) {
+        std::fprintf(stderr, "balanca-simulador: cannot listen on 127.0.0.1:%u: %s\n", opcoes.porta,
+                     qPrintable(servidor.erro()));
+        return 1;
+    }
+    // scripts/run waits for this line to know the scale is up.
+    std::printf("balanca-simulador: listening on 127.0.0.1:%u\n", servidor.porta());
+    std::unique_ptr<ArquivoPeso> arquivo;
+    if (!opcoes.arquivo.isEmpty()) {
+        arquivo = std::make_unique<ArquivoPeso>(simulador, opcoes.arquivo);
+        std::printf("balanca-simulador: writing the weight to %s\n", qPrintable(opcoes.arquivo));
+    }
+    std::unique_ptr<TerminalBalanca> terminal;
+    if (opcoes.pty) {
+        terminal = std::make_unique<TerminalBalanca>(simulador);
+        if (!terminal->abre()) {
+            std::fprintf(stderr, "balanca-simulador: no pseudo-terminal: %s\n", qPrintable(terminal->erro()));
+            return 1;
+        }
+        std::printf("balanca-simulador: serial scale on %s\n", qPrintable(terminal->dispositivo()));
+    }
+    std::fflush(stdout);
+    simulador.inicia();
+
+    std::unique_ptr<JanelaSimulador> janela;
+    if (!opcoes.semJanela) {
+        janela = std::make_unique<JanelaSimulador>(simulador, servidor);
+        janela->show();
+    }
+    return QCoreApplication::exec();
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QStringList argumentos = argumentosDe(argc, argv);
+    QString erro;
+    const auto opcoes = OpcoesSimulador::interpreta(argumentos, FormatoPosicional().pesoMaximo(), erro);
+    if (!opcoes) {
+        std::fprintf(stderr, "balanca-simulador: %s\n", qPrintable(erro));
+        return 2;
+    }
+    // Without a window no display is needed, so scripts and tests run it anywhere.
+    if (opcoes->semJanela) {
+        QCoreApplication app(argc, argv);
+        return executa(*opcoes);
+    }
+    QApplication app(argc, argv);
+    return executa(*opcoes);
+}

@@ -1,0 +1,67 @@
+#include "opcoessimulador.h"
+
+#include <QCommandLineParser>
+
+std::optional<OpcoesSimulador> OpcoesSimulador::interpreta(const QStringList &argumentos, double pesoMaximo,
+                                                           QString &erro)
+{
+    QCommandLineParser leitor;
+    leitor.setApplicationDescription(QStringLiteral("A scale that sends its frames over TCP on 127.0.0.1."));
+    leitor.addHelpOption();
+    const QCommandLineOption porta(QStringLiteral("porta"), QStringLiteral("TCP port (default 4001; 0 takes a free one, printed when listening)."), QStringLiteral("N"));
+    const QCommandLineOption peso(QStringLiteral("peso"), QStringLiteral("Initial weight in kg (default 0)."),
+                                  QStringLiteral("KG"));
+    const QCommandLineOption instavel(QStringLiteral("instavel"), QStringLiteral("Start with the weight moving."));
+    const QCommandLineOption intervalo(QStringLiteral("intervalo"),
+                                       QStringLiteral("Milliseconds between frames (default 200)."), QStringLiteral("MS"));
+    const QCommandLineOption arquivo(QStringLiteral("arquivo"),
+                                     QStringLiteral("Also write the weight's text to this file at each frame."),
+                                     QStringLiteral("PATH"));
+    const QCommandLineOption pty(QStringLiteral("pty"),
+                                 QStringLiteral("Also send the frames to a pseudo-terminal and print its device."));
+    const QCommandLineOption semJanela(QStringLiteral("sem-janela"), QStringLiteral("No window; runs until killed."));
+    leitor.addOptions({porta, peso, instavel, intervalo, arquivo, pty, semJanela});
+    if (!leitor.parse(argumentos)) {
+        erro = leitor.errorText();
+        return std::nullopt;
+    }
+    if (leitor.isSet(QStringLiteral("help"))) {
+        erro = leitor.helpText();
+        return std::nullopt;
+    }
+    if (!leitor.positionalArguments().isEmpty()) {
+        erro = QStringLiteral("unexpected argument: %1").arg(leitor.positionalArguments().first());
+        return std::nullopt;
+    }
+
+    OpcoesSimulador opcoes;
+    bool ok = true;
+    if (leitor.isSet(porta)) {
+        const uint valor = leitor.value(porta).toUInt(&ok);
+        if (!ok || valor > 65535) {
+            erro = QStringLiteral("--porta must be a port from 0 to 65535");
+            return std::nullopt;
+        }
+        opcoes.porta = static_cast<quint16>(valor);
+    }
+    if (leitor.isSet(peso)) {
+        // A weight the scale cannot show is refused here rather than sent as another one.
+        opcoes.peso = leitor.value(peso).toDouble(&ok);
+        if (!ok || opcoes.peso < 0.0 || opcoes.peso > pesoMaximo) {
+            erro = QStringLiteral("--peso must be a weight from 0 to %1 kg").arg(pesoMaximo, 0, 'f', 3);
+            return std::nullopt;
+        }
+    }
+    if (leitor.isSet(intervalo)) {
+        opcoes.intervalo = leitor.value(intervalo).toInt(&ok);
+        if (!ok || opcoes.intervalo < 1) {
+            erro = QStringLiteral("--intervalo must be a positive number of milliseconds");
+            return std::nullopt;
+        }
+    }
+    opcoes.estavel = !leitor.isSet(instavel);
+    opcoes.semJanela = leitor.isSet(semJanela);
+    opcoes.arquivo = leitor.value(arquivo);
+    opcoes.pty = leitor.isSet(pty);
+    return opcoes;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class SimuladorBalanca;
+
+// The serial scale: a pseudo-terminal whose device (/dev/pts/N, a real tty) the terminal opens as
+// it opens a serial port; every reading of the simulated scale is written to it.
+class TerminalBalanca : public QObject {
+    Q_OBJECT
+public:
+    explicit TerminalBalanca(SimuladorBalanca &simulador, QObject *parent = nullptr);
+    ~TerminalBalanca() override;
+    TerminalBalanca(const TerminalBalanca &) = delete;
+    TerminalBalanca &operator=(const TerminalBalanca &) = delete;
+
+    // False, with erro(), when the system gave no pseudo-terminal.
+    bool abre();
+    // The device the terminal opens.
+    QString dispositivo() const { return m_dispositivo; }
+    QString erro() const { return m_erro; }
+
+private:
+    void envia(const QByteArray &quadro);
+
+    int m_mestre = -1;
+    // Held open so the device outlives each client that opens and closes it.
+    int m_escravo = -1;
+    QString m_dispositivo;
+    QString m_erro;
+};
