@@ -26,7 +26,11 @@ void executaEm(QSqlDatabase &conexao, const QString &sql)
 }
 
 // Administration runs on the maintenance database, since a database cannot drop itself.
-void administra(const QString &sql)
+// Dropping ends the sessions still on the database, the server's own autovacuum worker among them
+// (after a test's bulk inserts), which only a superuser may end; the local socket trusts it.
+const QString kSuperusuario = QStringLiteral("postgres");
+
+void administra(const QString &sql, const QString &usuario = QStringLiteral("NORTA"))
 {
     const QString nomeConexao = QStringLiteral("administracao");
     {
@@ -34,7 +38,7 @@ void administra(const QString &sql)
         admin.setHostName(BancoTeste::diretorioSocket());
         admin.setPort(BancoTeste::porta());
         admin.setDatabaseName(QStringLiteral("postgres"));
-        admin.setUserName(QStringLiteral("NORTA"));
+        admin.setUserName(usuario);
         if (!admin.open())
             throw std::runtime_error(("development database not reachable (scripts/devdb start): " + admin.lastError().text()).toStdString());
         executaEm(admin, sql);
@@ -74,7 +78,7 @@ void BancoTeste::cria(bool adotar)
 {
     const QString programa = QCoreApplication::applicationName().toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
     nomeBanco = QStringLiteral("teste_%1_%2").arg(programa).arg(QCoreApplication::applicationPid());
-    administra(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nomeBanco));
+    administra(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nomeBanco), kSuperusuario);
     administra(QStringLiteral("CREATE DATABASE %1 TEMPLATE erp_modelo").arg(nomeBanco));
     QSqlDatabase host = novaConexao(QLatin1String(kConexaoHost));
     if (!host.open())
@@ -91,7 +95,7 @@ void BancoTeste::destroi()
     QSqlDatabase::database(QLatin1String(kConexaoHost), false).close();
     QSqlDatabase::removeDatabase(QLatin1String(kConexaoHost));
     if (!nomeBanco.isEmpty())
-        administra(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nomeBanco));
+        administra(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nomeBanco), kSuperusuario);
 }
 
 Database &BancoTeste::banco()
