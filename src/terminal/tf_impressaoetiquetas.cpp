@@ -159,6 +159,12 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(QWidget *parent) : TF_Single_Form5(
 TF_ImpressaoEtiquetas::~TF_ImpressaoEtiquetas()
 {
     FormDestroy();
+    // The grids are destroyed after the queries they show (members go before child widgets): they
+    // let go of their models first, so that nothing reads a query that is gone.
+    ctrlProdutos->setModel(nullptr);
+    DBCtrlGrid1->setModel(nullptr);
+    delete modeloProdutos;
+    delete modeloResumo;
 }
 
 TF_ImpressaoEtiquetasLogin &TF_ImpressaoEtiquetas::login() const
