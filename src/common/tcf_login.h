@@ -19,14 +19,14 @@ class TCF_Login : public TFilter5 {
 public:
     explicit TCF_Login(const QString &nomeDatabaseLogin = QStringLiteral("Database_Login"), QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLineEdit *Edit1;
-    QLineEdit *Edit2;
-    QMenu *PopupMenu1;
-    QAction *Ok1;
-    QAction *Cancel1;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Ok1 = nullptr;
+    QAction *Cancel1 = nullptr;
     Database Database_Login;
 
 public slots:
@@ -48,7 +48,7 @@ protected:
                               const QStringList &parametros = QStringList());
 
     // The rows under the user and password, where descendants add theirs.
-    QGridLayout *grade;
+    QGridLayout *grade = nullptr;
 
 private:
     bool leituraUsuarioFalhou = false;

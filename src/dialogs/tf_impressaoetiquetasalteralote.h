@@ -17,12 +17,12 @@ public:
 
     int botaoSaida = 1; // 1 OK (or not decided yet), 2 Cancel
 
-    QLabel *Label1;
-    QLineEdit *Edit1;
-    QToolButton *SpeedButton3;
-    QLabel *Label16;
-    QCheckBox *CheckBox1;
-    Query *Q_ParametroLote;
+    QLabel *Label1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QToolButton *SpeedButton3 = nullptr;
+    QLabel *Label16 = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    Query *Q_ParametroLote = nullptr;
 
 public slots:
     void SpeedButton2Click() override;

@@ -20,11 +20,11 @@ public:
     ~TF_ImpressaoEtiquetasLogin() override;
 
     QLabel *Label4; // "Linha"
-    ComboConsulta *DBLookupComboBox2;
-    QLabel *lblProcessos;
-    ComboConsulta *cmbProcessos;
-    QGroupBox *GroupBox1;
-    QComboBox *ComboBox1;
+    ComboConsulta *DBLookupComboBox2 = nullptr;
+    QLabel *lblProcessos = nullptr;
+    ComboConsulta *cmbProcessos = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
 
     // Kept open for the terminal. The current row of Q_Linha is always the chosen line.
     Query Q_Direitos;

@@ -14,11 +14,11 @@ class TF_VerificaSenha : public TFilter5 {
 public:
     explicit TF_VerificaSenha(QWidget *parent = nullptr);
 
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLineEdit *Usuario;
-    QLineEdit *Senha;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *Usuario = nullptr;
+    QLineEdit *Senha = nullptr;
     // Stays connected after a successful check until the dialog is released.
     Database Database_Login{QStringLiteral("Database_Senha")};
     Query Query1;

@@ -44,65 +44,65 @@ public:
     ~TF_ImpressaoEtiquetas() override;
 
     // Operations' buttons.
-    QFrame *ToolBar2;
+    QFrame *ToolBar2 = nullptr;
     QToolButton *B_Producao, *btnProduto, *B_UltimaEtiqueta, *B_SegundaVia, *B_Estorno, *b_EstornaUltimaEtiqueta,
         *B_Tara, *B_Lote, *B_Reprocessamento;
-    QToolButton *B_SaldoProducao, *btnEtqPallet, *btnCarregarGRF, *btnLerPreEtiqueta;
+    QToolButton *B_SaldoProducao = nullptr, *btnEtqPallet = nullptr, *btnCarregarGRF = nullptr, *btnLerPreEtiqueta = nullptr;
 
-    QFrame *pnlSuperior;
-    ComboConsulta *DBLookupComboBox2;
-    QFrame *pnlProcesso;
-    ComboConsulta *cmbProcessoDetalhe;
-    QLabel *lblBalanca;
-    ComboConsulta *cmbBalanca;
-    QLabel *StatusBalanca;
-    ComboConsulta *cmbPrioridadeOP;
-    QLineEdit *Edit2;
-    QToolButton *SpeedButton1;
+    QFrame *pnlSuperior = nullptr;
+    ComboConsulta *DBLookupComboBox2 = nullptr;
+    QFrame *pnlProcesso = nullptr;
+    ComboConsulta *cmbProcessoDetalhe = nullptr;
+    QLabel *lblBalanca = nullptr;
+    ComboConsulta *cmbBalanca = nullptr;
+    QLabel *StatusBalanca = nullptr;
+    ComboConsulta *cmbPrioridadeOP = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
     QLabel *Label5;  // the product's description
     QLabel *Label14; // the database user
     QLabel *Label15; // the line's origin
     QLabel *Label22; // the lot number
     QLabel *Label16; // the lot description
-    QSpinBox *AdrockSpinEdit1;
-    QDateEdit *AdrockDateTimeEdit1;
-    QCheckBox *Checkbox_Data;
-    QLabel *lblDataImpressao;
-    QCheckBox *cbDataFixa;
-    QLabel *lblFixar;
-    QFrame *pnlDataAbate;
-    QDateEdit *cxDataAbateRep;
-    QLabel *lblPesoBruto, *lblTara, *lblPesoLiq;
-    QCheckBox *CheckBox5, *cbPesoPadraoVariavel;
-    TNumEdit *ndtPesoPadrao;
-    QCheckBox *CheckBox2, *CheckBox1;
-    QPushButton *BitBtn3;
-    QLabel *LedConfirma;
-    QToolButton *b_Liga;
-    QFrame *pnlConfirmaPesagem;
-    QLabel *lblConfirmaPesagem;
-    QGroupBox *gbRastreabilidadePc;
-    QFrame *pnlLoteAbate;
-    QTableView *DBCtrlGrid3;
-    QLineEdit *dbeNumeroLote, *dbeQuantidadePecas;
-    QPushButton *b_confirmaLote;
-    QFrame *PnlPallet;
-    QPushButton *b_pallet, *b_reabrirpallet;
-    QFrame *pnlEtiqueta;
-    QLineEdit *edtEtiqueta;
-    QFrame *pnlParar;
-    QPushButton *b_parar;
-    QFrame *pnlProdutosProcessos;
-    QTableView *ctrlProdutos;
-    QComboBox *cmbItens, *cmbClassificar;
+    QSpinBox *AdrockSpinEdit1 = nullptr;
+    QDateEdit *AdrockDateTimeEdit1 = nullptr;
+    QCheckBox *Checkbox_Data = nullptr;
+    QLabel *lblDataImpressao = nullptr;
+    QCheckBox *cbDataFixa = nullptr;
+    QLabel *lblFixar = nullptr;
+    QFrame *pnlDataAbate = nullptr;
+    QDateEdit *cxDataAbateRep = nullptr;
+    QLabel *lblPesoBruto = nullptr, *lblTara = nullptr, *lblPesoLiq = nullptr;
+    QCheckBox *CheckBox5 = nullptr, *cbPesoPadraoVariavel = nullptr;
+    TNumEdit *ndtPesoPadrao = nullptr;
+    QCheckBox *CheckBox2 = nullptr, *CheckBox1 = nullptr;
+    QPushButton *BitBtn3 = nullptr;
+    QLabel *LedConfirma = nullptr;
+    QToolButton *b_Liga = nullptr;
+    QFrame *pnlConfirmaPesagem = nullptr;
+    QLabel *lblConfirmaPesagem = nullptr;
+    QGroupBox *gbRastreabilidadePc = nullptr;
+    QFrame *pnlLoteAbate = nullptr;
+    QTableView *DBCtrlGrid3 = nullptr;
+    QLineEdit *dbeNumeroLote = nullptr, *dbeQuantidadePecas = nullptr;
+    QPushButton *b_confirmaLote = nullptr;
+    QFrame *PnlPallet = nullptr;
+    QPushButton *b_pallet = nullptr, *b_reabrirpallet = nullptr;
+    QFrame *pnlEtiqueta = nullptr;
+    QLineEdit *edtEtiqueta = nullptr;
+    QFrame *pnlParar = nullptr;
+    QPushButton *b_parar = nullptr;
+    QFrame *pnlProdutosProcessos = nullptr;
+    QTableView *ctrlProdutos = nullptr;
+    QComboBox *cmbItens = nullptr, *cmbClassificar = nullptr;
     QTableView *DBCtrlGrid1; // the station's last boxes
 
-    QTimer *Timer1, *Timer2, *TimerEtiquetaLida, *TimerLeitorUSB;
-    PortaSerial *ComPortBalanca;
-    PacoteDados *ComDataPacketBalanca;
-    ClienteSocket *ssClientBalanca;
-    PortaSerial *ComPortLeitor;
-    PacoteDados *DataPacketLeitor;
+    QTimer *Timer1 = nullptr, *Timer2 = nullptr, *TimerEtiquetaLida = nullptr, *TimerLeitorUSB = nullptr;
+    PortaSerial *ComPortBalanca = nullptr;
+    PacoteDados *ComDataPacketBalanca = nullptr;
+    ClienteSocket *ssClientBalanca = nullptr;
+    PortaSerial *ComPortLeitor = nullptr;
+    PacoteDados *DataPacketLeitor = nullptr;
 
     Query Q_Parametros;
     Query qryBalanca;
