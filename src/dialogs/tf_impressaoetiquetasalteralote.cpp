@@ -60,7 +60,6 @@ void TF_ImpressaoEtiquetasAlteraLote::monta()
     grande.setPointSize(16);
     Edit1->setFont(grande);
     Label1->setFont(grande);
-    Edit1->installEventFilter(this);
     SpeedButton3 = new QToolButton(areaCliente);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
     SpeedButton3->setText(QStringLiteral("..."));

@@ -322,9 +322,10 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString &codigo_produto)
         codigo_produto_old = codigo_produto_new;
         id_item_tabela_pcp_old = id_item_tabela_pcp_new;
         reconstroiListaOrdens(*usada);
-        if (cmbPrioridadeOP->isEnabled() && ordemAnterior.isValid() && cmbPrioridadeOP->setKeyValue(ordemAnterior))
-            ;
-        else
+        // The order shown before stays chosen when the operator may choose and it is still listed.
+        const bool ficaNaAnterior =
+            cmbPrioridadeOP->isEnabled() && ordemAnterior.isValid() && cmbPrioridadeOP->setKeyValue(ordemAnterior);
+        if (!ficaNaAnterior)
             Q_OrdemProducao.First();
     }
     verificaSituacaoOrdem(codigo_produto);

@@ -460,13 +460,9 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     conecta(CheckBox5, &QCheckBox::clicked, this, [this](bool) { CheckBox5Click(); });
     conecta(cbPesoPadraoVariavel, &QCheckBox::clicked, this, [this](bool) { CheckBox5Click(); });
     conecta(Checkbox_Data, &QCheckBox::clicked, this, [this](bool) { Checkbox_DataClick(); });
-    for (QDateEdit *data : {AdrockDateTimeEdit1, cxDataAbateRep}) {
+    // Focus and label clicks reach eventFilter: the form already watches every control's events.
+    for (QDateEdit *data : {AdrockDateTimeEdit1, cxDataAbateRep})
         conecta(data, &QDateEdit::dateChanged, this, [this](const QDate &) { AdrockDateTimeEdit1PropertiesChange(); });
-        data->installEventFilter(this);
-    }
-    lblDataImpressao->installEventFilter(this);
-    lblFixar->installEventFilter(this);
-    AdrockSpinEdit1->installEventFilter(this);
     conecta(AdrockSpinEdit1, &QSpinBox::valueChanged, this, [this](int) { AdrockSpinEdit1Change(); });
     conecta(DBLookupComboBox2, &ComboConsulta::CloseUp, this, [this] { DBLookupComboBox2CloseUp(); });
     conecta(cmbProcessoDetalhe, &ComboConsulta::CloseUp, this, [this] { cmbProcessoDetalheCloseUp(); });
@@ -474,9 +470,6 @@ void TF_ImpressaoEtiquetas::ligaEventos()
         cmbPrioridadeOPClick();
         cmbPrioridadeOPCloseUp();
     });
-    for (QWidget *campo : {static_cast<QWidget *>(DBLookupComboBox2), static_cast<QWidget *>(cmbProcessoDetalhe),
-                           static_cast<QWidget *>(cmbPrioridadeOP)})
-        campo->installEventFilter(this);
     conecta(cmbItens, &QComboBox::activated, this, [this](int) { cmbItensCloseUp(); });
     conecta(ctrlProdutos, &QTableView::clicked, this, [this](const QModelIndex &) { ctrlProdutosClick(); });
     conecta(cmbClassificar, &QComboBox::activated, this, [this](int) { cmbClassificarCloseUp(); });
