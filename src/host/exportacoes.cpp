@@ -6,6 +6,7 @@
 #include "login/tf_impressaoetiquetaslogin.h"
 #include "platform/ui/abort.h"
 #include "reports/registrorelatorio.h"
+#include "terminal/sessao/fabricaterminal.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
@@ -63,6 +64,7 @@ SAIDA_EXPORTA void Ex_F_ImpressaoEtiquetasLogin(void * /*ignorado*/, bool modal)
     protege("Ex_F_ImpressaoEtiquetasLogin", [&] {
         // The host library knows no forms: the login it opens is the one assembled here.
         RegistraLoginImpressaoEtiquetas();
+        RegistraTerminalImpressaoEtiquetas();
         Biblioteca::abreLogin(modal);
     });
 }

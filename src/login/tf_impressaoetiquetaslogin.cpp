@@ -9,7 +9,7 @@
 #include "platform/ui/abort.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
-#include "terminal/tf_impressaoetiquetas.h"
+#include "terminal/sessao/fabricaterminal.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 TF_ImpressaoEtiquetasLogin *F_ImpressaoEtiquetasLogin = nullptr;
 
@@ -60,15 +62,15 @@ TF_ImpressaoEtiquetasLogin::~TF_ImpressaoEtiquetasLogin()
 
 void TF_ImpressaoEtiquetasLogin::montaConsultas()
 {
-    Q_Direitos.setObjectName(QStringLiteral("Q_Direitos"));
-    Q_Direitos.SQL << "select /*PRG# 4901*/ f.imprimir_etiqueta_desossa, f.imprimir_etiqueta_miudos,"
+    sessao.Q_Direitos.setObjectName(QStringLiteral("Q_Direitos"));
+    sessao.Q_Direitos.SQL << "select /*PRG# 4901*/ f.imprimir_etiqueta_desossa, f.imprimir_etiqueta_miudos,"
                    << "       f.imprimir_etiqueta_tendal, f.imprimir_etiqueta_embutidos,"
                    << "       f.imprimir_etiq_industrializado"
                    << "  from norta_rh.funcionario f"
                    << " where f.username = user";
 
-    Q_Linha.setObjectName(QStringLiteral("Q_Linha"));
-    Q_Linha.SQL << "SELECT /*PRG# 4901*/ L.ID_LINHA_PRODUCAO, L.CODIGO_EMPRESA, L.DESCRICAO, L.TIPO_PROCESSO,"
+    sessao.Q_Linha.setObjectName(QStringLiteral("Q_Linha"));
+    sessao.Q_Linha.SQL << "SELECT /*PRG# 4901*/ L.ID_LINHA_PRODUCAO, L.CODIGO_EMPRESA, L.DESCRICAO, L.TIPO_PROCESSO,"
                 << "       L.CODIGO_ALMOXARIFADO_PRODUCAO, L.CODIGO_FABRICA, L.DESATIVAR_CONTROLE_PC_PRODUZ,"
                 << "       L.PERMITE_SELECIONAR_OP, L.LOTE_ABATE_ETIQUETA_OP_DESTINO, L.INFORMAR_QTDE_PECAS,"
                 << "       L.POSSUI_ETAPAS_PRODUCAO, L.LOCALIZA_OP_SAID_PROD_CODBARRA, L.IDENTIFICA_PRODUTO_PRODUZIR,"
@@ -76,15 +78,15 @@ void TF_ImpressaoEtiquetasLogin::montaConsultas()
                 << "       L.UTILIZA_ESTEIRA_AUTOMATIZADA, L.OBRIGA_ORDEM_RECEBIMENTO_OP, L.UTILIZA_PRE_ETQ_QUANTIDADE"
                 << QString::fromLatin1(kLinhasDoUsuario).trimmed() << "   AND L.ATIVA = 1"
                 << " ORDER BY L.DESCRICAO";
-    Q_Linha.AfterScroll = [this](Query &) { Q_LinhaAfterScroll(); };
+    conecta(&sessao, &Sessao::linhaAjustada, this, [this] { AjustaProcessoLinha(); });
 
     Q_LinhaPadrao.setObjectName(QStringLiteral("Q_LinhaPadrao"));
     Q_LinhaPadrao.SQL << "SELECT /*PRG# 4901*/ L.ID_LINHA_PRODUCAO, L.TIPO_PROCESSO"
                       << QString::fromLatin1(kLinhasDoUsuario).trimmed()
                       << "   AND L.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
-    Q_Processo.setObjectName(QStringLiteral("Q_Processo"));
-    Q_Processo.SQL << "SELECT /*PRG# 4901*/ LP.ID_LINHA_PRODUCAO_PROCESSO, LP.ID_LINHA_PRODUCAO, LP.ID_PROCESSO,"
+    sessao.Q_Processo.setObjectName(QStringLiteral("Q_Processo"));
+    sessao.Q_Processo.SQL << "SELECT /*PRG# 4901*/ LP.ID_LINHA_PRODUCAO_PROCESSO, LP.ID_LINHA_PRODUCAO, LP.ID_PROCESSO,"
                    << "       P.DESCRICAO DESCRICAO_PROCESSO, LP.SEQUENCIA, LP.PESAGEM_ENTRADA,"
                    << "       CASE WHEN LP.PESAGEM_ENTRADA = 'A' THEN 'Automática' ELSE 'Manual' END DESCRICAO_ENTRADA,"
                    << "       LP.PESAGEM_SAIDA,"
@@ -96,12 +98,12 @@ void TF_ImpressaoEtiquetasLogin::montaConsultas()
                    << "   AND LP.PESAGEM_SAIDA = 'M'"
                    << " ORDER BY LP.SEQUENCIA";
 
-    Q_DireitosUsuarioEstorno.setObjectName(QStringLiteral("Q_DireitosUsuarioEstorno"));
-    Q_DireitosUsuarioEstorno.SQL << "select /*PRG# 4901*/ e.codigo_empresa, e.tipo_permissao_estorno, e.forma_leitura, e.usuario"
+    sessao.Q_DireitosUsuarioEstorno.setObjectName(QStringLiteral("Q_DireitosUsuarioEstorno"));
+    sessao.Q_DireitosUsuarioEstorno.SQL << "select /*PRG# 4901*/ e.codigo_empresa, e.tipo_permissao_estorno, e.forma_leitura, e.usuario"
                                  << "  from norta_pcp.parametro_usuario_estorno e"
                                  << " where upper(e.usuario) = upper(user)"
                                  << "   and e.codigo_empresa = :codigo_empresa";
-    Q_DireitosUsuarioEstorno.BeforeOpen = [this](Query &) { Q_DireitosUsuarioEstornoBeforeOpen(); };
+    sessao.Q_DireitosUsuarioEstorno.BeforeOpen = [this](Query &) { Q_DireitosUsuarioEstornoBeforeOpen(); };
 }
 
 void TF_ImpressaoEtiquetasLogin::montaTela()
@@ -110,14 +112,14 @@ void TF_ImpressaoEtiquetasLogin::montaTela()
     Label4->setObjectName(QStringLiteral("Label4"));
     DBLookupComboBox2 = new ComboConsulta(areaCliente);
     DBLookupComboBox2->setObjectName(QStringLiteral("DBLookupComboBox2"));
-    DBLookupComboBox2->ligaConsulta(Q_Linha, QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
+    DBLookupComboBox2->ligaConsulta(sessao.Q_Linha, QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
     Label4->setBuddy(DBLookupComboBox2);
 
     lblProcessos = new QLabel(QStringLiteral("Processo"), areaCliente);
     lblProcessos->setObjectName(QStringLiteral("lblProcessos"));
     cmbProcessos = new ComboConsulta(areaCliente);
     cmbProcessos->setObjectName(QStringLiteral("cmbProcessos"));
-    cmbProcessos->ligaConsulta(Q_Processo, QStringLiteral("ID_PROCESSO"), QStringLiteral("DESCRICAO_PROCESSO"));
+    cmbProcessos->ligaConsulta(sessao.Q_Processo, QStringLiteral("ID_PROCESSO"), QStringLiteral("DESCRICAO_PROCESSO"));
     lblProcessos->setBuddy(cmbProcessos);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Porta Impressora"), areaCliente);
@@ -147,14 +149,14 @@ void TF_ImpressaoEtiquetasLogin::montaTela()
 
 double TF_ImpressaoEtiquetasLogin::empresaDaLinha()
 {
-    return Q_Linha.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    return sessao.Q_Linha.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
 }
 
 void TF_ImpressaoEtiquetasLogin::FormShow()
 {
-    ID_Local_Producao = -1;
+    sessao.ID_Local_Producao = -1;
 
-    reabre(Q_Direitos);
+    reabre(sessao.Q_Direitos);
     LimpaClausulaIn(0);
     static const struct {
         const char *coluna;
@@ -165,24 +167,24 @@ void TF_ImpressaoEtiquetasLogin::FormShow()
                      {"IMPRIMIR_ETIQUETA_EMBUTIDOS", "E"},
                      {"IMPRIMIR_ETIQ_INDUSTRIALIZADO", "I"}};
     for (const auto &direito : kDireitos)
-        if (Q_Direitos.FieldByName(QLatin1String(direito.coluna)).AsInteger() == 1)
+        if (sessao.Q_Direitos.FieldByName(QLatin1String(direito.coluna)).AsInteger() == 1)
             InsereClausulaIn(0, QString::fromLatin1(direito.tipoProcesso));
 
-    reabre(Q_Linha); // only lines of the process types just allowed
-    AjustaProcessoLinha();
-    UsandoLocalProducao = ProducaoPorLocal();
+    reabre(sessao.Q_Linha); // only lines of the process types just allowed
+    sessao.reabreProcessos();
+    sessao.UsandoLocalProducao = ProducaoPorLocal();
 
     Q_LinhaPadrao.Close();
     Q_LinhaPadrao.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaDaLinha());
     Q_LinhaPadrao.Open();
     DBLookupComboBox2->setKeyValue(Q_LinhaPadrao.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).Value());
-    v_origem = Q_Linha.FieldByName(QStringLiteral("TIPO_PROCESSO")).AsString();
+    sessao.v_origem = sessao.Q_Linha.FieldByName(QStringLiteral("TIPO_PROCESSO")).AsString();
 
     ComboBox1->setCurrentIndex(0);
     parametroPeriferico = CarregaParametrizacaoPerifericoPadrao(static_cast<int>(empresaDaLinha()), NomeEstacao());
     ComboBox1->setEditText(parametroPeriferico.portaImpressora1);
 
-    arquivo_balanca = BuscaConfiguracao(QStringLiteral("arquivo_balanca")).toString();
+    sessao.arquivo_balanca = BuscaConfiguracao(QStringLiteral("arquivo_balanca")).toString();
 }
 
 void TF_ImpressaoEtiquetasLogin::FormActivate()
@@ -193,24 +195,19 @@ void TF_ImpressaoEtiquetasLogin::FormActivate()
 
 void TF_ImpressaoEtiquetasLogin::DBLookupComboBox2CloseUp()
 {
-    v_origem = Q_Linha.FieldByName(QStringLiteral("TIPO_PROCESSO")).AsString();
-    UsandoLocalProducao = ProducaoPorLocal();
+    sessao.v_origem = sessao.Q_Linha.FieldByName(QStringLiteral("TIPO_PROCESSO")).AsString();
+    sessao.UsandoLocalProducao = ProducaoPorLocal();
 }
 
 void TF_ImpressaoEtiquetasLogin::DBLookupComboBox2Exit()
 {
     DBLookupComboBox2CloseUp();
-    AjustaProcessoLinha();
-}
-
-void TF_ImpressaoEtiquetasLogin::Q_LinhaAfterScroll()
-{
-    AjustaProcessoLinha();
+    sessao.reabreProcessos();
 }
 
 void TF_ImpressaoEtiquetasLogin::Q_DireitosUsuarioEstornoBeforeOpen()
 {
-    Q_DireitosUsuarioEstorno.ParamByName(QStringLiteral("codigo_empresa")).setAsFloat(empresaDaLinha());
+    sessao.Q_DireitosUsuarioEstorno.ParamByName(QStringLiteral("codigo_empresa")).setAsFloat(empresaDaLinha());
 }
 
 bool TF_ImpressaoEtiquetasLogin::ProducaoPorLocal()
@@ -242,10 +239,10 @@ bool TF_ImpressaoEtiquetasLogin::BuscaLocalProducao()
         q.ParamByName(QStringLiteral("codigo_empresa")).setAsFloat(empresaDaLinha());
         q.Open();
         if (q.IsEmpty()) {
-            ID_Local_Producao = -1;
+            sessao.ID_Local_Producao = -1;
             return false;
         }
-        ID_Local_Producao = q.FieldByName(QStringLiteral("ID_LOCAL_PRODUCAO")).AsInteger();
+        sessao.ID_Local_Producao = q.FieldByName(QStringLiteral("ID_LOCAL_PRODUCAO")).AsInteger();
         return true;
     } catch (...) {
         return false;
@@ -254,7 +251,7 @@ bool TF_ImpressaoEtiquetasLogin::BuscaLocalProducao()
 
 void TF_ImpressaoEtiquetasLogin::ValidaLocalProducao()
 {
-    if (!UsandoLocalProducao || BuscaLocalProducao())
+    if (!sessao.UsandoLocalProducao || BuscaLocalProducao())
         return;
     MessageDlg(QStringLiteral("Nenhhum \"Local de Produção\" cadastrado para o usuário ") + Edit1->text() + QStringLiteral(".")
                    + QStringLiteral("\r") + QStringLiteral(" Informe o Local de Produção nos Parâmetros para continuar !"),
@@ -264,7 +261,7 @@ void TF_ImpressaoEtiquetasLogin::ValidaLocalProducao()
 
 void TF_ImpressaoEtiquetasLogin::ValidaLinhaUsuario()
 {
-    if (!Q_Linha.IsEmpty())
+    if (!sessao.Q_Linha.IsEmpty())
         return;
     MessageDlg(QStringLiteral("O Usuário sem permissão para esta operação ! "), TipoMensagem::mtWarning, mbOK);
     Abort();
@@ -281,53 +278,23 @@ void TF_ImpressaoEtiquetasLogin::VerificaOrdemAtiva()
           << "   AND T.DATA_ENCERRAMENTO IS NULL"
           << "   AND H.DATA_FIM IS NULL";
     q.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO"))
-        .setAsFloat(Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat());
+        .setAsFloat(sessao.Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat());
     q.Open();
     if (!q.IsEmpty())
         return;
     ExibeMensagemPadrao(QStringLiteral("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção ativa  para a linha ")
-                            + Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsString() + QStringLiteral(" - ")
-                            + Q_Linha.FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral(" !"),
+                            + sessao.Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsString() + QStringLiteral(" - ")
+                            + sessao.Q_Linha.FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral(" !"),
                         27, true);
     Abort();
 }
 
+// The processes themselves are read by the session whenever the line moves.
 void TF_ImpressaoEtiquetasLogin::AjustaProcessoLinha()
 {
-    TF_ImpressaoEtiquetas *terminal = F_ImpressaoEtiquetas;
-    if (Q_Linha.FieldByName(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")).AsInteger() != 1) {
-        lblProcessos->hide();
-        cmbProcessos->hide();
-        if (terminal) {
-            terminal->pnlProcesso->hide();
-            terminal->pnlProdutosProcessos->hide();
-            exibeBotao(*terminal->B_SaldoProducao, true);
-            terminal->resize(1035 - terminal->pnlProdutosProcessos->width(), terminal->height());
-        }
-    } else {
-        lblProcessos->show();
-        cmbProcessos->show();
-        Q_Processo.Close();
-        Q_Processo.ParamByName(QStringLiteral("ID_LINHA_PRODUCAO"))
-            .setAsFloat(Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat());
-        Q_Processo.Open(); // the first process, of the lowest sequence, is the chosen one
-        if (terminal) {
-            terminal->pnlProcesso->show();
-            terminal->pnlProdutosProcessos->show();
-            exibeBotao(*terminal->B_SaldoProducao, false);
-            terminal->cmbProcessoDetalhe->setKeyValue(cmbProcessos->KeyValue());
-            terminal->resize(1023, terminal->height());
-        }
-    }
-    if (!terminal)
-        return;
-    terminal->pnlEtiqueta->setVisible(Q_Linha.FieldByName(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).AsInteger() == 1);
-    int altura = 195;
-    if (terminal->pnlEtiqueta->isHidden())
-        altura -= terminal->pnlEtiqueta->height();
-    if (terminal->pnlProcesso->isHidden())
-        altura -= terminal->pnlProcesso->height();
-    terminal->pnlSuperior->setFixedHeight(altura);
+    const bool etapas = sessao.possuiEtapas();
+    lblProcessos->setVisible(etapas);
+    cmbProcessos->setVisible(etapas);
 }
 
 void TF_ImpressaoEtiquetasLogin::gravaPortaImpressora()
@@ -354,22 +321,23 @@ int TF_ImpressaoEtiquetasLogin::codigoUsuario(const QString &usuario)
 
 void TF_ImpressaoEtiquetasLogin::B_OkClick()
 {
-    v_origem = Q_Linha.FieldByName(QStringLiteral("TIPO_PROCESSO")).AsString();
-    UsandoLocalProducao = ProducaoPorLocal();
+    sessao.v_origem = sessao.Q_Linha.FieldByName(QStringLiteral("TIPO_PROCESSO")).AsString();
+    sessao.UsandoLocalProducao = ProducaoPorLocal();
     // The station keeps the port the operator chose, whatever the password turns out to be.
+    sessao.portaImpressora = ComboBox1->currentText();
     gravaPortaImpressora();
 
     if (!conectaDatabaseLogin(Edit1->text(), Edit2->text(), {QStringLiteral("USERNAME=") + Edit1->text()})) {
-        conectou = false;
+        sessao.conectou = false;
         MessageDlg(QStringLiteral("Senha e usuário não combinam !"), TipoMensagem::mtError, mbOK);
-        current_user.clear();
+        sessao.current_user.clear();
         Edit2->setFocus();
         return;
     }
-    reabre(Q_DireitosUsuarioEstorno);
-    conectou = true;
-    current_user = Edit1->text();
-    codigo_user = codigoUsuario(current_user);
+    reabre(sessao.Q_DireitosUsuarioEstorno);
+    sessao.conectou = true;
+    sessao.current_user = Edit1->text();
+    sessao.codigo_user = codigoUsuario(sessao.current_user);
 
     ValidaLinhaUsuario();
     VerificaOrdemAtiva();
@@ -378,7 +346,9 @@ void TF_ImpressaoEtiquetasLogin::B_OkClick()
 
 void TF_ImpressaoEtiquetasLogin::abreTerminal()
 {
-    F_ImpressaoEtiquetas = new TF_ImpressaoEtiquetas(this);
+    if (!FabricaTerminal::cria)
+        throw std::logic_error("no terminal registered in the library");
+    terminalAberto = FabricaTerminal::cria(sessao, this);
     // However the terminal ends (closed, refused by its own start-up, an error, the silent
     // abort), it is destroyed and the login closes with it.
     const auto fim = qScopeGuard([this] {
@@ -386,15 +356,13 @@ void TF_ImpressaoEtiquetasLogin::abreTerminal()
         close();
     });
     ValidaLocalProducao();
-    ExibeModal(*F_ImpressaoEtiquetas);
+    ExibeModal(*terminalAberto);
 }
 
 void TF_ImpressaoEtiquetasLogin::destroiTerminal()
 {
-    TF_ImpressaoEtiquetas *terminal = F_ImpressaoEtiquetas;
-    if (!terminal || terminal->parent() != this)
-        return;
-    F_ImpressaoEtiquetas = nullptr; // whatever runs while it is destroyed finds no terminal
+    QDialog *terminal = terminalAberto;
+    terminalAberto = nullptr; // whatever runs while it is destroyed finds no terminal
     delete terminal;
 }
 

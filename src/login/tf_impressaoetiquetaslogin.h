@@ -7,6 +7,9 @@
 #include "common/tcf_login.h"
 #include "peripherals/tparametrizacaoperiferico.h"
 #include "platform/db/query.h"
+#include "terminal/sessao/sessao.h"
+
+#include <QPointer>
 
 class ComboConsulta;
 class QComboBox;
@@ -26,22 +29,14 @@ public:
     QGroupBox *GroupBox1 = nullptr;
     QComboBox *ComboBox1 = nullptr;
 
-    // Kept open for the terminal. The current row of Q_Linha is always the chosen line.
-    Query Q_Direitos;
-    Query Q_Linha;
+    // What the terminal reads: its queries stay open for as long as the terminal lives.
+    Sessao sessao;
     Query Q_LinhaPadrao;
-    Query Q_Processo;
-    Query Q_DireitosUsuarioEstorno;
 
-    bool UsandoLocalProducao = false;
-    int ID_Local_Producao = -1;
-    bool conectou = false;
-    QString current_user;
-    QString arquivo_balanca;
-    int codigo_user = 0;
-    QString v_origem;
+    // The terminal while it is open.
+    QDialog *terminal() const { return terminalAberto; }
 
-    // Shows the login's and the terminal's process and panels for the chosen line.
+    // Shows the process choice for lines with stages.
     void AjustaProcessoLinha();
 
 public slots:
@@ -59,7 +54,6 @@ protected:
 
 private:
     void Q_DireitosUsuarioEstornoBeforeOpen();
-    void Q_LinhaAfterScroll();
     bool BuscaLocalProducao();
     bool ProducaoPorLocal();
     void ValidaLocalProducao();
@@ -75,8 +69,10 @@ private:
     void destroiTerminal();
 
     TParametrizacaoPeriferico parametroPeriferico;
+    QPointer<QDialog> terminalAberto;
 };
 
+// The login while it exists (the library opens one at a time).
 extern TF_ImpressaoEtiquetasLogin *F_ImpressaoEtiquetasLogin;
 
 // The login as the host's opening export shows it.

@@ -1,21 +1,16 @@
 #pragma once
 // The terminal window ("Saída da Produção"): the screen on which the operator of a production
-// line weighs boxes and prints their labels. The login opens it modally and owns it. It holds
-// the terminal's shared state (terminal.h), the company's production parameters, the function
-// keys and the enabling of the operator's input; the production order of the product entered
-// and the product progress of lines with stages are kept here too.
+// line weighs boxes and prints their labels. The login opens it modally over the operator's
+// session and owns it. The window holds the components, their layout, the function keys and
+// the wiring of each event to the terminal's operations (terminal.h); what the operations ask
+// of the screen they ask through the view interfaces it implements.
 #include "common/tf_single_form5.h"
-#include "dialogs/terminallote.h"
-#include "platform/db/query.h"
-#include "terminal/terminal.h"
+#include "terminal/visaoterminal.h"
 
 #include <memory>
 
-class ClienteSocket;
 class ComboConsulta;
 class ModeloQuery;
-class PacoteDados;
-class PortaSerial;
 class QCheckBox;
 class QDateEdit;
 class QFrame;
@@ -27,26 +22,27 @@ class QPushButton;
 class QSpinBox;
 class QTableView;
 class QTimer;
-class QToolBar;
 class QToolButton;
-class TBalanca;
+class Sessao;
+class Terminal;
 class TF_ImpressaoEtiquetaSaldoProducao;
-class TF_ImpressaoEtiquetasMensagem;
 class TF_ImpressaoEtiquetasTara;
 class TF_MensagemPadrao;
-class TF_ImpressaoEtiquetasLogin;
 class TNumEdit;
 
-class TF_ImpressaoEtiquetas : public TF_Single_Form5, public EstadoTerminal, public TerminalLote {
+class TF_ImpressaoEtiquetas : public TF_Single_Form5, public VisaoTerminal {
     Q_OBJECT
 public:
-    explicit TF_ImpressaoEtiquetas(QWidget *parent = nullptr);
+    explicit TF_ImpressaoEtiquetas(Sessao &sessao, QWidget *parent = nullptr);
     ~TF_ImpressaoEtiquetas() override;
+
+    Terminal &terminal() { return *operacoes; }
 
     // Operations' buttons.
     QFrame *ToolBar2 = nullptr;
-    QToolButton *B_Producao, *btnProduto, *B_UltimaEtiqueta, *B_SegundaVia, *B_Estorno, *b_EstornaUltimaEtiqueta,
-        *B_Tara, *B_Lote, *B_Reprocessamento;
+    QToolButton *B_Producao = nullptr, *btnProduto = nullptr, *B_UltimaEtiqueta = nullptr, *B_SegundaVia = nullptr,
+                *B_Estorno = nullptr, *b_EstornaUltimaEtiqueta = nullptr, *B_Tara = nullptr, *B_Lote = nullptr,
+                *B_Reprocessamento = nullptr;
     QToolButton *B_SaldoProducao = nullptr, *btnEtqPallet = nullptr, *btnCarregarGRF = nullptr, *btnLerPreEtiqueta = nullptr;
 
     QFrame *pnlSuperior = nullptr;
@@ -59,11 +55,11 @@ public:
     ComboConsulta *cmbPrioridadeOP = nullptr;
     QLineEdit *Edit2 = nullptr;
     QToolButton *SpeedButton1 = nullptr;
-    QLabel *Label5;  // the product's description
-    QLabel *Label14; // the database user
-    QLabel *Label15; // the line's origin
-    QLabel *Label22; // the lot number
-    QLabel *Label16; // the lot description
+    QLabel *Label5 = nullptr;  // the product's description
+    QLabel *Label14 = nullptr; // the database user
+    QLabel *Label15 = nullptr; // the line's origin
+    QLabel *Label22 = nullptr; // the lot number
+    QLabel *Label16 = nullptr; // the lot description
     QSpinBox *AdrockSpinEdit1 = nullptr;
     QDateEdit *AdrockDateTimeEdit1 = nullptr;
     QCheckBox *Checkbox_Data = nullptr;
@@ -95,105 +91,19 @@ public:
     QFrame *pnlProdutosProcessos = nullptr;
     QTableView *ctrlProdutos = nullptr;
     QComboBox *cmbItens = nullptr, *cmbClassificar = nullptr;
-    QTableView *DBCtrlGrid1; // the station's last boxes
+    QTableView *DBCtrlGrid1 = nullptr; // the station's last boxes
 
     QTimer *Timer1 = nullptr, *Timer2 = nullptr, *TimerEtiquetaLida = nullptr, *TimerLeitorUSB = nullptr;
-    PortaSerial *ComPortBalanca = nullptr;
-    PacoteDados *ComDataPacketBalanca = nullptr;
-    ClienteSocket *ssClientBalanca = nullptr;
-    PortaSerial *ComPortLeitor = nullptr;
-    PacoteDados *DataPacketLeitor = nullptr;
-
-    Query Q_Parametros;
-    Query qryBalanca;
-    Query Q_ParametroNumeroEtiqueta;
-    Query Q_OrdemProducao;
-    Query Q_OrdemProducaoDefault;
-    Query Q_Prioridade_OP;
-    Query Q_CodigoBarra;
-    Query Q_SaldoProducao; // product progress of lines with stages
-    Query Q_Resumo;
-    Query Q_DetalhesProduto;
 
     // Companions, owned here.
     TF_ImpressaoEtiquetasTara *F_ImpressaoEtiquetasTara = nullptr;
     TF_ImpressaoEtiquetaSaldoProducao *F_ImpressaoEtiquetaSaldoProducao = nullptr;
     TF_MensagemPadrao *F_MensagemPadrao = nullptr;
-    std::unique_ptr<TBalanca> objBalanca;
-
-    // Unlocks (true) or locks (false) the operator's input for a weighing.
-    void Habilita_Desabilita_Botoes(bool situacao);
-    // Scale frames are read with "." as the decimal and "," as the thousands separator.
-    static void AjustaSeparadorDecimal();
-    // The text between the last pair of a one-character start mark and the next end mark.
-    static QString RetornaValor(const QString &inicio, const QString &fim, const QString &texto);
-    // Whether the text converts to a number with the process format settings.
-    static bool TestaReal(const QString &texto);
-    // The production day for the server's date and time of day ("HH24:MI") and the day's start.
-    static QDate diaDeProducao(const QDate &servidor, const QString &horaTransacao, const QString &horaInicioDia);
-
-    // Production order of a product (product entry calls it with the product code).
-    void LocalizaOrdemProducao(const QString &codigo_produto);
-    void LocalizaProximaOrdem();
-    void BuscaResumoProducao(const QString &NomeUser, double vIdOp);
-    void atualizarGridProdutosProcessos(double idTabelaPcp, double idProcessoProducao, double filtraMinhaEstacao,
-                                        const QString &vNomeTerminal, TOrdemProdutosProcesso ordenacao);
-    // Reopens the product details for an order, item, product and origin.
-    void reabreDetalhesProduto(double ordemProducao, const QString &idItem, const QString &codigoProduto);
-
-    // TerminalLote: what the lot dialog reads and sets.
-    QString origemLote() const override { return Origem; }
-    QString operacaoLote() const override { return Operacao; }
-    TF_ImpressaoEtiquetasMensagem &mensagemEtiquetas() override;
-    void aplicaLote(double parametroLote, double validaQtdePeca, bool validaPeso, const QString &numeroLote,
-                    const QString &descricao) override;
-
-    // Steps of the weighing, lots, tares, readers, pallets and stoppages that start-up and the
-    // order choice call; each operation gives them their content.
-    virtual void ExibeSelecaoBalanca();
-    virtual void MontaListaBalancas();
-    virtual void AbreLeitorSerial();
-    virtual void ConfiguraPainelLoteAbate();
-    virtual void CarregaLotesAbateOrdem(double idTabelaPcp);
-    virtual void ConfiguraRecipienteIndustrial();
-    virtual void RecuperaUltimoRecipiente();
-    virtual void CalculaTaraRecipiente();
-    virtual void HabilitaLeituraPreEtiqueta();
-    virtual void IniciaControleParada();
-    virtual void AlteraLinhaControleParada();
-    virtual void Atualiza_Tara();
-    virtual void AtualizaPesoPadrao();
-    virtual void habilitarPallet(bool ligar);
-    virtual void Edit2Enter();
-    virtual void Edit2Exit();
-    virtual void ConfiguraDataImpressao();
-    virtual bool LeEtiquetasInternas(bool solicitar);
-    virtual void RecuperaUltimosLotesAbate();
-    virtual void ndtPesoPadraoExit();
 
 public slots:
-    void B_ProducaoClick();
-    void btnProdutoClick();
-    void B_SaldoProducaoClick();
-    void CheckBox1Click();
-    void CheckBox5Click();
     void Checkbox_DataClick();
     void lblDataImpressaoClick();
     void lblFixarClick();
-    void AdrockDateTimeEdit1PropertiesChange();
-    void AdrockDateTimeEdit1Exit();
-    void AdrockSpinEdit1Change();
-    void AdrockSpinEdit1Enter();
-    void DBLookupComboBox2Enter();
-    void DBLookupComboBox2CloseUp();
-    void cmbProcessoDetalheEnter();
-    void cmbProcessoDetalheCloseUp();
-    void cmbPrioridadeOPEnter();
-    void cmbPrioridadeOPClick();
-    void cmbPrioridadeOPCloseUp();
-    void cmbItensCloseUp();
-    void cmbClassificarCloseUp();
-    void ctrlProdutosClick();
 
 protected:
     void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
@@ -203,58 +113,92 @@ protected:
     void resizeEvent(QResizeEvent *evento) override;
     bool eventFilter(QObject *alvo, QEvent *evento) override;
 
+    // VisaoLinha
+    void mostraOrigem(const QString &nome) override;
+    void defineLegendaProducao(const QString &legenda) override;
+    void habilitaProducao(bool habilitado) override;
+    void habilitaReimpressoes() override;
+    void habilitaEstornos(bool qualquerEtiqueta, bool ultimaEtiqueta) override;
+    void travaPesoPadrao() override;
+    void exibePesoPadrao(bool visivel) override;
+    bool pesoPadraoMarcado() const override;
+    void desligaPesoPadrao() override;
+    void desmarcaPesoPadrao() override;
+    void zeraPesos() override;
+    void desligaConfirmacao() override;
+    void travaLeituraEtiquetaOP() override;
+    void exibeParar(bool visivel) override;
+    bool pararVisivel() const override;
+    void defineFiltroMinhaEstacao(bool minhaEstacao) override;
+    void reiniciaConfirmacao() override;
+    void reiniciaEntrada(const QDate &data, const QString &usuario) override;
+    void limpaEntrada() override;
+    void limpaLote() override;
+    void limpaProduto() override;
+    void habilitaSaldoProducao(bool habilitado) override;
+    void definePecas(int pecas) override;
+    void marcaPesagemAutomatica(bool marcada) override;
+    void ocultaCarregarGRF() override;
+    void ajustaPaineisDaLinha(bool etapas, bool leituraEtiquetaOP) override;
+    // VisaoBalanca
+    void escolheBalanca(const QVariant &idItem) override;
+    void exibeLiga(bool visivel) override;
+    // VisaoOrdem, VisaoProgresso, VisaoProduto
+    QString textoProduto() const override;
+    void defineTextoProduto(const QString &codigo) override;
+    void mostraDescricaoProduto(const QString &descricao) override;
+    void descartaProduto() override;
+    QVariant ordemEscolhida() const override;
+    bool escolheOrdem(const QVariant &idOrdem) override;
+    bool listaOrdensHabilitada() const override;
+    void habilitaListaOrdens(bool habilitada) override;
+    bool nenhumaOrdemEscolhida() const override;
+    QString textoOrdem() const override;
+    void bloqueiaReimpressoesEEstornos() override;
+    void exibeDataAbate(bool visivel) override;
+    void defineDataAbate(const QDate &data) override;
+    void exibeEtiquetaPallet(bool visivel) override;
+    bool filtroMinhaEstacao() const override;
+    TOrdemProdutosProcesso ordenacaoProdutos() const override;
+    bool entradaProdutoAberta() const override;
+    void focaProduto() override;
+    void abreSaldoProducao() override;
+    // VisaoPesagem
+    void liberaEntrada(bool pecas, bool produtoPorCodigoBarras) override;
+    void travaEntrada(bool mantemConfirmacao) override;
+    bool multiplasEtiquetasMarcada() const override;
+    QDate dataImpressao() const override;
+    void defineDataImpressao(const QDate &data) override;
+    // VisaoLote, VisaoTara
+    void mostraLote(const QString &numero, const QString &descricao) override;
+    void entraPesoPadrao() override;
+    void focaPesoPadrao() override;
+    void saiPesoPadrao(bool pesagemAutomaticaPermitida) override;
+
 private:
     void FormCreate();
     void FormShow();
     void FormClose();
     void FormDestroy();
     void FormResize();
-    void Q_ParametrosAfterOpen();
-    void Q_OrdemProducaoAfterOpen();
-    void Q_OrdemProducaoAfterScroll();
 
-    // Start-up steps.
+    // The components, part by part.
     void montaComponentes();
-    void montaConsultas();
-    void montaConsultasOrdem();
+    void montaBotoesOperacoes();
+    QWidget *montaPainelSuperior();
+    QWidget *montaPainelProduto();
+    QWidget *montaPainelPesos();
+    void montaPaineisInferiores();
+    void montaProdutosProcessos();
+    void montaTemporizadores();
+    void ligaConsultas();
     void ligaEventos();
-    void reiniciaSessao();
-    void abreParametros(double codigoEmpresa);
-    void carregaBalancas();
-    void ajustaOrigem(bool aoTrocarLinha);
-    void ajustaEstornos();
-    void ajustaPesoPadraoPermitido();
-    void verificaCodigoFabrica();
-    void reiniciaModoOperacao();
+    void ligaEventosOrdem();
     void travaEntradaProduto();
-    void limpaBuffersBalanca();
-    void marcaPesagemAutomaticaDaOrigem();
-    void reabreOrdens();
-    QDate diaProducao();
-    void aplicaOrdemEncontrada(Query &origem);
-    void reconstroiListaOrdens(Query &usada);
-    void verificaSituacaoOrdem(const QString &codigo_produto);
-    void reiniciaComoNaAbertura();
-    bool estacaoTemTerminalDeSaida();
-    void atualizaGradeProdutos();
-    void abrePrioridade(const QString &codigoProduto);
-    double idOrdemAtual() const;
-    bool layoutPalletHomogeneoAtivo();
-    void esvaziaListaOrdens();
     void acendeLampadaConfirma(bool acesa);
-    void pintaFundoBotao(QWidget &campo);
 
-    TF_ImpressaoEtiquetasLogin &login() const;
-    Query &linha() const;
-    double empresaDaLinha() const;
-    bool pesoDeArquivo() const;
-    double idProcessoAtual() const;
-
+    Sessao &sessao;
+    std::unique_ptr<Terminal> operacoes;
     ModeloQuery *modeloProdutos = nullptr;
     ModeloQuery *modeloResumo = nullptr;
-    bool usaPesoPadraoPermitido = false;
-    double empresaDasBalancas = -1;
 };
-
-// Cleared by the login when it destroys the terminal.
-extern TF_ImpressaoEtiquetas *F_ImpressaoEtiquetas;

@@ -9,6 +9,7 @@
 #include "platform/ui/abort.h"
 #include "suporte/bancoteste.h"
 #include "suporte/consulta.h"
+#include "terminal/sessao/fabricaterminal.h"
 #include "terminal/tf_impressaoetiquetas.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ protected:
             return static_cast<int>(mrCancel);
         });
         RegistraLoginImpressaoEtiquetas();
+        RegistraTerminalImpressaoEtiquetas();
         Biblioteca::abreLogin(true);
         EXPECT_EQ(F_ImpressaoEtiquetasLogin, nullptr) << "the login outlived its opening";
     }
@@ -51,7 +53,7 @@ protected:
     {
         operador.passosModais << [passo](QDialog &dialogo) {
             auto *terminal = dynamic_cast<TF_ImpressaoEtiquetas *>(&dialogo);
-            EXPECT_EQ(terminal, F_ImpressaoEtiquetas);
+            EXPECT_EQ(terminal, F_ImpressaoEtiquetasLogin->terminal());
             return terminal ? passo(*terminal) : static_cast<int>(mrCancel);
         };
     }
@@ -85,15 +87,15 @@ TEST_F(Login, OfereceAsLinhasDosProcessosPermitidosEOsPadroesDaEstacao)
             linhas << login.DBLookupComboBox2->itemText(i);
         EXPECT_EQ(linhas, (QStringList{QStringLiteral("Desossa A"), QStringLiteral("Miúdos B")}));
         EXPECT_EQ(login.DBLookupComboBox2->KeyValue().toDouble(), 10);
-        EXPECT_EQ(login.Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger(), 10);
-        EXPECT_EQ(login.v_origem, QStringLiteral("D"));
-        EXPECT_FALSE(login.UsandoLocalProducao);
-        EXPECT_EQ(login.ID_Local_Producao, -1);
+        EXPECT_EQ(login.sessao.Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger(), 10);
+        EXPECT_EQ(login.sessao.v_origem, QStringLiteral("D"));
+        EXPECT_FALSE(login.sessao.UsandoLocalProducao);
+        EXPECT_EQ(login.sessao.ID_Local_Producao, -1);
         EXPECT_TRUE(login.cmbProcessos->isHidden());
         EXPECT_TRUE(login.lblProcessos->isHidden());
         EXPECT_EQ(login.ComboBox1->currentText(), QStringLiteral("LPT2"));
         EXPECT_EQ(login.ComboBox1->itemText(0), QStringLiteral("TSPRN"));
-        EXPECT_EQ(login.arquivo_balanca, QStringLiteral("/tmp/peso-login.txt"));
+        EXPECT_EQ(login.sessao.arquivo_balanca, QStringLiteral("/tmp/peso-login.txt"));
     });
 }
 
@@ -102,9 +104,9 @@ TEST_F(Login, OutraLinhaMudaOrigemLocalDeProducaoEProcessosAntesDoOk)
     abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
         login.DBLookupComboBox2->setFocus();
         tecla(Qt::Key_Down); // Miúdos B, of a company that works by production place
-        EXPECT_EQ(login.Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger(), 20);
-        EXPECT_EQ(login.v_origem, QStringLiteral("M"));
-        EXPECT_TRUE(login.UsandoLocalProducao);
+        EXPECT_EQ(login.sessao.Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger(), 20);
+        EXPECT_EQ(login.sessao.v_origem, QStringLiteral("M"));
+        EXPECT_TRUE(login.sessao.UsandoLocalProducao);
         EXPECT_FALSE(login.cmbProcessos->isHidden());
         // Only the processes weighed by hand at the output, the lowest sequence chosen.
         QStringList processos;
@@ -112,25 +114,25 @@ TEST_F(Login, OutraLinhaMudaOrigemLocalDeProducaoEProcessosAntesDoOk)
             processos << login.cmbProcessos->itemText(i);
         EXPECT_EQ(processos, (QStringList{QStringLiteral("Corte"), QStringLiteral("Embalagem")}));
         EXPECT_EQ(login.cmbProcessos->currentText(), QStringLiteral("Corte"));
-        EXPECT_EQ(login.Q_Processo.FieldByName(QStringLiteral("DESCRICAO_ENTRADA")).AsString(), QStringLiteral("Manual"));
+        EXPECT_EQ(login.sessao.Q_Processo.FieldByName(QStringLiteral("DESCRICAO_ENTRADA")).AsString(), QStringLiteral("Manual"));
         login.cmbProcessos->setCurrentIndex(1);
-        EXPECT_EQ(login.Q_Processo.FieldByName(QStringLiteral("ID_PROCESSO")).AsInteger(), 2);
-        EXPECT_EQ(login.Q_Processo.FieldByName(QStringLiteral("DESCRICAO_ENTRADA")).AsString(), QStringLiteral("Automática"));
+        EXPECT_EQ(login.sessao.Q_Processo.FieldByName(QStringLiteral("ID_PROCESSO")).AsInteger(), 2);
+        EXPECT_EQ(login.sessao.Q_Processo.FieldByName(QStringLiteral("DESCRICAO_ENTRADA")).AsString(), QStringLiteral("Automática"));
 
         login.DBLookupComboBox2->setFocus();
         tecla(Qt::Key_Up);
-        EXPECT_EQ(login.v_origem, QStringLiteral("D"));
-        EXPECT_FALSE(login.UsandoLocalProducao);
+        EXPECT_EQ(login.sessao.v_origem, QStringLiteral("D"));
+        EXPECT_FALSE(login.sessao.UsandoLocalProducao);
         EXPECT_TRUE(login.cmbProcessos->isHidden());
 
         // A line reached without the list (the terminal moves the same rows) counts on leaving the field.
-        login.Q_Linha.setRecNo(2);
+        login.sessao.Q_Linha.setRecNo(2);
         EXPECT_EQ(login.DBLookupComboBox2->currentText(), QStringLiteral("Miúdos B"));
-        EXPECT_EQ(login.v_origem, QStringLiteral("D"));
+        EXPECT_EQ(login.sessao.v_origem, QStringLiteral("D"));
         tecla(Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), login.DBLookupComboBox2);
-        EXPECT_EQ(login.v_origem, QStringLiteral("M"));
-        EXPECT_TRUE(login.UsandoLocalProducao);
+        EXPECT_EQ(login.sessao.v_origem, QStringLiteral("M"));
+        EXPECT_TRUE(login.sessao.UsandoLocalProducao);
     });
 }
 
@@ -142,19 +144,19 @@ TEST_F(Login, SenhaEmMaiusculasEhVerificadaEmMinusculasEAbreOTerminal)
         EXPECT_EQ(terminal.parent(), F_ImpressaoEtiquetasLogin);
         TF_ImpressaoEtiquetasLogin &login = *F_ImpressaoEtiquetasLogin;
         senhaDigitada = login.Edit2->text();
-        EXPECT_TRUE(login.conectou);
-        EXPECT_EQ(login.current_user, usuario());
-        EXPECT_EQ(login.codigo_user, oidDe(QStringLiteral("OPERADOR")));
+        EXPECT_TRUE(login.sessao.conectou);
+        EXPECT_EQ(login.sessao.current_user, usuario());
+        EXPECT_EQ(login.sessao.codigo_user, oidDe(QStringLiteral("OPERADOR")));
         EXPECT_TRUE(login.Database_Login.Connected());
         // The rights of the chosen line's company, the user compared without regard to case.
-        EXPECT_TRUE(login.Q_DireitosUsuarioEstorno.Active());
-        EXPECT_EQ(login.Q_DireitosUsuarioEstorno.FieldByName(QStringLiteral("TIPO_PERMISSAO_ESTORNO")).AsString(), QStringLiteral("T"));
+        EXPECT_TRUE(login.sessao.Q_DireitosUsuarioEstorno.Active());
+        EXPECT_EQ(login.sessao.Q_DireitosUsuarioEstorno.FieldByName(QStringLiteral("TIPO_PERMISSAO_ESTORNO")).AsString(), QStringLiteral("T"));
         return static_cast<int>(mrCancel);
     });
     abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
         entra(QStringLiteral("SEGREDO"));
         EXPECT_FALSE(login.isVisible()) << "the login closes with the terminal";
-        EXPECT_EQ(F_ImpressaoEtiquetas, nullptr);
+        EXPECT_EQ(login.terminal(), nullptr);
         EXPECT_TRUE(operador.mensagens.isEmpty());
     });
     EXPECT_TRUE(terminalFoiMostrado());
@@ -174,8 +176,8 @@ TEST_F(Login, SenhaErradaMantemOLoginComAPortaGravada)
         EXPECT_EQ(operador.mensagens[0].tipo, TipoMensagem::mtError);
         EXPECT_TRUE(login.isVisible());
         EXPECT_EQ(QApplication::focusWidget(), login.Edit2);
-        EXPECT_FALSE(login.conectou);
-        EXPECT_TRUE(login.current_user.isEmpty());
+        EXPECT_FALSE(login.sessao.conectou);
+        EXPECT_TRUE(login.sessao.current_user.isEmpty());
         EXPECT_EQ(login.Edit1->text(), usuario());
         EXPECT_FALSE(login.Database_Login.Connected());
         EXPECT_EQ(portaGravada(), QStringLiteral("/dev/usb/lp3"));
@@ -193,7 +195,7 @@ TEST_F(Login, FuncionarioSemDireitoDeImprimirNaoTemLinhaEEhAvisadoDepoisDaSenha)
     sincronizaComo(QStringLiteral("SEMDIREITO"));
     abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
         EXPECT_EQ(login.DBLookupComboBox2->count(), 0);
-        EXPECT_TRUE(login.Q_Linha.IsEmpty());
+        EXPECT_TRUE(login.sessao.Q_Linha.IsEmpty());
         entra(QStringLiteral("errada"));
         ASSERT_EQ(operador.mensagens.size(), 1);
         EXPECT_EQ(operador.mensagens[0].texto, QStringLiteral("Senha e usuário não combinam !"));
@@ -202,7 +204,7 @@ TEST_F(Login, FuncionarioSemDireitoDeImprimirNaoTemLinhaEEhAvisadoDepoisDaSenha)
         ASSERT_EQ(operador.mensagens.size(), 2);
         EXPECT_EQ(operador.mensagens[1].texto, QStringLiteral("O Usuário sem permissão para esta operação ! "));
         EXPECT_EQ(operador.mensagens[1].tipo, TipoMensagem::mtWarning);
-        EXPECT_TRUE(login.conectou);
+        EXPECT_TRUE(login.sessao.conectou);
         EXPECT_TRUE(login.isVisible());
     });
     EXPECT_FALSE(terminalFoiMostrado());
@@ -280,7 +282,7 @@ TEST_F(Login, SemLocalDeProducaoOTerminalNaoAbreEOLoginFecha)
                   QStringLiteral("Nenhhum \"Local de Produção\" cadastrado para o usuário ") + usuario()
                       + QStringLiteral(".\r Informe o Local de Produção nos Parâmetros para continuar !"));
         EXPECT_EQ(operador.mensagens[0].tipo, TipoMensagem::mtError);
-        EXPECT_EQ(F_ImpressaoEtiquetas, nullptr);
+        EXPECT_EQ(login.terminal(), nullptr);
         EXPECT_TRUE(login.findChildren<TF_ImpressaoEtiquetas *>().isEmpty());
         EXPECT_FALSE(login.isVisible());
     });
@@ -298,7 +300,7 @@ TEST_F(Login, ComLocalDeProducaoGuardaOPrimeiroLocalDoUsuario)
     )").arg(usuario()));
     int local = 0;
     quandoTerminalAbrir([&](TF_ImpressaoEtiquetas &) {
-        local = F_ImpressaoEtiquetasLogin->ID_Local_Producao;
+        local = F_ImpressaoEtiquetasLogin->sessao.ID_Local_Producao;
         return static_cast<int>(mrCancel);
     });
     abreLogin([&](TF_ImpressaoEtiquetasLogin &) { entra(QStringLiteral("segredo")); });
@@ -319,7 +321,7 @@ TEST_F(Login, FalhaOuDesistenciaNaAberturaDoTerminalFechaTudo)
         abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
             entra(QStringLiteral("segredo"));
             EXPECT_FALSE(login.isVisible());
-            EXPECT_EQ(F_ImpressaoEtiquetas, nullptr);
+            EXPECT_EQ(login.terminal(), nullptr);
             EXPECT_TRUE(terminal.isNull());
         });
     }
@@ -361,7 +363,7 @@ TEST_F(Login, CancelaFechaSemVerificarNada)
         digita(QStringLiteral("segredo"));
         tecla(Qt::Key_Escape);
         EXPECT_FALSE(login.isVisible());
-        EXPECT_FALSE(login.conectou);
+        EXPECT_FALSE(login.sessao.conectou);
         EXPECT_FALSE(login.Database_Login.Connected());
     });
     EXPECT_TRUE(operador.mensagens.isEmpty());
@@ -393,7 +395,7 @@ TEST_P(AberturaDoTerminal, RecusadaAvisaUmaVezEFechaOLogin)
     abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
         entra(QStringLiteral("segredo"));
         EXPECT_FALSE(login.isVisible());
-        EXPECT_EQ(F_ImpressaoEtiquetas, nullptr);
+        EXPECT_EQ(login.terminal(), nullptr);
     });
     QStringList textos;
     for (const Mensagem &m : operador.mensagens)

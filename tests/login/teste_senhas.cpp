@@ -1,8 +1,8 @@
 // The password re-check and the release login: each proves a password on a second connection
 // and reports the user back, and neither decides rights.
 #include "fixturelogin.h"
-#include "login/tf_loginliberacaopesagemdesossa.h"
-#include "login/tf_verificasenha.h"
+#include "dialogs/tf_loginliberacaopesagemdesossa.h"
+#include "dialogs/tf_verificasenha.h"
 
 #include <QApplication>
 #include <QLineEdit>

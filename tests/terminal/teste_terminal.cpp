@@ -10,6 +10,11 @@
 #include "suporte/bancoteste.h"
 #include "suporte/consulta.h"
 #include "suporte/interacaoroteirizada.h"
+#include "terminal/linha/configuracaolinha.h"
+#include "terminal/ordem/ordemproducao.h"
+#include "terminal/pesagem/leiturapeso.h"
+#include "terminal/produto/produtoterminal.h"
+#include "terminal/terminal.h"
 #include "terminal/tf_impressaoetiquetas.h"
 
 #include <QApplication>
@@ -38,7 +43,7 @@ void ativa(QWidget &janela)
     QCoreApplication::processEvents();
 }
 
-class Terminal : public ::testing::Test {
+class JanelaTerminal : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -73,17 +78,14 @@ INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, co
         BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametros SET hora_inicio_dia = NULL"));
         login = std::make_unique<TF_ImpressaoEtiquetasLogin>();
         login->show(); // its show step opens the line and rights queries the terminal reads
-        login->Q_DireitosUsuarioEstorno.Open();
+        login->sessao.Q_DireitosUsuarioEstorno.Open();
         instalaTratadorErro([this](const QString &erro) { erros << erro; });
     }
 
     void TearDown() override
     {
         instalaTratadorErro({});
-        if (terminal) {
-            F_ImpressaoEtiquetas = nullptr;
-            terminal.reset();
-        }
+        terminal.reset();
         login.reset();
         EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     }
@@ -91,8 +93,7 @@ INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, co
     // Creates the terminal over the login and shows it, as the login does.
     void abreTerminal()
     {
-        terminal.reset(new TF_ImpressaoEtiquetas(login.get()));
-        F_ImpressaoEtiquetas = terminal.get();
+        terminal.reset(new TF_ImpressaoEtiquetas(login->sessao, login.get()));
         terminal->show();
         ativa(*terminal);
     }
@@ -107,18 +108,21 @@ INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, co
     void localiza(const QString &produto)
     {
         terminal->Edit2->setText(produto);
-        terminal->codigo_produto_new = produto;
-        terminal->LocalizaOrdemProducao(produto);
+        operacoes().produto.codigo_produto_new = produto;
+        operacoes().ordem().LocalizaOrdemProducao(produto);
     }
 
     QStringList ordensListadas()
     {
         QStringList ids;
-        for (terminal->Q_OrdemProducao.First(); !terminal->Q_OrdemProducao.Eof(); terminal->Q_OrdemProducao.Next())
-            ids << terminal->Q_OrdemProducao.FieldByName(QStringLiteral("ID_TABELA_PCP")).AsString();
-        terminal->Q_OrdemProducao.First();
+        Query &ordens = operacoes().ordem().Q_OrdemProducao;
+        for (ordens.First(); !ordens.Eof(); ordens.Next())
+            ids << ordens.FieldByName(QStringLiteral("ID_TABELA_PCP")).AsString();
+        ordens.First();
         return ids;
     }
+
+    Terminal &operacoes() { return terminal->terminal(); }
 
     InteracaoRoteirizada operador;
     std::unique_ptr<TF_ImpressaoEtiquetasLogin> login;
@@ -126,23 +130,23 @@ INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, co
     QStringList erros;
 };
 
-TEST_F(Terminal, AbreComOsParametrosDaLinhaEABalancaDaEstacao)
+TEST_F(JanelaTerminal, AbreComOsParametrosDaLinhaEABalancaDaEstacao)
 {
     abreTerminal();
     EXPECT_EQ(terminal->windowTitle(), QStringLiteral("Saída da Produção"));
     EXPECT_TRUE(operador.mensagens.isEmpty());
     EXPECT_TRUE(terminal->B_Producao->isEnabled());
     EXPECT_EQ(terminal->cmbBalanca->currentText(), QStringLiteral("Balança 1"));
-    EXPECT_EQ(terminal->Origem, QStringLiteral("P"));
+    EXPECT_EQ(operacoes().dadosLinha.Origem, QStringLiteral("P"));
     EXPECT_EQ(terminal->Label15->text(), QStringLiteral("Desossa"));
-    EXPECT_EQ(terminal->v_especieMovimento, QStringLiteral("PRD"));
-    EXPECT_DOUBLE_EQ(terminal->tipo_movimento, 51);
-    EXPECT_EQ(terminal->nomeTerminal, QStringLiteral("TERMINAL-TESTE"));
+    EXPECT_EQ(operacoes().dadosLinha.v_especieMovimento, QStringLiteral("PRD"));
+    EXPECT_DOUBLE_EQ(operacoes().dadosLinha.tipo_movimento, 51);
+    EXPECT_EQ(operacoes().dadosLinha.nomeTerminal, QStringLiteral("TERMINAL-TESTE"));
     EXPECT_FALSE(terminal->Edit2->isEnabled());
     EXPECT_EQ(terminal->AdrockDateTimeEdit1->date(), QDate::currentDate());
 }
 
-TEST_F(Terminal, SemBalancaNaEstacaoAvisaEDesligaAProducao)
+TEST_F(JanelaTerminal, SemBalancaNaEstacaoAvisaEDesligaAProducao)
 {
     qputenv("ClientName", "OUTRA-ESTACAO");
     abreTerminal();
@@ -152,14 +156,14 @@ TEST_F(Terminal, SemBalancaNaEstacaoAvisaEDesligaAProducao)
     EXPECT_FALSE(terminal->B_Producao->isEnabled());
 }
 
-TEST_F(Terminal, DataDeImpressaoDeAmanhaVoltaParaADataDoServidorAoSairDoCampo)
+TEST_F(JanelaTerminal, DataDeImpressaoDeAmanhaVoltaParaADataDoServidorAoSairDoCampo)
 {
     abreTerminal();
     terminal->Checkbox_Data->click();
     ASSERT_TRUE(terminal->AdrockDateTimeEdit1->isEnabled());
     terminal->AdrockDateTimeEdit1->setFocus();
     terminal->AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(1));
-    EXPECT_FALSE(terminal->pesagemAtiva) << "a date being changed stops the weighing";
+    EXPECT_FALSE(operacoes().dadosPesagem.pesagemAtiva) << "a date being changed stops the weighing";
     terminal->Edit2->setEnabled(true);
     terminal->Edit2->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(operador.mensagens.size(), 1);
@@ -171,10 +175,10 @@ TEST_F(Terminal, DataDeImpressaoDeAmanhaVoltaParaADataDoServidorAoSairDoCampo)
     terminal->AdrockDateTimeEdit1->setDate(QDate::currentDate()); // today, whatever the time, is accepted
     terminal->Edit2->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(operador.mensagens.isEmpty());
-    EXPECT_TRUE(terminal->pesagemAtiva);
+    EXPECT_TRUE(operacoes().dadosPesagem.pesagemAtiva);
 }
 
-TEST_F(Terminal, TeclasDeFuncaoRodamAAcaoDoBotaoOuSoQuandoPode)
+TEST_F(JanelaTerminal, TeclasDeFuncaoRodamAAcaoDoBotaoOuSoQuandoPode)
 {
     abreTerminal();
     int lote = 0, confirma = 0, tara = 0, pallet = 0, reabre = 0;
@@ -211,22 +215,21 @@ TEST_F(Terminal, TeclasDeFuncaoRodamAAcaoDoBotaoOuSoQuandoPode)
     tecla(Qt::Key_F6);
     EXPECT_EQ(pallet, 1);
     EXPECT_EQ(reabre, 1);
-    EXPECT_EQ(terminal->teclaPressionada, int(Qt::Key_F6));
+    EXPECT_EQ(operacoes().dadosPesagem.teclaPressionada, int(Qt::Key_F6));
 }
 
-TEST_F(Terminal, SeparadoresDoProcessoVoltamAoFechar)
+TEST_F(JanelaTerminal, SeparadoresDoProcessoVoltamAoFechar)
 {
     abreTerminal();
     EXPECT_EQ(FormatSettings::atual()->DecimalSeparator, QLatin1Char('.'));
     EXPECT_EQ(FormatSettings::atual()->ThousandSeparator, QLatin1Char(','));
     terminal->close();
-    F_ImpressaoEtiquetas = nullptr;
     terminal.reset();
     EXPECT_EQ(FormatSettings::atual()->DecimalSeparator, QLatin1Char(','));
     EXPECT_EQ(FormatSettings::atual()->ThousandSeparator, QLatin1Char('.'));
 }
 
-TEST_F(Terminal, GradeDeProdutosDe400PixelsMostra7Linhas)
+TEST_F(JanelaTerminal, GradeDeProdutosDe400PixelsMostra7Linhas)
 {
     abreTerminal();
     terminal->pnlProdutosProcessos->show(); // as on a line with stages
@@ -240,12 +243,12 @@ TEST_F(Terminal, GradeDeProdutosDe400PixelsMostra7Linhas)
 TEST(DiaDeProducao, AntesDaHoraDeInicioAindaEhOntem)
 {
     const QDate hoje(2026, 12, 15);
-    EXPECT_EQ(TF_ImpressaoEtiquetas::diaDeProducao(hoje, QStringLiteral("05:59"), QStringLiteral("06:00")), hoje.addDays(-1));
-    EXPECT_EQ(TF_ImpressaoEtiquetas::diaDeProducao(hoje, QStringLiteral("06:00"), QStringLiteral("06:00")), hoje);
-    EXPECT_EQ(TF_ImpressaoEtiquetas::diaDeProducao(hoje, QStringLiteral("00:10"), QString()), hoje);
+    EXPECT_EQ(ConfiguracaoLinha::diaDeProducao(hoje, QStringLiteral("05:59"), QStringLiteral("06:00")), hoje.addDays(-1));
+    EXPECT_EQ(ConfiguracaoLinha::diaDeProducao(hoje, QStringLiteral("06:00"), QStringLiteral("06:00")), hoje);
+    EXPECT_EQ(ConfiguracaoLinha::diaDeProducao(hoje, QStringLiteral("00:10"), QString()), hoje);
 }
 
-class Ordens : public Terminal {
+class Ordens : public JanelaTerminal {
 protected:
     void SetUp() override
     {
@@ -260,7 +263,7 @@ INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_produc
 INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao, prioridade_producao)
   VALUES (5000, 500, 1, 'A', 1), (5010, 501, 1, 'A', 1), (5020, 502, 1, 'A', 1), (6000, 600, 1, 'A', 1), (6010, 601, 1, 'A', 1);
 )SQL"));
-        Terminal::SetUp();
+        JanelaTerminal::SetUp();
     }
 };
 
@@ -268,8 +271,8 @@ TEST_F(Ordens, ProgramadaParaODiaVemAntesDaGenericaDeMaiorPrioridade)
 {
     abreTerminal();
     localiza(QStringLiteral("1001"));
-    EXPECT_DOUBLE_EQ(terminal->vIdTabelaPcP, 500);
-    EXPECT_DOUBLE_EQ(terminal->generica, 0);
+    EXPECT_DOUBLE_EQ(operacoes().produto.vIdTabelaPcP, 500);
+    EXPECT_DOUBLE_EQ(operacoes().produto.generica, 0);
     // The list offers the orders of the query used, by the orders' priority.
     EXPECT_EQ(ordensListadas(), (QStringList{QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("500")}));
     EXPECT_TRUE(terminal->cmbPrioridadeOP->isEnabled());
@@ -283,17 +286,17 @@ TEST_F(Ordens, AntesDaHoraDeInicioDoDiaProcuraAsOrdensDeOntem)
     BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametros SET hora_inicio_dia = TO_TIMESTAMP('23:59', 'HH24:MI')"));
     abreTerminal();
     localiza(QStringLiteral("1001"));
-    EXPECT_DOUBLE_EQ(terminal->vIdTabelaPcP, 502);
+    EXPECT_DOUBLE_EQ(operacoes().produto.vIdTabelaPcP, 502);
 }
 
 TEST_F(Ordens, LinhaDeIndustrializadosNuncaUsaAOrdemPadrao)
 {
     abreTerminal();
     escolheLinha(11);
-    terminal->DBLookupComboBox2CloseUp();
+    operacoes().linha().DBLookupComboBox2CloseUp();
     localiza(QStringLiteral("1001"));
-    EXPECT_DOUBLE_EQ(terminal->vIdTabelaPcP, 601) << "the priority query's order, not the programmed 600";
-    EXPECT_DOUBLE_EQ(terminal->generica, 1);
+    EXPECT_DOUBLE_EQ(operacoes().produto.vIdTabelaPcP, 601) << "the priority query's order, not the programmed 600";
+    EXPECT_DOUBLE_EQ(operacoes().produto.generica, 1);
 }
 
 TEST_F(Ordens, MesmoProdutoEItemNaoReconstroemALista)
@@ -315,13 +318,13 @@ TEST_F(Ordens, LinhaQueNaoDeixaEscolherMostraSoOPrimeiroItem)
 {
     abreTerminal();
     escolheLinha(12);
-    terminal->DBLookupComboBox2CloseUp();
+    operacoes().linha().DBLookupComboBox2CloseUp();
     BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.tabela_pcp SET id_linha_producao = 12 WHERE id_linha_producao = 10"));
     localiza(QStringLiteral("1001"));
     // Every order is listed; only the first by the priorities carries its item.
     EXPECT_EQ(ordensListadas(), (QStringList{QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("500")}));
     QStringList itens;
-    for (Query &o = terminal->Q_OrdemProducao; !o.Eof(); o.Next())
+    for (Query &o = operacoes().ordem().Q_OrdemProducao; !o.Eof(); o.Next())
         itens << o.FieldByName(QStringLiteral("ID_ITEM_TABELA_PCP")).AsString();
     EXPECT_EQ(itens, (QStringList{QStringLiteral("5010"), QString(), QString()}));
     EXPECT_FALSE(terminal->cmbPrioridadeOP->isEnabled());
@@ -333,12 +336,12 @@ TEST_F(Ordens, TrocarDeLinhaEsvaziaAListaDeOrdens)
     // The line text last emptied for lives as long as the library: two changes make sure this
     // one is a change.
     escolheLinha(11);
-    terminal->DBLookupComboBox2CloseUp();
+    operacoes().linha().DBLookupComboBox2CloseUp();
     localiza(QStringLiteral("1001"));
     ASSERT_FALSE(ordensListadas().isEmpty());
     escolheLinha(12);
-    terminal->DBLookupComboBox2CloseUp();
-    EXPECT_TRUE(terminal->Q_OrdemProducao.IsEmpty());
+    operacoes().linha().DBLookupComboBox2CloseUp();
+    EXPECT_TRUE(operacoes().ordem().Q_OrdemProducao.IsEmpty());
     EXPECT_FALSE(terminal->cmbPrioridadeOP->isEnabled());
     EXPECT_TRUE(terminal->Edit2->text().isEmpty());
 }
@@ -354,9 +357,9 @@ TEST_F(Ordens, DetalhesDoProdutoEJanelaDeSaldo)
                                        "data_etiqueta = TRUNC(oracle.sysdate()), dias_validade = 30 WHERE id_item_tabela_pcp = 5000"));
     abreTerminal();
     localiza(QStringLiteral("1001"));
-    terminal->reabreDetalhesProduto(500, QStringLiteral("5000"), QStringLiteral("1001"));
-    ASSERT_FALSE(terminal->Q_DetalhesProduto.IsEmpty());
-    Query &d = terminal->Q_DetalhesProduto;
+    operacoes().entradaProduto().reabreDetalhesProduto(500, QStringLiteral("5000"), QStringLiteral("1001"));
+    ASSERT_FALSE(operacoes().entradaProduto().Q_DetalhesProduto.IsEmpty());
+    Query &d = operacoes().entradaProduto().Q_DetalhesProduto;
     EXPECT_EQ(d.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("COSTELA BOVINA"));
     EXPECT_DOUBLE_EQ(d.FieldByName(QStringLiteral("QUANTIDADE_PRODUZIR")).AsFloat(), 110); // with its tolerance
     EXPECT_EQ(d.FieldByName(QStringLiteral("DATA_VALIDADE")).AsDateTime().date(), QDate::currentDate().addDays(30));
@@ -387,7 +390,7 @@ TEST(RetornaValor, TextoEntreAUltimaMarcaDeInicioEAProximaDeFim)
         {"sem marcas", ""},
     };
     for (const Caso &caso : casos)
-        EXPECT_EQ(TF_ImpressaoEtiquetas::RetornaValor(QStringLiteral("\x02"), QStringLiteral("\x03"),
+        EXPECT_EQ(LeituraPeso::RetornaValor(QStringLiteral("\x02"), QStringLiteral("\x03"),
                                                       QString::fromLatin1(caso.texto)),
                   QString::fromLatin1(caso.esperado))
             << caso.texto;
@@ -395,17 +398,17 @@ TEST(RetornaValor, TextoEntreAUltimaMarcaDeInicioEAProximaDeFim)
 
 TEST(TestaReal, SoOsTextosQueSeConvertemComOsSeparadoresDoProcesso)
 {
-    TF_ImpressaoEtiquetas::AjustaSeparadorDecimal();
-    EXPECT_TRUE(TF_ImpressaoEtiquetas::TestaReal(QStringLiteral("12.5")));
-    EXPECT_FALSE(TF_ImpressaoEtiquetas::TestaReal(QStringLiteral("12,5")));
-    EXPECT_FALSE(TF_ImpressaoEtiquetas::TestaReal(QStringLiteral("")));
+    LeituraPeso::AjustaSeparadorDecimal();
+    EXPECT_TRUE(LeituraPeso::TestaReal(QStringLiteral("12.5")));
+    EXPECT_FALSE(LeituraPeso::TestaReal(QStringLiteral("12,5")));
+    EXPECT_FALSE(LeituraPeso::TestaReal(QStringLiteral("")));
     FormatSettings volta = *FormatSettings::atual();
     volta.DecimalSeparator = QLatin1Char(',');
     volta.ThousandSeparator = QLatin1Char('.');
     FormatSettings::publica(volta);
 }
 
-TEST_F(Terminal, EnterNasPecasVaiParaOProdutoEPecasSemProdutoAvisam)
+TEST_F(JanelaTerminal, EnterNasPecasVaiParaOProdutoEPecasSemProdutoAvisam)
 {
     abreTerminal();
     terminal->AdrockSpinEdit1->setEnabled(true);
@@ -424,13 +427,13 @@ TEST_F(Terminal, EnterNasPecasVaiParaOProdutoEPecasSemProdutoAvisam)
 namespace {
 
 // The terminal stands on the line the operator chose at the login, not on the list's first one.
-TEST_F(Terminal, AbreNaLinhaEscolhidaNoLogin)
+TEST_F(JanelaTerminal, AbreNaLinhaEscolhidaNoLogin)
 {
     escolheLinha(11);
     abreTerminal();
-    EXPECT_EQ(login->Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger(), 11);
+    EXPECT_EQ(login->sessao.Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsInteger(), 11);
     EXPECT_EQ(terminal->DBLookupComboBox2->currentText(), QStringLiteral("Industrializados B"));
-    EXPECT_EQ(terminal->Origem, QStringLiteral("I"));
+    EXPECT_EQ(operacoes().dadosLinha.Origem, QStringLiteral("I"));
     EXPECT_TRUE(terminal->pnlProcesso->isHidden()) << "a line without stages";
     EXPECT_TRUE(terminal->pnlProdutosProcessos->isHidden());
 }

@@ -1,4 +1,4 @@
-#include "login/tf_verificasenha.h"
+#include "dialogs/tf_verificasenha.h"
 
 #include "common/validadorcaixa.h"
 #include "host/u_norta.h"

@@ -1,4 +1,4 @@
-#include "login/tf_loginliberacaopesagemdesossa.h"
+#include "dialogs/tf_loginliberacaopesagemdesossa.h"
 
 #include "host/u_norta.h"
 #include "platform/db/query.h"

@@ -1,4 +1,4 @@
-#include "terminal/barraprogressoproduto.h"
+#include "terminal/ordem/barraprogressoproduto.h"
 
 #include <QApplication>
 #include <QPainter>

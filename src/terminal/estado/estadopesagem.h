@@ -1,0 +1,31 @@
+#pragma once
+// The weighing in progress: whether scale weights count, the readings, the weight to record, the
+// multiple-labels run and the last key.
+#include <QDate>
+#include <QString>
+
+struct EstadoPesagem {
+    bool pesagemAtiva = false;
+    bool multiplas_etiquetas = false;
+    int replicar = 0; // 1 while "Múltiplas Etiquetas" is checked
+    bool ler_peso = false;
+    int contador_botao = 0;
+    bool verifica_tara = false;
+    QString numero_caixa;
+    bool utilizaControlePC = false, DataProducaoDataAbate = false, vUtilizaPrePesagem = false;
+    double vPreEtiquetasID = 0, vPreEtiquetasQtdePecas = 0;
+    QString vPreEtiquetasEtiqueta;
+    bool AbortaProcesso = false;
+    int teclaPressionada = 0; // the Qt key code of the last key
+
+    bool Nova_Pesagem = false;
+    double Peso_Gravar = 0;
+    double p_quantidade = 0;
+    QDate p_data;
+    QString clausula_in;
+    int habilita_botao = 0;
+    double nPeso1 = 0, nPeso2 = 0, nPeso3 = 0;
+
+    // What the terminal starts each showing with.
+    void reinicia();
+};

@@ -1,0 +1,5 @@
+#pragma once
+// The tares of the box: packaging, trolley and hook rack.
+struct EstadoTara {
+    double p_tara = 0, p_pesoCarretilha = 0, p_pesoGancheira = 0;
+};

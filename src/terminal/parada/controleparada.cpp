@@ -1,0 +1,7 @@
+#include "terminal/parada/controleparada.h"
+
+ControleParada::ControleParada(Terminal &terminal) : t(terminal) {}
+
+// Filled by stoppage control.
+void ControleParada::IniciaControleParada() {}
+void ControleParada::AlteraLinhaControleParada() {}

@@ -1,0 +1,25 @@
+#pragma once
+// The weighing: the operator's input opened or locked for it, production mode (F1), multiple
+// labels and the print date the operator may change. The weighing and print cycle arrives here.
+class Terminal;
+class VisaoPesagem;
+
+class Pesagem {
+public:
+    Pesagem(Terminal &terminal, VisaoPesagem &visao);
+
+    // Unlocks (true) or locks (false) the operator's input for a weighing.
+    void Habilita_Desabilita_Botoes(bool situacao);
+
+    void B_ProducaoClick();
+    void CheckBox1Click();
+    // Changing the print date stops the weighing; leaving it checks it against the server's day.
+    void AdrockDateTimeEdit1PropertiesChange();
+    void AdrockDateTimeEdit1Exit();
+    // Weighing goes on (not with a weight file, which the operator switches on).
+    void retomaPesagem();
+
+private:
+    Terminal &t;
+    VisaoPesagem &visao;
+};

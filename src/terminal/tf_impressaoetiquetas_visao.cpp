@@ -1,0 +1,396 @@
+// What the terminal's operations ask of the window (the view interfaces), in widget terms.
+#include "terminal/tf_impressaoetiquetas.h"
+
+#include "common/comboconsulta.h"
+#include "common/faixaferramentas.h"
+#include "common/tnumedit.h"
+#include "dialogs/tf_impressaoetiquetasaldoproducao.h"
+#include "terminal/componentesterminal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+using namespace ComponentesTerminal;
+
+void TF_ImpressaoEtiquetas::mostraOrigem(const QString &nome)
+{
+    Label15->setText(nome);
+}
+
+void TF_ImpressaoEtiquetas::defineLegendaProducao(const QString &legenda)
+{
+    B_Producao->setText(legenda);
+}
+
+void TF_ImpressaoEtiquetas::habilitaProducao(bool habilitado)
+{
+    B_Producao->setEnabled(habilitado);
+}
+
+void TF_ImpressaoEtiquetas::habilitaReimpressoes()
+{
+    B_SegundaVia->setEnabled(true);
+    B_UltimaEtiqueta->setEnabled(true);
+}
+
+void TF_ImpressaoEtiquetas::habilitaEstornos(bool qualquerEtiqueta, bool ultimaEtiqueta)
+{
+    B_Estorno->setEnabled(qualquerEtiqueta);
+    b_EstornaUltimaEtiqueta->setEnabled(ultimaEtiqueta);
+}
+
+void TF_ImpressaoEtiquetas::travaPesoPadrao()
+{
+    CheckBox5->setEnabled(false);
+    ndtPesoPadrao->hide();
+}
+
+void TF_ImpressaoEtiquetas::exibePesoPadrao(bool visivel)
+{
+    CheckBox5->setVisible(visivel);
+}
+
+bool TF_ImpressaoEtiquetas::pesoPadraoMarcado() const
+{
+    return CheckBox5->isChecked();
+}
+
+void TF_ImpressaoEtiquetas::desligaPesoPadrao()
+{
+    b_Liga->setChecked(false);
+    acendeLampadaConfirma(false);
+    BitBtn3->setEnabled(false);
+    ndtPesoPadrao->setValue(0);
+}
+
+void TF_ImpressaoEtiquetas::desmarcaPesoPadrao()
+{
+    CheckBox5->setChecked(false);
+}
+
+void TF_ImpressaoEtiquetas::zeraPesos()
+{
+    for (QLabel *peso : {lblPesoBruto, lblTara, lblPesoLiq})
+        peso->setText(kPesoZero);
+}
+
+void TF_ImpressaoEtiquetas::desligaConfirmacao()
+{
+    BitBtn3->setEnabled(false);
+    acendeLampadaConfirma(false);
+}
+
+void TF_ImpressaoEtiquetas::travaLeituraEtiquetaOP()
+{
+    edtEtiqueta->setEnabled(false);
+    pintaFundo(*edtEtiqueta, kCorBotao);
+}
+
+void TF_ImpressaoEtiquetas::exibeParar(bool visivel)
+{
+    pnlParar->setVisible(visivel);
+}
+
+bool TF_ImpressaoEtiquetas::pararVisivel() const
+{
+    return !pnlParar->isHidden();
+}
+
+void TF_ImpressaoEtiquetas::defineFiltroMinhaEstacao(bool minhaEstacao)
+{
+    cmbItens->setCurrentIndex(minhaEstacao ? 1 : 0);
+}
+
+void TF_ImpressaoEtiquetas::reiniciaConfirmacao()
+{
+    lblConfirmaPesagem->setText(QStringLiteral("Pesagem\nRealizada"));
+}
+
+void TF_ImpressaoEtiquetas::reiniciaEntrada(const QDate &data, const QString &usuario)
+{
+    AdrockDateTimeEdit1->setDate(data);
+    Label5->clear();
+    Label14->setText(usuario);
+    travaEntradaProduto();
+}
+
+void TF_ImpressaoEtiquetas::limpaEntrada()
+{
+    gbRastreabilidadePc->hide();
+    Label22->clear();
+    Edit2->clear();
+}
+
+void TF_ImpressaoEtiquetas::limpaLote()
+{
+    Label22->clear();
+    Label16->clear();
+}
+
+void TF_ImpressaoEtiquetas::limpaProduto()
+{
+    Edit2->clear();
+}
+
+void TF_ImpressaoEtiquetas::habilitaSaldoProducao(bool habilitado)
+{
+    B_SaldoProducao->setEnabled(habilitado);
+}
+
+void TF_ImpressaoEtiquetas::definePecas(int pecas)
+{
+    AdrockSpinEdit1->setValue(pecas);
+}
+
+void TF_ImpressaoEtiquetas::marcaPesagemAutomatica(bool marcada)
+{
+    CheckBox2->setChecked(marcada);
+}
+
+void TF_ImpressaoEtiquetas::ocultaCarregarGRF()
+{
+    exibeBotao(*btnCarregarGRF, false);
+}
+
+// Lines without stages have no process panel nor product grid, and the window narrows by the
+// grid's width; the line panel shrinks by the panels it does not show.
+void TF_ImpressaoEtiquetas::ajustaPaineisDaLinha(bool etapas, bool leituraEtiquetaOP)
+{
+    pnlProcesso->setVisible(etapas);
+    pnlProdutosProcessos->setVisible(etapas);
+    exibeBotao(*B_SaldoProducao, !etapas);
+    resize(etapas ? 1023 : 1035 - pnlProdutosProcessos->width(), height());
+    pnlEtiqueta->setVisible(leituraEtiquetaOP);
+    int altura = kAlturaPainelSuperior;
+    if (!leituraEtiquetaOP)
+        altura -= pnlEtiqueta->height();
+    if (!etapas)
+        altura -= pnlProcesso->height();
+    pnlSuperior->setFixedHeight(altura);
+}
+
+void TF_ImpressaoEtiquetas::escolheBalanca(const QVariant &idItem)
+{
+    cmbBalanca->setKeyValue(idItem);
+}
+
+void TF_ImpressaoEtiquetas::exibeLiga(bool visivel)
+{
+    b_Liga->setVisible(visivel);
+}
+
+QString TF_ImpressaoEtiquetas::textoProduto() const
+{
+    return Edit2->text();
+}
+
+void TF_ImpressaoEtiquetas::defineTextoProduto(const QString &codigo)
+{
+    Edit2->setText(codigo);
+}
+
+// A short description is shown larger.
+void TF_ImpressaoEtiquetas::mostraDescricaoProduto(const QString &descricao)
+{
+    Label5->setText(descricao);
+    if (descricao.size() <= 30) {
+        QFont fonte = Label5->font();
+        fonte.setPointSize(24);
+        Label5->setFont(fonte);
+    }
+}
+
+void TF_ImpressaoEtiquetas::descartaProduto()
+{
+    acendeLampadaConfirma(false);
+    Edit2->clear();
+    Label5->clear();
+    AdrockSpinEdit1->setValue(0);
+    zeraPesos();
+    Edit2->setFocus();
+}
+
+QVariant TF_ImpressaoEtiquetas::ordemEscolhida() const
+{
+    return cmbPrioridadeOP->KeyValue();
+}
+
+bool TF_ImpressaoEtiquetas::escolheOrdem(const QVariant &idOrdem)
+{
+    return cmbPrioridadeOP->setKeyValue(idOrdem);
+}
+
+bool TF_ImpressaoEtiquetas::listaOrdensHabilitada() const
+{
+    return cmbPrioridadeOP->isEnabled();
+}
+
+void TF_ImpressaoEtiquetas::habilitaListaOrdens(bool habilitada)
+{
+    cmbPrioridadeOP->setEnabled(habilitada);
+}
+
+bool TF_ImpressaoEtiquetas::nenhumaOrdemEscolhida() const
+{
+    return cmbPrioridadeOP->currentIndex() < 0;
+}
+
+QString TF_ImpressaoEtiquetas::textoOrdem() const
+{
+    return cmbPrioridadeOP->currentText();
+}
+
+void TF_ImpressaoEtiquetas::bloqueiaReimpressoesEEstornos()
+{
+    for (QToolButton *botao : {B_SegundaVia, B_Estorno, b_EstornaUltimaEtiqueta})
+        botao->setEnabled(false);
+}
+
+void TF_ImpressaoEtiquetas::exibeDataAbate(bool visivel)
+{
+    pnlDataAbate->setVisible(visivel);
+}
+
+void TF_ImpressaoEtiquetas::defineDataAbate(const QDate &data)
+{
+    cxDataAbateRep->setDate(data);
+}
+
+void TF_ImpressaoEtiquetas::exibeEtiquetaPallet(bool visivel)
+{
+    exibeBotao(*btnEtqPallet, visivel);
+}
+
+bool TF_ImpressaoEtiquetas::filtroMinhaEstacao() const
+{
+    return cmbItens->currentIndex() == 1;
+}
+
+TOrdemProdutosProcesso TF_ImpressaoEtiquetas::ordenacaoProdutos() const
+{
+    return TOrdemProdutosProcesso(qMax(0, cmbClassificar->currentIndex()));
+}
+
+bool TF_ImpressaoEtiquetas::entradaProdutoAberta() const
+{
+    return Edit2->isEnabled();
+}
+
+void TF_ImpressaoEtiquetas::focaProduto()
+{
+    Edit2->setFocus();
+}
+
+void TF_ImpressaoEtiquetas::abreSaldoProducao()
+{
+    if (!F_ImpressaoEtiquetaSaldoProducao->isVisible())
+        F_ImpressaoEtiquetaSaldoProducao->show();
+}
+
+void TF_ImpressaoEtiquetas::liberaEntrada(bool pecas, bool produtoPorCodigoBarras)
+{
+    AdrockDateTimeEdit1->setEnabled(Checkbox_Data->isChecked());
+    Edit2->setEnabled(true);
+    SpeedButton1->setEnabled(true);
+    AdrockSpinEdit1->setEnabled(pecas);
+    pintaFundo(*AdrockSpinEdit1, pecas ? QColor(Qt::white) : kCorBotao);
+    BitBtn3->setEnabled(true);
+    B_Lote->setEnabled(true);
+    pintaFundo(*Edit2, produtoPorCodigoBarras ? kCorBotao : QColor(Qt::white));
+    B_UltimaEtiqueta->setEnabled(true);
+}
+
+void TF_ImpressaoEtiquetas::travaEntrada(bool mantemConfirmacao)
+{
+    Edit2->clear();
+    AdrockSpinEdit1->setValue(0);
+    Label5->clear();
+    AdrockDateTimeEdit1->setEnabled(Checkbox_Data->isChecked());
+    Edit2->setEnabled(false);
+    SpeedButton1->setEnabled(false);
+    AdrockSpinEdit1->setEnabled(false);
+    if (!mantemConfirmacao)
+        desligaConfirmacao();
+    B_Lote->setEnabled(false);
+    B_Estorno->setEnabled(false);
+    b_EstornaUltimaEtiqueta->setEnabled(false);
+    pintaFundo(*Edit2, kCorBotao);
+    pintaFundo(*AdrockSpinEdit1, kCorBotao);
+    B_Producao->setEnabled(true);
+    B_UltimaEtiqueta->setEnabled(false);
+    edtEtiqueta->setEnabled(true);
+    pintaFundo(*edtEtiqueta, Qt::white);
+}
+
+bool TF_ImpressaoEtiquetas::multiplasEtiquetasMarcada() const
+{
+    return CheckBox1->isChecked();
+}
+
+QDate TF_ImpressaoEtiquetas::dataImpressao() const
+{
+    return AdrockDateTimeEdit1->date();
+}
+
+void TF_ImpressaoEtiquetas::defineDataImpressao(const QDate &data)
+{
+    AdrockDateTimeEdit1->setDate(data);
+}
+
+void TF_ImpressaoEtiquetas::mostraLote(const QString &numero, const QString &descricao)
+{
+    Label22->setText(numero);
+    Label16->setText(descricao);
+}
+
+void TF_ImpressaoEtiquetas::entraPesoPadrao()
+{
+    ndtPesoPadrao->show();
+    lblPesoBruto->hide();
+    BitBtn3->setEnabled(false);
+    b_Liga->setChecked(false);
+    b_Liga->setEnabled(false);
+    acendeLampadaConfirma(false);
+    CheckBox2->setChecked(false);
+    CheckBox2->setEnabled(false);
+}
+
+void TF_ImpressaoEtiquetas::focaPesoPadrao()
+{
+    if (ndtPesoPadrao->isEnabled() && ndtPesoPadrao->isVisible())
+        ndtPesoPadrao->setFocus();
+}
+
+void TF_ImpressaoEtiquetas::saiPesoPadrao(bool pesagemAutomaticaPermitida)
+{
+    lblPesoBruto->show();
+    ndtPesoPadrao->hide();
+    ndtPesoPadrao->setValue(0);
+    lblPesoBruto->setText(kPesoZero);
+    lblPesoLiq->setText(kPesoZero);
+    b_Liga->setChecked(true);
+    b_Liga->setEnabled(true);
+    CheckBox2->setEnabled(pesagemAutomaticaPermitida);
+    desligaConfirmacao();
+}
+
+void TF_ImpressaoEtiquetas::travaEntradaProduto()
+{
+    for (QWidget *campo : {static_cast<QWidget *>(Edit2), static_cast<QWidget *>(SpeedButton1),
+                           static_cast<QWidget *>(AdrockSpinEdit1)})
+        campo->setEnabled(false);
+    pintaFundo(*Edit2, kCorBotao);
+    pintaFundo(*AdrockSpinEdit1, kCorBotao);
+}
+
+void TF_ImpressaoEtiquetas::acendeLampadaConfirma(bool acesa)
+{
+    acendeLampada(*LedConfirma, acesa);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Everything the terminal's operations may ask of its window, one narrow interface per
+// operation; the window implements them all, and each operation sees only its own.
+#include "terminal/linha/visaolinha.h"
+#include "terminal/lote/visaolote.h"
+#include "terminal/ordem/visaoordem.h"
+#include "terminal/ordem/visaoprogresso.h"
+#include "terminal/pesagem/visaobalanca.h"
+#include "terminal/pesagem/visaopesagem.h"
+#include "terminal/produto/visaoproduto.h"
+#include "terminal/tara/visaotara.h"
+
+class VisaoTerminal : public VisaoLinha,
+                      public VisaoBalanca,
+                      public VisaoOrdem,
+                      public VisaoProgresso,
+                      public VisaoProduto,
+                      public VisaoPesagem,
+                      public VisaoLote,
+                      public VisaoTara {
+};
