@@ -11,6 +11,8 @@
 // the window the library has open is closed, as an operator would close it).
 #include <QApplication>
 #include <QWidget>
+#include "platform/db/conexaoambiente.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -39,13 +41,7 @@ int falha(const QString &mensagem)
 
 bool abreConexao(QString *erro)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QLatin1String(kConexao));
-    const QString raiz = ambiente("SAIDA_PG_RAIZ", QStringLiteral("/tmp/saida-producao-pg"));
-    db.setHostName(ambiente("SAIDA_PG_HOST", raiz + QStringLiteral("/sock")));
-    db.setPort(ambiente("SAIDA_PG_PORTA", QStringLiteral("55432")).toInt());
-    db.setDatabaseName(ambiente("SAIDA_PG_BANCO", QStringLiteral("erp")));
-    db.setUserName(ambiente("SAIDA_PG_USUARIO", QStringLiteral("NORTA")));
-    db.setPassword(qEnvironmentVariable("SAIDA_PG_SENHA"));
+    QSqlDatabase db = ConexaoAmbiente::cria(QLatin1String(kConexao), ConexaoAmbiente::doAmbiente());
     if (db.open())
         return true;
     *erro = db.lastError().text();

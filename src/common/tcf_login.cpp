@@ -1,4 +1,6 @@
 #include "common/tcf_login.h"
+#include "platform/rtl/excecao.h"
+#include "common/log.h"
 
 #include "common/validadorcaixa.h"
 #include "platform/ui/interacao.h"
@@ -104,6 +106,7 @@ bool TCF_Login::conectaDatabaseLogin(const QString &usuario, const QString &senh
         Database_Login.conexao().setPassword(QString());
     } catch (...) {
         // A refused login, an unreachable server: the check fails, and that is all.
+        qCInfo(lcComum) << "login de" << usuario << "recusado:" << textoDaExcecao();
         Database_Login.fecha();
     }
     return Database_Login.Connected();

@@ -1,4 +1,7 @@
 #include "common/tfilter5.h"
+#include "platform/ui/abort.h"
+#include "platform/rtl/excecao.h"
+#include "common/log.h"
 
 #include "common/faixaferramentas.h"
 #include "platform/ui/interacao.h"
@@ -71,7 +74,9 @@ void TFilter5::FormKeyPress(QChar &Key)
     Key = QChar();
     try {
         focaProximoControle();
-    } catch (...) {
+    } catch (const EAbort &) {
         // An exit handler that refuses the move leaves the focus where it is, and that is all.
+    } catch (...) {
+        qCWarning(lcComum) << "Enter não moveu o foco:" << textoDaExcecao();
     }
 }

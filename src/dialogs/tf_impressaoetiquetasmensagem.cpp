@@ -1,4 +1,6 @@
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
+#include "platform/rtl/excecao.h"
+#include "dialogs/log.h"
 
 #include "common/centralizanatela.h"
 #include "platform/ui/interacao.h"
@@ -99,6 +101,7 @@ void TF_ImpressaoEtiquetasMensagem::SomErro()
     try {
         TocaSom(PlayerErro);
     } catch (...) {
+        qCWarning(lcDialogos) << "som de erro não tocou:" << textoDaExcecao();
     }
 }
 

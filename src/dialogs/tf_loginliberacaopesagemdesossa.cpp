@@ -1,4 +1,6 @@
 #include "dialogs/tf_loginliberacaopesagemdesossa.h"
+#include "platform/rtl/excecao.h"
+#include "dialogs/log.h"
 
 #include "host/u_norta.h"
 #include "platform/db/query.h"
@@ -33,6 +35,7 @@ void TF_LoginLiberacaoPesagemDesossa::B_OkClick()
         }
     } catch (...) {
         // Nothing is said here: the caller reads Conected.
+        qCInfo(lcDialogos) << "liberação não concedida:" << textoDaExcecao();
     }
     done(mrOk);
 }

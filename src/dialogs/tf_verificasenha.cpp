@@ -1,4 +1,6 @@
 #include "dialogs/tf_verificasenha.h"
+#include "platform/rtl/excecao.h"
+#include "dialogs/log.h"
 
 #include "common/validadorcaixa.h"
 #include "host/u_norta.h"
@@ -127,6 +129,7 @@ bool TF_VerificaSenha::conectaComoUsuario()
         Database_Login.conexao().setPassword(QString());
     } catch (...) {
         // A refused login or a lost server only makes the check fail.
+        qCInfo(lcDialogos) << "senha de" << Usuario->text() << "recusada:" << textoDaExcecao();
         Database_Login.fecha();
     }
     return Database_Login.Connected();

@@ -2,6 +2,7 @@
 // opening), LibExit. No C++ exception crosses them: a failure is logged and kept for
 // SaidaProducaoUltimoErro, which the host may read after each call.
 #include "common/dialogospesquisa.h"
+#include "host/log.h"
 #include "host/biblioteca.h"
 #include "login/tf_impressaoetiquetaslogin.h"
 #include "platform/ui/abort.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcHost, "saida.host", QtInfoMsg)
 
 QByteArray ultimoErro;
 

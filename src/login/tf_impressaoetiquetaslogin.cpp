@@ -1,4 +1,6 @@
 #include "login/tf_impressaoetiquetaslogin.h"
+#include "platform/rtl/excecao.h"
+#include "login/log.h"
 
 #include "common/comboconsulta.h"
 #include "common/faixaferramentas.h"
@@ -20,8 +22,6 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
-
-TF_ImpressaoEtiquetasLogin *F_ImpressaoEtiquetasLogin = nullptr;
 
 namespace {
 
@@ -47,7 +47,6 @@ TF_ImpressaoEtiquetasLogin::TF_ImpressaoEtiquetasLogin(QWidget *parent)
 {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetasLogin"));
     setWindowTitle(QStringLiteral("Login"));
-    F_ImpressaoEtiquetasLogin = this;
     montaConsultas();
     montaTela();
 }
@@ -56,8 +55,6 @@ TF_ImpressaoEtiquetasLogin::~TF_ImpressaoEtiquetasLogin()
 {
     // The terminal reads the queries below: it goes first.
     destroiTerminal();
-    if (F_ImpressaoEtiquetasLogin == this)
-        F_ImpressaoEtiquetasLogin = nullptr;
 }
 
 void TF_ImpressaoEtiquetasLogin::montaConsultas()
@@ -221,6 +218,7 @@ bool TF_ImpressaoEtiquetasLogin::ProducaoPorLocal()
         q.Open();
         return !q.IsEmpty() && q.Fields(0).AsInteger() == 1;
     } catch (...) {
+        qCWarning(lcLogin) << "parâmetros de produção não lidos:" << textoDaExcecao();
         return false; // no parameters to read: the company does not work by production place
     }
 }
@@ -245,6 +243,7 @@ bool TF_ImpressaoEtiquetasLogin::BuscaLocalProducao()
         sessao.ID_Local_Producao = q.FieldByName(QStringLiteral("ID_LOCAL_PRODUCAO")).AsInteger();
         return true;
     } catch (...) {
+        qCWarning(lcLogin) << "locais de produção não lidos:" << textoDaExcecao();
         return false;
     }
 }

@@ -72,8 +72,6 @@ private:
     QPointer<QDialog> terminalAberto;
 };
 
-// The login while it exists (the library opens one at a time).
-extern TF_ImpressaoEtiquetasLogin *F_ImpressaoEtiquetasLogin;
 
 // The login as the host's opening export shows it.
 QDialog *CriaLoginImpressaoEtiquetas();

@@ -1,4 +1,6 @@
 #include "peripherals/rotinas.h"
+#include "platform/rtl/excecao.h"
+#include "peripherals/log.h"
 
 #include "platform/db/query.h"
 #include "platform/devices/clientesocket.h"
@@ -104,6 +106,20 @@ TControleFluxo fluxo(const QString &texto)
     return cfNenhum;
 }
 
+// The five settings of a serial port, whose columns differ by a prefix or a suffix.
+void leSerial(Query &q, const char *prefixo, const char *sufixo, int &bitsSegundos, int &bitsDados, double &bitsParada,
+              TParidadePeriferico &par, TControleFluxo &controleFluxo)
+{
+    auto campo = [&](const char *nome) -> Campo & {
+        return q.FieldByName(QLatin1String(prefixo) + QLatin1String(nome) + QLatin1String(sufixo));
+    };
+    bitsSegundos = campo("BITS_SEGUNDOS").AsInteger();
+    bitsDados = campo("BITS_DADOS").AsInteger();
+    bitsParada = campo("BITS_PARADA").AsFloat();
+    par = paridade(campo("PARIDADE").AsString());
+    controleFluxo = fluxo(campo("CONTROLE_FLUXO").AsString());
+}
+
 void preenche(TParametrizacaoPeriferico &p, Query &q)
 {
     auto txt = [&](const char *c) { return q.FieldByName(QLatin1String(c)).AsString(); };
@@ -134,21 +150,14 @@ void preenche(TParametrizacaoPeriferico &p, Query &q)
     p.PosicoesInicioEstab = num("POSICOES_ESTAB");
     p.QuantidadeVerificacaoPeso = num("QUANTIDADE_VERIFICACAO_PESO");
     p.VariacaoVerificacaoPeso = num("VARIACAO_VERIFICACAO_PESO");
-    p.BitsSegundos = num("BITS_SEGUNDOS");
-    p.BitsDados = num("BITS_DADOS");
-    p.BitsParada = real("BITS_PARADA");
-    p.Paridade = paridade(txt("PARIDADE"));
-    p.ControleFluxo = fluxo(txt("CONTROLE_FLUXO"));
+    leSerial(q, "", "", p.BitsSegundos, p.BitsDados, p.BitsParada, p.Paridade, p.ControleFluxo);
     p.IntervaloPeso = num("INTERVALO_PESO");
     p.PortaComunicacaoLeitor = mai("PORTA_LEITOR");
     p.TipoLeitor = txt("TIPO_LEITOR");
     p.StringInicioLeitor = txt("STRING_INICIO_LEITOR");
     p.StringFimLeitor = txt("STRING_FIM_LEITOR");
-    p.BitsSegundosLeitor = num("BITS_SEGUNDOS_LEITOR");
-    p.BitsDadosLeitor = num("BITS_DADOS_LEITOR");
-    p.BitsParadaLeitor = real("BITS_PARADA_LEITOR");
-    p.ParidadeLeitor = paridade(txt("PARIDADE_LEITOR"));
-    p.ControleFluxoLeitor = fluxo(txt("CONTROLE_FLUXO_LEITOR"));
+    leSerial(q, "", "_LEITOR", p.BitsSegundosLeitor, p.BitsDadosLeitor, p.BitsParadaLeitor, p.ParidadeLeitor,
+             p.ControleFluxoLeitor);
     p.EnviarFeedBackLeitorSerial = num("ENVIAR_FEEDBACK_LEITOR_SERIAL");
     p.FormaEnvioPeso = num("FORMA_ENVIO_PESO");
     p.PosicaoInicioIndicadorPesagem = num("POSICAO_INICIO_SEQ_PESAGEM");
@@ -158,19 +167,13 @@ void preenche(TParametrizacaoPeriferico &p, Query &q)
     p.TipoLeitor2 = txt("TIPO_LEITOR_2");
     p.StringInicioLeitor2 = txt("STRING_INICIO_LEITOR_2");
     p.StringFimLeitor2 = txt("STRING_FIM_LEITOR_2");
-    p.BitsSegundosLeitor2 = num("BITS_SEGUNDOS_LEITOR_2");
-    p.BitsDadosLeitor2 = num("BITS_DADOS_LEITOR_2");
-    p.BitsParadaLeitor2 = real("BITS_PARADA_LEITOR_2");
-    p.ParidadeLeitor2 = paridade(txt("PARIDADE_LEITOR_2"));
-    p.ControleFluxoLeitor2 = fluxo(txt("CONTROLE_FLUXO_LEITOR_2"));
+    leSerial(q, "", "_LEITOR_2", p.BitsSegundosLeitor2, p.BitsDadosLeitor2, p.BitsParadaLeitor2, p.ParidadeLeitor2,
+             p.ControleFluxoLeitor2);
     p.EnviarFeedBackLeitorSerial2 = num("ENV_FEEDBACK_LEITOR_SERIAL_2");
     p.PortaComunicacaoLeitorPH = mai("PORTA_LEITOR_PH");
     p.TipoLeitorPH = txt("TIPO_LEITOR_PH");
-    p.BitsSegundosLeitorPH = num("BITS_SEGUNDOS_LEITOR_PH");
-    p.BitsDadosLeitorPH = num("BITS_DADOS_LEITOR_PH");
-    p.BitsParadaLeitorPH = real("BITS_PARADA_LEITOR_PH");
-    p.ParidadeLeitorPH = paridade(txt("PARIDADE_LEITOR_PH"));
-    p.ControleFluxoLeitorPH = fluxo(txt("CONTROLE_FLUXO_LEITOR_PH"));
+    leSerial(q, "", "_LEITOR_PH", p.BitsSegundosLeitorPH, p.BitsDadosLeitorPH, p.BitsParadaLeitorPH, p.ParidadeLeitorPH,
+             p.ControleFluxoLeitorPH);
     p.TerminalPossuiLeitorPH = num("UTILIZA_LEITOR_PH");
     p.StringInicioLeitorPH = txt("STRING_INICIO_LEITOR_PH");
     p.StringFimLeitorPH = txt("STRING_FIM_LEITOR_PH");
@@ -184,11 +187,9 @@ void preenche(TParametrizacaoPeriferico &p, Query &q)
     p.EquipClasCarcIniStr = txt("EQUIP_CLAS_CARC_INI_STR");
     p.EquipClasCarcFimStr = txt("EQUIP_CLAS_CARC_FIM_STR");
     p.EquipClasPortaComunicacao = mai("EQUIP_CLAS_PORTA");
-    p.EquipClasBitsSegundos = num("EQUIP_CLAS_BITS_SEGUNDOS");
-    p.EquipClasBitsDados = num("EQUIP_CLAS_BITS_DADOS");
-    p.EquipClasBitsParada = num("EQUIP_CLAS_BITS_PARADA");
-    p.EquipClasParidade = paridade(txt("EQUIP_CLAS_PARIDADE"));
-    p.EquipClasControleFluxo = fluxo(txt("EQUIP_CLAS_CONTROLE_FLUXO"));
+    leSerial(q, "EQUIP_CLAS_", "", p.EquipClasBitsSegundos, p.EquipClasBitsDados, p.EquipClasBitsParada,
+             p.EquipClasParidade, p.EquipClasControleFluxo);
+    p.EquipClasBitsParada = num("EQUIP_CLAS_BITS_PARADA"); // this one is read as a whole number
     p.PosicaoInicialToucinho = curto("EQUIP_CLAS_INICIO_TOUCINHO");
     p.TamanhoToucinho = curto("EQUIP_CLAS_TAMANHO_TOUCINHO");
     p.PosicaoInicialLombo = curto("EQUIP_CLAS_INICIO_LOMBO");
@@ -276,7 +277,8 @@ bool AbrirPortaBalanca(QObject *componente, const TParametrizacaoPeriferico &p)
             serial->Open();
             serial->ClearBuffer(true, true);
             return true;
-        } catch (const std::exception &) {
+        } catch (const std::exception &erro) {
+            qCWarning(lcBalanca) << "porta da balança" << p.PortaComunicacao << "não abriu:" << erro.what();
             return false;
         }
     }
@@ -327,7 +329,8 @@ bool AbrirPortaLeitor(QObject *componente, PacoteDados &pacote, const TParametri
         porta->Open();
         porta->ClearBuffer(true, true);
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &erro) {
+        qCWarning(lcBalanca) << "porta do leitor" << nome << "não abriu:" << erro.what();
         return false;
     }
 }
@@ -342,6 +345,7 @@ void GravarConfiguracaoPorta(QObject *componente, const QString &pasta, const QS
         porta->StoreSettings(QDir(destino).filePath(arquivo));
     } catch (...) {
         // a settings file that cannot be written loses only the next unconfigured start's defaults
+        qCWarning(lcBalanca) << "configuração da porta não gravada:" << textoDaExcecao();
     }
 }
 
@@ -393,7 +397,8 @@ QString LerPortaSerial(PortaSerial &porta, const QString &nomePorta)
     porta.Port = nomePorta;
     try {
         porta.Open();
-    } catch (const std::exception &) {
+    } catch (const std::exception &erro) {
+        qCWarning(lcBalanca) << "porta" << nomePorta << "não abriu:" << erro.what();
         return {}; // a port that cannot be opened has nothing to say
     }
     QString lido;

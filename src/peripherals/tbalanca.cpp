@@ -1,4 +1,6 @@
 #include "peripherals/tbalanca.h"
+#include "platform/rtl/excecao.h"
+#include "peripherals/log.h"
 
 #include "peripherals/somentenumeros.h"
 #include "platform/rtl/conversoes.h"
@@ -73,6 +75,7 @@ std::optional<double> paraNumero(const QString &texto)
         if (std::isfinite(valor))
             return valor;
     } catch (const std::invalid_argument &) {
+        qCDebug(lcBalanca) << "não é um peso:" << texto;
     }
     return std::nullopt;
 }
@@ -137,6 +140,7 @@ void TBalanca::processarString(const QString &stringBalanca)
         FStringProcessada = true;
     } catch (...) {
         // A frame that cannot be read must never stop the terminal: the previous verdict stands.
+        qCDebug(lcBalanca) << "quadro ilegível:" << textoDaExcecao();
         restaura();
     }
 }
@@ -275,6 +279,7 @@ QString TBalanca::geraStringLeitura(const QString &pedaco)
             FStringSerial = FStringSerial.right(kLimiteStringSerial);
         return quadro;
     } catch (...) {
+        qCDebug(lcBalanca) << "dados da porta descartados:" << textoDaExcecao();
         FStringSerial.clear();
         return {};
     }

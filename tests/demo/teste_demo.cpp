@@ -26,11 +26,7 @@ class DemoCarregada : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        QSqlDatabase host = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QLatin1String(kConexao));
-        host.setHostName(BancoTeste::diretorioSocket());
-        host.setPort(BancoTeste::porta());
-        host.setDatabaseName(QStringLiteral("erp"));
-        host.setUserName(kOperador);
+        QSqlDatabase host = BancoTeste::conexaoLocal(QLatin1String(kConexao), QStringLiteral("erp"), kOperador);
         if (!host.open())
             FAIL() << "the demo database erp as OPERADOR (scripts/devdb start builds it): "
                    << host.lastError().text().toStdString();

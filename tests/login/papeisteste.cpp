@@ -20,11 +20,7 @@ void comoSuperusuario(const QStringList &comandos)
 {
     const QString nomeConexao = QStringLiteral("papeis");
     {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nomeConexao);
-        admin.setHostName(BancoTeste::diretorioSocket());
-        admin.setPort(BancoTeste::porta());
-        admin.setDatabaseName(QStringLiteral("postgres"));
-        admin.setUserName(QStringLiteral("postgres"));
+        QSqlDatabase admin = BancoTeste::conexaoLocal(nomeConexao, QStringLiteral("postgres"), QStringLiteral("postgres"));
         if (!admin.open())
             throw std::runtime_error(admin.lastError().text().toStdString());
         QSqlQuery q(admin);

@@ -33,9 +33,10 @@ protected:
     void abreLogin(const Passo &passo)
     {
         // The login is the first modal; the steps scripted before this call follow it.
-        operador.passosModais.prepend([passo](QDialog &dialogo) {
+        operador.passosModais.prepend([this, passo](QDialog &dialogo) {
             auto *login = dynamic_cast<TF_ImpressaoEtiquetasLogin *>(&dialogo);
             EXPECT_NE(login, nullptr);
+            loginAberto = login;
             if (login) {
                 ativa(*login);
                 passo(*login);
@@ -45,26 +46,28 @@ protected:
         RegistraLoginImpressaoEtiquetas();
         RegistraTerminalImpressaoEtiquetas();
         Biblioteca::abreLogin(true);
-        EXPECT_EQ(F_ImpressaoEtiquetasLogin, nullptr) << "the login outlived its opening";
+        EXPECT_TRUE(loginAberto.isNull()) << "the login outlived its opening";
     }
 
     // The terminal's modal show, as the operator plays it: `passo` runs while it is open.
     void quandoTerminalAbrir(std::function<int(TF_ImpressaoEtiquetas &)> passo)
     {
-        operador.passosModais << [passo](QDialog &dialogo) {
+        operador.passosModais << [this, passo](QDialog &dialogo) {
             auto *terminal = dynamic_cast<TF_ImpressaoEtiquetas *>(&dialogo);
-            EXPECT_EQ(terminal, F_ImpressaoEtiquetasLogin->terminal());
+            EXPECT_EQ(terminal, loginAberto->terminal());
             return terminal ? passo(*terminal) : static_cast<int>(mrCancel);
         };
     }
 
     // Types the password into the password field and presses Enter.
-    static void entra(const QString &senha)
+    void entra(const QString &senha)
     {
-        ASSERT_EQ(QApplication::focusWidget(), F_ImpressaoEtiquetasLogin->Edit2);
+        ASSERT_EQ(QApplication::focusWidget(), loginAberto->Edit2);
         digita(senha);
         tecla(Qt::Key_Return);
     }
+
+    QPointer<TF_ImpressaoEtiquetasLogin> loginAberto; // the login while its opening runs
 
     bool terminalFoiMostrado() const { return operador.modaisExibidos.contains(QStringLiteral("F_ImpressaoEtiquetas")); }
 };
@@ -141,8 +144,8 @@ TEST_F(Login, SenhaEmMaiusculasEhVerificadaEmMinusculasEAbreOTerminal)
     QString senhaDigitada;
     quandoTerminalAbrir([&](TF_ImpressaoEtiquetas &terminal) {
         EXPECT_EQ(terminal.windowTitle(), QStringLiteral("Saída da Produção"));
-        EXPECT_EQ(terminal.parent(), F_ImpressaoEtiquetasLogin);
-        TF_ImpressaoEtiquetasLogin &login = *F_ImpressaoEtiquetasLogin;
+        EXPECT_EQ(terminal.parent(), loginAberto.data());
+        TF_ImpressaoEtiquetasLogin &login = *loginAberto;
         senhaDigitada = login.Edit2->text();
         EXPECT_TRUE(login.sessao.conectou);
         EXPECT_EQ(login.sessao.current_user, usuario());
@@ -300,7 +303,7 @@ TEST_F(Login, ComLocalDeProducaoGuardaOPrimeiroLocalDoUsuario)
     )").arg(usuario()));
     int local = 0;
     quandoTerminalAbrir([&](TF_ImpressaoEtiquetas &) {
-        local = F_ImpressaoEtiquetasLogin->sessao.ID_Local_Producao;
+        local = loginAberto->sessao.ID_Local_Producao;
         return static_cast<int>(mrCancel);
     });
     abreLogin([&](TF_ImpressaoEtiquetasLogin &) { entra(QStringLiteral("segredo")); });
@@ -334,7 +337,7 @@ TEST_F(Login, FalhaOuDesistenciaNaAberturaDoTerminalFechaTudo)
 TEST_F(Login, ALinhaEscolhidaAjustaOTerminal)
 {
     quandoTerminalAbrir([&](TF_ImpressaoEtiquetas &terminal) {
-        TF_ImpressaoEtiquetasLogin &login = *F_ImpressaoEtiquetasLogin;
+        TF_ImpressaoEtiquetasLogin &login = *loginAberto;
         login.DBLookupComboBox2->setCurrentIndex(1); // Miúdos B: stages, orders read by barcode
         EXPECT_FALSE(terminal.pnlProcesso->isHidden());
         EXPECT_FALSE(terminal.pnlProdutosProcessos->isHidden());

@@ -1,5 +1,7 @@
 #include "suporte/bancoteste.h"
 
+#include "platform/db/conexaoambiente.h"
+
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,12 +13,6 @@ namespace {
 
 std::unique_ptr<Database> principal;
 QString nomeBanco;
-
-QString ambiente(const char *variavel, const QString &padrao)
-{
-    const QString valor = qEnvironmentVariable(variavel);
-    return valor.isEmpty() ? padrao : valor;
-}
 
 void executaEm(QSqlDatabase &conexao, const QString &sql)
 {
@@ -34,11 +30,7 @@ void administra(const QString &sql, const QString &usuario = QStringLiteral("NOR
 {
     const QString nomeConexao = QStringLiteral("administracao");
     {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nomeConexao);
-        admin.setHostName(BancoTeste::diretorioSocket());
-        admin.setPort(BancoTeste::porta());
-        admin.setDatabaseName(QStringLiteral("postgres"));
-        admin.setUserName(usuario);
+        QSqlDatabase admin = BancoTeste::conexaoLocal(nomeConexao, QStringLiteral("postgres"), usuario);
         if (!admin.open())
             throw std::runtime_error(("development database not reachable (scripts/devdb start): " + admin.lastError().text()).toStdString());
         executaEm(admin, sql);
@@ -51,12 +43,12 @@ void administra(const QString &sql, const QString &usuario = QStringLiteral("NOR
 
 QString BancoTeste::diretorioSocket()
 {
-    return ambiente("SAIDA_PG_RAIZ", QStringLiteral("/tmp/saida-producao-pg")) + QStringLiteral("/sock");
+    return ConexaoAmbiente::diretorioSocket();
 }
 
 int BancoTeste::porta()
 {
-    return ambiente("SAIDA_PG_PORTA", QStringLiteral("55432")).toInt();
+    return ConexaoAmbiente::doAmbiente().porta;
 }
 
 QString BancoTeste::nome()
@@ -66,12 +58,13 @@ QString BancoTeste::nome()
 
 QSqlDatabase BancoTeste::novaConexao(const QString &nomeConexao, const QString &usuario)
 {
-    QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nomeConexao);
-    conexao.setHostName(diretorioSocket());
-    conexao.setPort(porta());
-    conexao.setDatabaseName(nomeBanco);
-    conexao.setUserName(usuario);
-    return conexao;
+    return conexaoLocal(nomeConexao, nomeBanco, usuario);
+}
+
+// The local socket trusts every user.
+QSqlDatabase BancoTeste::conexaoLocal(const QString &nomeConexao, const QString &banco, const QString &usuario)
+{
+    return ConexaoAmbiente::cria(nomeConexao, {diretorioSocket(), porta(), banco, usuario, QString()});
 }
 
 void BancoTeste::cria(bool adotar)

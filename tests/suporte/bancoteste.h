@@ -22,6 +22,8 @@ public:
     // Connection settings of the development cluster, from scripts/devdb.conf's variables.
     static QString diretorioSocket();
     static int porta();
+    // A connection (not opened) to a database of the development server over its local socket.
+    static QSqlDatabase conexaoLocal(const QString &nomeConexao, const QString &banco, const QString &usuario);
     // A new, configured (not yet open) connection to the test database over the local socket.
     static QSqlDatabase novaConexao(const QString &nomeConexao, const QString &usuario = QStringLiteral("NORTA"));
     // Runs administrative SQL (unprepared, so $$ bodies pass untouched) on the test database.

@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QLabel>
 #include <QPixmap>
+#include "platform/db/conexaoambiente.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QTextStream>
@@ -224,12 +226,7 @@ void inconsistenciasDeExemplo()
 // Opens the development database and prepares the session; false when it is not reachable.
 bool preparaBanco(Database &banco, QTextStream &saida)
 {
-    QSqlDatabase conexao = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QLatin1String(kConexao));
-    const QString raiz = ambiente("SAIDA_PG_RAIZ", QStringLiteral("/tmp/saida-producao-pg"));
-    conexao.setHostName(ambiente("SAIDA_PG_HOST", raiz + QStringLiteral("/sock")));
-    conexao.setPort(ambiente("SAIDA_PG_PORTA", QStringLiteral("55432")).toInt());
-    conexao.setDatabaseName(ambiente("SAIDA_PG_BANCO", QStringLiteral("erp")));
-    conexao.setUserName(ambiente("SAIDA_PG_USUARIO", QStringLiteral("NORTA")));
+    QSqlDatabase conexao = ConexaoAmbiente::cria(QLatin1String(kConexao), ConexaoAmbiente::doAmbiente());
     if (!conexao.open()) {
         saida << "sem banco de dados (" << conexao.lastError().text().trimmed() << "): telas com dados saem vazias\n";
         return false;

@@ -1,4 +1,5 @@
 #include "platform/devices/portaserial.h"
+#include "platform/devices/log.h"
 
 #include "platform/rtl/configuracao.h"
 
@@ -8,7 +9,6 @@
 
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcDispositivos, "saida.dispositivos", QtInfoMsg)
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "platform/ui/manipulador.h"
+#include "platform/ui/log.h"
 
 #include "platform/ui/abort.h"
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcUi, "saida.ui", QtInfoMsg)
 
 namespace {
 TratadorErro &tratadorInstalado()
@@ -43,6 +43,7 @@ void executaHandler(const std::function<void()> &handler) noexcept
         try {
             trataErro(QStringLiteral("Erro desconhecido"));
         } catch (...) {
+            qCCritical(lcUi) << "o tratador de erros falhou";
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "terminal/pesagem/leiturapeso.h"
+#include "terminal/log.h"
 
 #include "platform/rtl/conversoes.h"
 #include "platform/rtl/formatsettings.h"
@@ -53,6 +54,7 @@ bool TestaReal(const QString &texto)
         StrToFloat(texto);
         return true;
     } catch (const std::invalid_argument &) {
+        qCDebug(lcTerminal) << "não é um número:" << texto;
         return false;
     }
 }

@@ -1,0 +1,3 @@
+#include "login/log.h"
+
+Q_LOGGING_CATEGORY(lcLogin, "saida.login", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "peripherals/log.h"
+
+Q_LOGGING_CATEGORY(lcBalanca, "saida.balanca", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "platform/devices/log.h"
+
+Q_LOGGING_CATEGORY(lcDispositivos, "saida.dispositivos", QtInfoMsg)

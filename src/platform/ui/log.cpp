@@ -1,0 +1,3 @@
+#include "platform/ui/log.h"
+
+Q_LOGGING_CATEGORY(lcUi, "saida.ui", QtInfoMsg)

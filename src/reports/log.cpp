@@ -1,0 +1,3 @@
+#include "reports/log.h"
+
+Q_LOGGING_CATEGORY(lcRelatorios, "saida.relatorios", QtInfoMsg)

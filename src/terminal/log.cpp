@@ -1,0 +1,3 @@
+#include "terminal/log.h"
+
+Q_LOGGING_CATEGORY(lcTerminal, "saida.terminal", QtInfoMsg)
