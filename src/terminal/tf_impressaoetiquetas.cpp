@@ -16,7 +16,7 @@
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
 #include "terminal/pesagem/capturabalanca.h"
-#include "terminal/pesagem/leiturapeso.h"
+#include "peripherals/leiturapeso.h"
 #include "terminal/pesagem/pesagem.h"
 #include "terminal/produto/produtoterminal.h"
 #include "terminal/sessao/fabricaterminal.h"

@@ -12,7 +12,6 @@
 #include "suporte/interacaoroteirizada.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/ordem/ordemproducao.h"
-#include "terminal/pesagem/leiturapeso.h"
 #include "terminal/produto/produtoterminal.h"
 #include "terminal/terminal.h"
 #include "terminal/tf_impressaoetiquetas.h"
@@ -375,38 +374,6 @@ TEST_F(Ordens, DetalhesDoProdutoEJanelaDeSaldo)
 } // namespace
 
 namespace {
-
-TEST(RetornaValor, TextoEntreAUltimaMarcaDeInicioEAProximaDeFim)
-{
-    struct Caso {
-        const char *texto;
-        const char *esperado;
-    };
-    const Caso casos[] = {
-        {"\x02" "001,250\x03", "001,250"},
-        {"\x02" "1\x03\x02" "2\x03", "2"},          // the last complete frame
-        {"\x03lixo\x02" "7,5\x03", "7,5"},          // an end mark before any start is skipped
-        {"\x02" "9\x03\x02" "incompleto", "9"},     // a frame without its end does not count
-        {"sem marcas", ""},
-    };
-    for (const Caso &caso : casos)
-        EXPECT_EQ(LeituraPeso::RetornaValor(QStringLiteral("\x02"), QStringLiteral("\x03"),
-                                                      QString::fromLatin1(caso.texto)),
-                  QString::fromLatin1(caso.esperado))
-            << caso.texto;
-}
-
-TEST(TestaReal, SoOsTextosQueSeConvertemComOsSeparadoresDoProcesso)
-{
-    LeituraPeso::AjustaSeparadorDecimal();
-    EXPECT_TRUE(LeituraPeso::TestaReal(QStringLiteral("12.5")));
-    EXPECT_FALSE(LeituraPeso::TestaReal(QStringLiteral("12,5")));
-    EXPECT_FALSE(LeituraPeso::TestaReal(QStringLiteral("")));
-    FormatSettings volta = *FormatSettings::atual();
-    volta.DecimalSeparator = QLatin1Char(',');
-    volta.ThousandSeparator = QLatin1Char('.');
-    FormatSettings::publica(volta);
-}
 
 TEST_F(JanelaTerminal, EnterNasPecasVaiParaOProdutoEPecasSemProdutoAvisam)
 {

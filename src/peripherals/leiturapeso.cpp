@@ -1,5 +1,5 @@
-#include "terminal/pesagem/leiturapeso.h"
-#include "terminal/log.h"
+#include "peripherals/leiturapeso.h"
+#include "peripherals/log.h"
 
 #include "platform/rtl/conversoes.h"
 #include "platform/rtl/formatsettings.h"
@@ -54,7 +54,7 @@ bool TestaReal(const QString &texto)
         StrToFloat(texto);
         return true;
     } catch (const std::invalid_argument &) {
-        qCDebug(lcTerminal) << "não é um número:" << texto;
+        qCDebug(lcBalanca) << "não é um número:" << texto;
         return false;
     }
 }
