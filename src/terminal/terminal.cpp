@@ -10,6 +10,7 @@
 #include "terminal/pallet/pallet.h"
 #include "terminal/parada/controleparada.h"
 #include "terminal/pesagem/capturabalanca.h"
+#include "terminal/pesagem/leituraquadros.h"
 #include "terminal/pesagem/pesagem.h"
 #include "terminal/preetiqueta/preetiqueta.h"
 #include "terminal/produto/produtoterminal.h"
@@ -22,6 +23,7 @@ Terminal::Terminal(Sessao &sessao, VisaoTerminal &visao, QObject *dono)
       visao(visao),
       linha_(std::make_unique<ConfiguracaoLinha>(*this, visao)),
       balanca_(std::make_unique<CapturaBalanca>(*this, visao, dono)),
+      quadros_(std::make_unique<LeituraQuadros>(*this, visao)),
       leitores_(std::make_unique<Leitores>(*this, dono)),
       ordem_(std::make_unique<OrdemProducao>(*this, visao)),
       progresso_(std::make_unique<ProgressoProducao>(*this, visao)),

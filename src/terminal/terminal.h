@@ -13,6 +13,7 @@ class CapturaBalanca;
 class ConfiguracaoLinha;
 class ControleParada;
 class Leitores;
+class LeituraQuadros;
 class Lotes;
 class OrdemProducao;
 class Pallet;
@@ -44,6 +45,7 @@ public:
 
     ConfiguracaoLinha &linha() { return *linha_; }
     CapturaBalanca &balanca() { return *balanca_; }
+    LeituraQuadros &quadros() { return *quadros_; }
     Leitores &leitores() { return *leitores_; }
     OrdemProducao &ordem() { return *ordem_; }
     ProgressoProducao &progresso() { return *progresso_; }
@@ -69,6 +71,7 @@ private:
     VisaoLinha &visao; // what the opening itself shows
     std::unique_ptr<ConfiguracaoLinha> linha_;
     std::unique_ptr<CapturaBalanca> balanca_;
+    std::unique_ptr<LeituraQuadros> quadros_;
     std::unique_ptr<Leitores> leitores_;
     std::unique_ptr<OrdemProducao> ordem_;
     std::unique_ptr<ProgressoProducao> progresso_;

@@ -15,7 +15,11 @@
 #include "terminal/ordem/barraprogressoproduto.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
+#include "platform/devices/clientesocket.h"
+#include "platform/devices/pacotedados.h"
+#include "platform/devices/portaserial.h"
 #include "terminal/pesagem/capturabalanca.h"
+#include "terminal/pesagem/leituraquadros.h"
 #include "peripherals/leiturapeso.h"
 #include "terminal/pesagem/pesagem.h"
 #include "terminal/produto/produtoterminal.h"
@@ -35,6 +39,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(Sessao &sessao, QWidget *parent) : TF_Single_Form5(parent), sessao(sessao)
@@ -103,6 +108,28 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     conecta(DBLookupComboBox2, &ComboConsulta::CloseUp, this, [&t] { t.linha().DBLookupComboBox2CloseUp(); });
     conecta(cmbProcessoDetalhe, &ComboConsulta::CloseUp, this, [&t] { t.linha().cmbProcessoDetalheCloseUp(); });
     ligaEventosOrdem();
+    ligaEventosBalanca();
+}
+
+// Frames, the lamp's timer, the scale-file switch and timer, the scale chosen.
+void TF_ImpressaoEtiquetas::ligaEventosBalanca()
+{
+    Terminal &t = *operacoes;
+    CapturaBalanca &balanca = t.balanca();
+    conecta(balanca.ComDataPacketBalanca, &PacoteDados::Packet, this,
+            [&t](const QString &pacote) { t.quadros().ComDataPacketBalancaPacket(pacote); });
+    conecta(balanca.ssClientBalanca, &ClienteSocket::dadosRecebidos, this,
+            [&t](const QByteArray &dados) { t.quadros().ssClientBalancaRead(dados); });
+    // A timer's signal carries a private tag that only a generic lambda can take.
+    conecta(Timer1, &QTimer::timeout, this, [&t](auto &&...) { t.balanca().Timer1Timer(); });
+    conecta(Timer2, &QTimer::timeout, this, [&t](auto &&...) { t.quadros().Timer2Timer(); });
+    conecta(b_Liga, &QToolButton::toggled, this, [&t](bool ligado) {
+        if (ligado)
+            t.quadros().Liga();
+        else
+            t.quadros().Desliga();
+    });
+    conecta(cmbBalanca, &ComboConsulta::CloseUp, this, [&t] { t.balanca().cmbBalancaClick(); });
 }
 
 void TF_ImpressaoEtiquetas::ligaEventosOrdem()

@@ -140,9 +140,21 @@ protected:
     void marcaPesagemAutomatica(bool marcada) override;
     void ocultaCarregarGRF() override;
     void ajustaPaineisDaLinha(bool etapas, bool leituraEtiquetaOP) override;
-    // VisaoBalanca
+    // VisaoBalanca, VisaoLeitura
     void escolheBalanca(const QVariant &idItem) override;
+    void exibeSelecaoBalanca(bool visivel, bool habilitada) override;
     void exibeLiga(bool visivel) override;
+    void acendeStatusBalanca(bool aceso) override;
+    void aguardaPesagem() override;
+    void zeraPesagem() override;
+    void mostraPesos(double bruto, double liquido, bool formatoLider) override;
+    void ligaConfirmacao() override;
+    bool pesagemAutomaticaMarcada() const override;
+    bool produtoEscolhido() const override;
+    void clicaConfirma() override;
+    void ligaChaveBalanca(bool ligada) override;
+    void ligaTemporizadorArquivo(bool ligado) override;
+    double taraMostrada() const override;
     // VisaoOrdem, VisaoProgresso, VisaoProduto
     QString textoProduto() const override;
     void defineTextoProduto(const QString &codigo) override;
@@ -165,6 +177,8 @@ protected:
     void abreSaldoProducao() override;
     // VisaoPesagem
     void liberaEntrada(bool pecas, bool produtoPorCodigoBarras) override;
+    void abreEntradaProducao(bool pecas, bool produtoPorCodigoBarras) override;
+    bool producaoHabilitada() const override;
     void travaEntrada(bool mantemConfirmacao) override;
     bool multiplasEtiquetasMarcada() const override;
     QDate dataImpressao() const override;
@@ -194,6 +208,7 @@ private:
     void ligaConsultas();
     void ligaEventos();
     void ligaEventosOrdem();
+    void ligaEventosBalanca();
     void travaEntradaProduto();
     void acendeLampadaConfirma(bool acesa);
 

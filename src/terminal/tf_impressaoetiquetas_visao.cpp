@@ -15,7 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 using namespace ComponentesTerminal;
 
@@ -393,4 +396,104 @@ void TF_ImpressaoEtiquetas::travaEntradaProduto()
 void TF_ImpressaoEtiquetas::acendeLampadaConfirma(bool acesa)
 {
     acendeLampada(*LedConfirma, acesa);
+}
+
+void TF_ImpressaoEtiquetas::exibeSelecaoBalanca(bool visivel, bool habilitada)
+{
+    cmbBalanca->setVisible(visivel);
+    lblBalanca->setVisible(visivel);
+    cmbBalanca->setEnabled(habilitada);
+    pintaFundo(*cmbBalanca, habilitada ? QColor(Qt::white) : kCorBotao);
+}
+
+void TF_ImpressaoEtiquetas::acendeStatusBalanca(bool aceso)
+{
+    acendeLampada(*StatusBalanca, aceso);
+}
+
+void TF_ImpressaoEtiquetas::aguardaPesagem()
+{
+    ligaConfirmacao();
+    lblPesoBruto->setText(QStringLiteral("Aguardando pesagem..."));
+    lblPesoLiq->setText(kPesoZero);
+}
+
+void TF_ImpressaoEtiquetas::zeraPesagem()
+{
+    lblPesoBruto->setText(QStringLiteral("0.00"));
+    desligaConfirmacao();
+}
+
+// "###0.000", or "#000.000" (three whole digits at least) for the Lider layout; the point is the
+// decimal separator while the terminal reads scales.
+void TF_ImpressaoEtiquetas::mostraPesos(double bruto, double liquido, bool formatoLider)
+{
+    auto texto = [formatoLider](double peso) {
+        const QString numero = QString::number(std::abs(peso), 'f', 3);
+        const QString inteiro = formatoLider ? numero.rightJustified(7, QLatin1Char('0')) : numero;
+        return peso < 0 ? QLatin1Char('-') + inteiro : inteiro;
+    };
+    lblPesoBruto->setText(texto(bruto));
+    lblPesoLiq->setText(texto(liquido));
+}
+
+void TF_ImpressaoEtiquetas::ligaConfirmacao()
+{
+    BitBtn3->setEnabled(true);
+    acendeLampadaConfirma(true);
+}
+
+bool TF_ImpressaoEtiquetas::pesagemAutomaticaMarcada() const
+{
+    return CheckBox2->isChecked();
+}
+
+bool TF_ImpressaoEtiquetas::produtoEscolhido() const
+{
+    return !Label5->text().isEmpty() && Label5->text() != QLatin1String("-");
+}
+
+void TF_ImpressaoEtiquetas::clicaConfirma()
+{
+    BitBtn3->click();
+}
+
+void TF_ImpressaoEtiquetas::ligaChaveBalanca(bool ligada)
+{
+    b_Liga->setEnabled(true);
+    b_Liga->setChecked(ligada);
+}
+
+void TF_ImpressaoEtiquetas::ligaTemporizadorArquivo(bool ligado)
+{
+    if (ligado)
+        Timer2->start();
+    else
+        Timer2->stop();
+}
+
+double TF_ImpressaoEtiquetas::taraMostrada() const
+{
+    return lblTara->text().toDouble();
+}
+
+void TF_ImpressaoEtiquetas::abreEntradaProducao(bool pecas, bool produtoPorCodigoBarras)
+{
+    Edit2->setEnabled(true);
+    pintaFundo(*Edit2, produtoPorCodigoBarras ? kCorBotao : QColor(Qt::white));
+    SpeedButton1->setEnabled(true);
+    AdrockSpinEdit1->setEnabled(pecas);
+    pintaFundo(*AdrockSpinEdit1, pecas ? QColor(Qt::white) : kCorBotao);
+    BitBtn3->setEnabled(true);
+    habilitaReimpressoes();
+    if (Edit2->isVisible())
+        Edit2->setFocus();
+    B_Producao->setEnabled(false);
+    edtEtiqueta->setEnabled(true);
+    pintaFundo(*edtEtiqueta, Qt::white);
+}
+
+bool TF_ImpressaoEtiquetas::producaoHabilitada() const
+{
+    return B_Producao->isEnabled();
 }

@@ -6,12 +6,14 @@
 #include "terminal/ordem/visaoordem.h"
 #include "terminal/ordem/visaoprogresso.h"
 #include "terminal/pesagem/visaobalanca.h"
+#include "terminal/pesagem/visaoleitura.h"
 #include "terminal/pesagem/visaopesagem.h"
 #include "terminal/produto/visaoproduto.h"
 #include "terminal/tara/visaotara.h"
 
 class VisaoTerminal : public VisaoLinha,
                       public VisaoBalanca,
+                      public VisaoLeitura,
                       public VisaoOrdem,
                       public VisaoProgresso,
                       public VisaoProduto,

@@ -1,6 +1,8 @@
 #pragma once
 // The weighing in progress: whether scale weights count, the readings, the weight to record, the
 // multiple-labels run and the last key.
+#include "peripherals/leiturabalanca.h"
+
 #include <QDate>
 #include <QString>
 
@@ -18,13 +20,12 @@ struct EstadoPesagem {
     bool AbortaProcesso = false;
     int teclaPressionada = 0; // the Qt key code of the last key
 
-    bool Nova_Pesagem = false;
+    // Nova_Pesagem, the last readings and their counters, kept between scale frames.
+    MemoriaLeitura leituras;
     double Peso_Gravar = 0;
     double p_quantidade = 0;
     QDate p_data;
     QString clausula_in;
-    int habilita_botao = 0;
-    double nPeso1 = 0, nPeso2 = 0, nPeso3 = 0;
 
     // What the terminal starts each showing with.
     void reinicia();

@@ -31,6 +31,7 @@ void Lotes::aplicaLote(double parametroLote, double validaQtdePeca, bool validaP
 }
 
 // Filled by lot selection.
+void Lotes::BuscaLote() {}
 void Lotes::ConfiguraPainelLoteAbate() {}
 void Lotes::CarregaLotesAbateOrdem(double) {}
 void Lotes::RecuperaUltimosLotesAbate() {}

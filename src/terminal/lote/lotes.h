@@ -13,6 +13,8 @@ public:
 
     EstadoLote estado;
 
+    // The lot of the production that starts.
+    void BuscaLote();
     void ConfiguraPainelLoteAbate();
     void CarregaLotesAbateOrdem(double idTabelaPcp);
     void RecuperaUltimosLotesAbate();

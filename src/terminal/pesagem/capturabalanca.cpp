@@ -8,13 +8,16 @@
 #include "platform/devices/portaserial.h"
 #include "platform/ui/interacao.h"
 #include "terminal/leitores/leitores.h"
+#include "terminal/log.h"
 #include "terminal/pesagem/visaobalanca.h"
+#include "terminal/produto/produtoterminal.h"
 #include "terminal/sessao/sessao.h"
 #include "terminal/terminal.h"
 
 namespace {
 
-// The station's scale items, the default first. INDICE numbers the station's distinct ports.
+// The station's scale items, the default first. INDICE numbers the station's distinct ports
+// (a port, or a network address), serial ports first.
 const char *const SQL_BALANCA = R"(SELECT /*PRG# 4902*/ PB.DESCRICAO_BALANCA, PB.ID_BALANCA, PB.ID_PARAMETRO_BALANCA_ITEM, PB.PORTA,
        PB.ID_PARAMETRO_BALANCA, DENSE_RANK() OVER (ORDER BY PB.PORTA, PB.IP_PORTA, PB.IP) - 1 INDICE,
        PB.PADRAO, P.CODIGO_EMPRESA, B.NOME_MODELO_BALANCA
@@ -24,6 +27,19 @@ const char *const SQL_BALANCA = R"(SELECT /*PRG# 4902*/ PB.DESCRICAO_BALANCA, PB
  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND P.ESTACAO = :NOME_ESTACAO
  ORDER BY PB.PADRAO DESC)";
+
+// One row per distinct port of the station, in the order of INDICE above.
+const char *const SQL_LISTA_BALANCA = R"(SELECT /*PRG# 4902*/ ROW_NUMBER() OVER (ORDER BY PB.PORTA) - 1 INDICE, PB.PORTA,
+       MIN(PB.ID_PARAMETRO_BALANCA_ITEM) ID_PARAMETRO_BALANCA_ITEM
+  FROM NORTA_PCP.PARAMETRO_BALANCA_ITEM PB
+  JOIN NORTA_PCP.PARAMETRO_BALANCA P ON PB.ID_PARAMETRO_BALANCA = P.ID_PARAMETRO_BALANCA
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND P.ESTACAO = :NOME_ESTACAO
+ GROUP BY PB.PORTA
+ ORDER BY PB.PORTA)";
+
+// A dropped network scale is tried again every six lamp ticks (three seconds).
+constexpr int kTiquesEntreReconexoes = 6;
 
 template <typename Componente>
 Componente *cria(const char *nome, QObject *dono)
@@ -44,12 +60,20 @@ CapturaBalanca::CapturaBalanca(Terminal &terminal, VisaoBalanca &visao, QObject 
     : objBalanca(std::make_unique<TBalanca>()), t(terminal), visao(visao)
 {
     qryBalanca.setSQL(QString::fromUtf8(SQL_BALANCA));
+    Q_ListaBalanca.setSQL(QString::fromUtf8(SQL_LISTA_BALANCA));
     ComPortBalanca = cria<PortaSerial>("ComPortBalanca", dono);
     ComDataPacketBalanca = cria<PacoteDados>("ComDataPacketBalanca", dono);
+    ComDataPacketBalanca->IncludeStrings = true; // the readers look for the start and end characters
     ssClientBalanca = cria<ClienteSocket>("ssClientBalanca", dono);
 }
 
 CapturaBalanca::~CapturaBalanca() = default;
+
+void CapturaBalanca::carregaParametrosDoItem()
+{
+    parametroPeriferico = CarregaParametrizacaoPeriferico(
+        int(t.sessao.empresaDaLinha()), NomeEstacao(), qryBalanca.FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).AsInteger());
+}
 
 void CapturaBalanca::carregaBalancas()
 {
@@ -62,10 +86,9 @@ void CapturaBalanca::carregaBalancas()
         MessageBoxAtencao(QStringLiteral("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."));
     visao.habilitaProducao(!qryBalanca.IsEmpty());
     qryBalanca.First();
-    const QVariant item = qryBalanca.FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).Value();
-    visao.escolheBalanca(item);
+    visao.escolheBalanca(qryBalanca.FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).Value());
     ExibeSelecaoBalanca();
-    parametroPeriferico = CarregaParametrizacaoPeriferico(int(empresa), NomeEstacao(), item.toInt());
+    carregaParametrosDoItem();
     ComDataPacketBalanca->StartString = caractere(parametroPeriferico.CaracterInicio);
     ComDataPacketBalanca->StopString = caractere(parametroPeriferico.CaracterFim);
     if (parametroPeriferico.TerminalSemPortaSerial) {
@@ -79,9 +102,153 @@ void CapturaBalanca::carregaBalancas()
     MontaListaBalancas();
 }
 
+void CapturaBalanca::MontaListaBalancas()
+{
+    if (listaMontada)
+        return;
+    listaMontada = true;
+    Q_ListaBalanca.Close();
+    Q_ListaBalanca.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(int(t.sessao.empresaDaLinha()));
+    Q_ListaBalanca.ParamByName(QStringLiteral("NOME_ESTACAO")).setAsString(NomeEstacao());
+    Q_ListaBalanca.Open();
+    QObject *dono = ComPortBalanca->parent();
+    for (Q_ListaBalanca.First(); !Q_ListaBalanca.Eof(); Q_ListaBalanca.Next()) {
+        // The record left behind is the last row's, until the next reload.
+        parametroPeriferico = CarregaParametrizacaoPeriferico(
+            int(t.sessao.empresaDaLinha()), NomeEstacao(),
+            Q_ListaBalanca.FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).AsInteger());
+        if (parametroPeriferico.balancaComunicacao == QLatin1String("S"))
+            FListaDeBalanca << new PortaSerial(dono);
+        else if (parametroPeriferico.balancaComunicacao == QLatin1String("I"))
+            FListaDeBalanca << new ClienteSocket(dono);
+    }
+}
+
+PortaSerial *CapturaBalanca::PortaBalancaPorIndice(int indice) const
+{
+    return qobject_cast<PortaSerial *>(FListaDeBalanca.value(indice));
+}
+
+void CapturaBalanca::ExibeSelecaoBalanca()
+{
+    visao.exibeSelecaoBalanca(!parametroPeriferico.TerminalSemPortaSerial, qryBalanca.RecordCount() != 1);
+}
+
+void CapturaBalanca::ConfiguraObjBalanca()
+{
+    const TParametrizacaoPeriferico &p = parametroPeriferico;
+    TBalanca &b = *objBalanca;
+    b.setPosicaoCaracterEstabilizacao(p.PosicoesInicioEstab);
+    b.setCaracterPesoEstavel(p.CaracterEstab);
+    b.setPosicaoInicioPeso(p.PosicoesInicioPeso);
+    b.setTamanhoPeso(p.TamanhoString);
+    b.setCasasDecimaisPeso(p.NumeroDecimais);
+    b.setUtilizaEstabilizacaoBalanca(p.UtilizaEstabilizacaoBalanca);
+    b.setQuantidadeVerificacoesPeso(p.QuantidadeVerificacaoPeso);
+    b.setUtilizaProtocoloPrt1(p.protocoloBalancaPrix == 1);
+    b.setTamanhoBuffer(p.TamanhoBuffer);
+    b.setCaracterInicioString(p.CaracterInicio);
+}
+
+// `p` is a copy: what the connection learns (the item, a detected port) stays out of the terminal's record.
+void CapturaBalanca::ConectaBalanca(TParametrizacaoPeriferico p)
+{
+    if (p.balancaComunicacao == QLatin1String("S")) {
+        FecharPorta(ssClientBalanca);
+        PortaSerial *porta = PortaBalancaPorIndice(qryBalanca.FieldByName(QStringLiteral("INDICE")).AsInteger());
+        if (!porta) {
+            qCWarning(lcTerminal) << "nenhuma porta serial na posição da balança escolhida";
+            return;
+        }
+        ComPortBalanca = porta;
+        ComDataPacketBalanca->setComPort(porta);
+        ComDataPacketBalanca->StartString = caractere(p.CaracterInicio);
+        ComDataPacketBalanca->StopString = caractere(p.CaracterFim);
+        if (porta->Connected())
+            porta->Close();
+        AbrirPortaBalanca(porta, p);
+        p.id_parametro_balanca_item = qryBalanca.FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).Value();
+        DetectarPortaBalanca(p, *porta);
+    } else if (p.balancaComunicacao == QLatin1String("I") && !ssClientBalanca->Active()) {
+        FecharPorta(ComPortBalanca);
+        AbrirPortaBalanca(ssClientBalanca, p);
+        ConexaoBalancaAtiva(*ssClientBalanca);
+    }
+}
+
+void CapturaBalanca::iniciaCaptura()
+{
+    MontaListaBalancas();
+    ComDataPacketBalanca->setComPort(nullptr);
+    carregaParametrosDoItem();
+    if (!parametroPeriferico.TerminalSemPortaSerial) {
+        if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
+            ConfiguraObjBalanca();
+        ConectaBalanca(parametroPeriferico);
+        t.leitores().AbreLeitorSerial();
+    }
+    t.dadosPesagem.leituras.Nova_Pesagem = true;
+    t.dadosPesagem.pesagemAtiva = true;
+}
+
+void CapturaBalanca::cmbBalancaClick()
+{
+    ComDataPacketBalanca->setComPort(nullptr);
+    carregaParametrosDoItem();
+    if (parametroPeriferico.TerminalSemPortaSerial)
+        return;
+    if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
+        ConfiguraObjBalanca();
+    ConectaBalanca(parametroPeriferico);
+    const bool aguardaLeitura = parametroPeriferico.protocoloBalancaPrix == 1 && !visao.pesoPadraoMarcado()
+        && !visao.textoProduto().isEmpty();
+    if (aguardaLeitura)
+        visao.aguardaPesagem();
+    else
+        visao.zeraPesagem();
+    t.entradaProduto().ConfiguraPesoPadrao();
+}
+
+void CapturaBalanca::Timer1Timer()
+{
+    const bool serial = ComPortBalanca && ComPortBalanca->Connected() && ComDataPacketBalanca;
+    visao.acendeStatusBalanca(serial || ssClientBalanca->Active());
+    reconectaRede();
+}
+
+// A network scale that dropped (switched off, cable pulled) is connected again while weighing,
+// quietly: the lamp tells the operator, and nothing waits.
+void CapturaBalanca::reconectaRede()
+{
+    const bool rede = parametroPeriferico.balancaComunicacao == QLatin1String("I") && !parametroPeriferico.TerminalSemPortaSerial;
+    if (!rede || !t.dadosPesagem.pesagemAtiva || ssClientBalanca->Socket().state() != QAbstractSocket::UnconnectedState) {
+        tiquesSemRede = 0;
+        return;
+    }
+    if (++tiquesSemRede < kTiquesEntreReconexoes)
+        return;
+    tiquesSemRede = 0;
+    qCInfo(lcTerminal) << "balança de rede" << parametroPeriferico.balancaIP << "desconectada: conectando de novo";
+    ssClientBalanca->Host = parametroPeriferico.balancaIP;
+    ssClientBalanca->Port = parametroPeriferico.balancaIpPorta;
+    ssClientBalanca->Open();
+}
+
+void CapturaBalanca::solicitaLeitura()
+{
+    t.dadosPesagem.leituras.Nova_Pesagem = true;
+    if (PortaSerial *porta = ComDataPacketBalanca->ComPort(); porta && porta->Connected())
+        porta->Write(QByteArray(1, char(parametroPeriferico.ComandoLeituraPrix)));
+}
+
+QString CapturaBalanca::modeloBalanca()
+{
+    return qryBalanca.FieldByName(QStringLiteral("NOME_MODELO_BALANCA")).AsString().trimmed().toUpper();
+}
+
 void CapturaBalanca::limpaBuffersBalanca()
 {
-    if (ComPortBalanca->Connected())
+    if (ComPortBalanca && ComPortBalanca->Connected())
         ComPortBalanca->ClearBuffer(true, true);
 }
 
@@ -99,11 +266,9 @@ void CapturaBalanca::liberaConexoes()
     for (QObject *conexao : std::as_const(FListaDeBalanca)) {
         if (auto *porta = qobject_cast<PortaSerial *>(conexao); porta && porta->Connected())
             porta->Close();
+        if (conexao == ComPortBalanca)
+            ComPortBalanca = nullptr;
         delete conexao;
     }
     FListaDeBalanca.clear();
 }
-
-// Filled by scale capture.
-void CapturaBalanca::ExibeSelecaoBalanca() {}
-void CapturaBalanca::MontaListaBalancas() {}

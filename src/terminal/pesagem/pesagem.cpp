@@ -4,6 +4,9 @@
 #include "platform/ui/abort.h"
 #include "platform/ui/interacao.h"
 #include "terminal/linha/configuracaolinha.h"
+#include "terminal/lote/lotes.h"
+#include "terminal/ordem/progressoproducao.h"
+#include "terminal/preetiqueta/preetiqueta.h"
 #include "terminal/pesagem/capturabalanca.h"
 #include "terminal/pesagem/visaopesagem.h"
 #include "terminal/sessao/sessao.h"
@@ -14,10 +17,7 @@ Pesagem::Pesagem(Terminal &terminal, VisaoPesagem &visao) : t(terminal), visao(v
 void Pesagem::Habilita_Desabilita_Botoes(bool situacao)
 {
     if (situacao) {
-        const bool informaPecas = t.sessao.linha(QStringLiteral("INFORMAR_QTDE_PECAS")).AsFloat() == 1;
-        const bool porCodigoBarras = t.sessao.linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).AsFloat() == 0
-            && t.sessao.linha(QStringLiteral("IDENTIFICA_PRODUTO_PRODUZIR")).AsString() == QLatin1String("B");
-        visao.liberaEntrada(informaPecas && !t.produto.vProdutoExigeLeituraEtiqueta, porCodigoBarras);
+        visao.liberaEntrada(informaPecas(), porCodigoBarras());
         t.linha().ajustaEstornos();
         t.dadosPesagem.AbortaProcesso = false;
         return;
@@ -27,8 +27,50 @@ void Pesagem::Habilita_Desabilita_Botoes(bool situacao)
     t.dadosPesagem.AbortaProcesso = true;
 }
 
-// Production mode and the weighing cycle come with the weighing operation.
-void Pesagem::B_ProducaoClick() {}
+// The product is read by a barcode reader rather than typed.
+bool Pesagem::porCodigoBarras()
+{
+    return t.sessao.linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).AsFloat() == 0
+        && t.sessao.linha(QStringLiteral("IDENTIFICA_PRODUTO_PRODUZIR")).AsString() == QLatin1String("B");
+}
+
+// The line asks for the pieces, unless the product's internal labels count them.
+bool Pesagem::informaPecas()
+{
+    return t.sessao.linha(QStringLiteral("INFORMAR_QTDE_PECAS")).AsFloat() == 1 && !t.produto.vProdutoExigeLeituraEtiqueta;
+}
+
+void Pesagem::B_ProducaoClick()
+{
+    if (!visao.producaoHabilitada())
+        return;
+    if (!visao.pesagemAutomaticaMarcada())
+        visao.ligaChaveBalanca(true);
+    t.modo.iniciaProducao();
+    t.produto.codigo_produto_new.clear();
+    t.produto.id_item_tabela_pcp_new.clear();
+    t.lotes().BuscaLote();
+    t.balanca().iniciaCaptura();
+    static const QStringList origensQuePesam{QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("E"), QStringLiteral("M"),
+                                             QStringLiteral("I")};
+    if (origensQuePesam.contains(t.sessao.v_origem)) {
+        visao.abreEntradaProducao(informaPecas(), porCodigoBarras());
+        t.linha().ajustaEstornos();
+    }
+    if (t.sessao.possuiEtapas())
+        t.progresso().atualizaGradeProdutos();
+    if (t.balanca().parametroPeriferico.protocoloBalancaPrix == 1 && !visao.pesoPadraoMarcado() && !visao.textoProduto().isEmpty())
+        visao.aguardaPesagem();
+    t.preEtiqueta().HabilitaLeituraPreEtiqueta();
+}
+
+// The request/reply scale's read command; the rest of the confirmation comes with the print cycle.
+void Pesagem::BitBtn31Click(bool doPacote)
+{
+    const bool pedeLeitura = t.balanca().parametroPeriferico.protocoloBalancaPrix == 1 && !visao.pesoPadraoMarcado() && !doPacote;
+    if (pedeLeitura)
+        t.balanca().solicitaLeitura();
+}
 
 void Pesagem::CheckBox1Click()
 {

@@ -11,7 +11,10 @@ public:
     // Unlocks (true) or locks (false) the operator's input for a weighing.
     void Habilita_Desabilita_Botoes(bool situacao);
 
+    // F1: production mode, the scale connected and weighing armed, the product entry open.
     void B_ProducaoClick();
+    // The confirmation of a weighing; `doPacote` when a request/reply scale's answer confirms.
+    void BitBtn31Click(bool doPacote);
     void CheckBox1Click();
     // Changing the print date stops the weighing; leaving it checks it against the server's day.
     void AdrockDateTimeEdit1PropertiesChange();
@@ -20,6 +23,9 @@ public:
     void retomaPesagem();
 
 private:
+    bool porCodigoBarras();
+    bool informaPecas();
+
     Terminal &t;
     VisaoPesagem &visao;
 };

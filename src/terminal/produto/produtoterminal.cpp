@@ -106,6 +106,7 @@ void ProdutoTerminal::AdrockSpinEdit1Change()
 void ProdutoTerminal::Edit2Enter() {}
 void ProdutoTerminal::Edit2Exit() {}
 void ProdutoTerminal::ConfiguraDataImpressao() {}
+void ProdutoTerminal::ConfiguraPesoPadrao() {}
 bool ProdutoTerminal::LeEtiquetasInternas(bool)
 {
     return false;

@@ -20,6 +20,8 @@ public:
     void Edit2Enter();
     void Edit2Exit();
     void ConfiguraDataImpressao();
+    // The standard weight and print options for the product entered.
+    void ConfiguraPesoPadrao();
     bool LeEtiquetasInternas(bool solicitar);
 
     void btnProdutoClick();
