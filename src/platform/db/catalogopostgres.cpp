@@ -97,3 +97,17 @@ QStringList CatalogoPostgres::tiposParametros(QSqlDatabase &conexao, const QStri
         parametros.insert(chave, tiposLidos);
     return tiposLidos;
 }
+
+QString CatalogoPostgres::tipoColuna(QSqlDatabase &conexao, const QString &esquema, const QString &tabela, const QString &coluna)
+{
+    QMutexLocker trancado(&trava);
+    QSqlQuery q(conexao);
+    q.prepare(QStringLiteral("SELECT format_type(atttypid, NULL) FROM pg_catalog.pg_attribute "
+                             "WHERE attrelid = to_regclass(quote_ident(?) || '.' || quote_ident(?)) AND attname = ? AND NOT attisdropped"));
+    q.addBindValue(esquema.toLower());
+    q.addBindValue(tabela.toLower());
+    q.addBindValue(coluna.toLower());
+    if (!q.exec())
+        throw ErroBanco::de(q.lastError());
+    return q.next() ? q.value(0).toString() : QString();
+}

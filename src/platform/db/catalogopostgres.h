@@ -18,6 +18,8 @@ public:
     char tipoRotina(QSqlDatabase &conexao, const QString &esquema, const QString &nome);
     // Types of the parameters of the one routine of that name, all of them input parameters;
     // empty when there are several, or output parameters, or none.
+    // Type of a table's column as the server writes it; empty when there is no such column.
+    QString tipoColuna(QSqlDatabase &conexao, const QString &esquema, const QString &tabela, const QString &coluna);
     QStringList tiposParametros(QSqlDatabase &conexao, const QString &esquema, const QString &nome);
 
 private:

@@ -153,15 +153,30 @@ void DialetoPostgres::preparaCaracteresNumericos(QSqlDatabase &conexao) const
         throw ErroBanco::de(q.lastError());
 }
 
-bool DialetoPostgres::emTransacao(QSqlDatabase &conexao) const
+namespace {
+
+PGconn *conexaoLibpq(QSqlDatabase &conexao)
 {
     const QVariant alca = conexao.driver()->handle();
     // Qt registers libpq's handle under the struct's own name.
     if (!alca.isValid() || (qstrcmp(alca.typeName(), "pg_conn*") != 0 && qstrcmp(alca.typeName(), "PGconn*") != 0))
         throw ErroBanco(QStringLiteral("O driver não expõe a conexão do servidor"));
-    PGconn *pg = *static_cast<PGconn *const *>(alca.data());
-    const PGTransactionStatusType estado = PQtransactionStatus(pg);
+    return *static_cast<PGconn *const *>(alca.data());
+}
+
+} // namespace
+
+bool DialetoPostgres::emTransacao(QSqlDatabase &conexao) const
+{
+    const PGTransactionStatusType estado = PQtransactionStatus(conexaoLibpq(conexao));
     return estado == PQTRANS_INTRANS || estado == PQTRANS_INERROR;
+}
+
+// libpq marks the connection bad once a command found the server gone; asking costs no round trip.
+bool DialetoPostgres::conexaoPerdida(QSqlDatabase &conexao) const
+{
+    PGconn *pg = conexaoLibpq(conexao);
+    return pg && PQstatus(pg) == CONNECTION_BAD;
 }
 
 QString DialetoPostgres::nomeColuna(const QString &nome) const

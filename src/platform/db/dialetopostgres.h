@@ -16,6 +16,7 @@ public:
     QVariant valorBind(TipoParametro tipo, const QVariant &valor) const override;
     void preparaSessao(QSqlDatabase &conexao) const override;
     bool emTransacao(QSqlDatabase &conexao) const override;
+    bool conexaoPerdida(QSqlDatabase &conexao) const override;
     void habilitaPapel(QSqlDatabase &conexao, const QString &papel, const QString &senha) override;
     bool precisaSavepoint() const override { return true; }
     QString nomeColuna(const QString &nome) const override;

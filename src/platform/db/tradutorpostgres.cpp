@@ -192,6 +192,8 @@ void TradutorPostgres::traduzToken(qsizetype i)
     case TipoToken::Palavra:
     case TipoToken::IdentificadorCitado: {
         const qsizetype antes = anteriorSignificativo(i);
+        if (t.tipo == TipoToken::IdentificadorCitado)
+            anotaNomeCitado(i);
         if (antes < 0 || !tokens[antes].eSimbolo(QLatin1StringView(".")))
             traduzNomeComposto(i);
         break;
@@ -541,4 +543,17 @@ void TradutorPostgres::limitaPorRownum(qsizetype i)
     if (depoisDe == nivel.last() && tokens[depoisDe].eSimbolo(QLatin1StringView(";")) && nivel.size() > 1)
         depoisDe = nivel[nivel.size() - 2];
     tokens[depoisDe].texto += QStringLiteral(" LIMIT %1").arg(limite);
+}
+
+// A quoted name all in lower case keeps that case as a result column's name, where the unquoted
+// names the server folds to lower case are reported in upper case.
+void TradutorPostgres::anotaNomeCitado(qsizetype i)
+{
+    const QString dentro = tokens[i].texto.mid(1, tokens[i].texto.size() - 2);
+    const qsizetype antes = anteriorSignificativo(i);
+    const qsizetype depois = proximoSignificativo(i);
+    const bool parteDeNomeComposto = (antes >= 0 && tokens[antes].eSimbolo(QLatin1StringView(".")))
+        || (depois >= 0 && tokens[depois].eSimbolo(QLatin1StringView(".")));
+    if (!parteDeNomeComposto && dentro == dentro.toLower() && dentro != dentro.toUpper() && !resultado.nomesCitados.contains(dentro))
+        resultado.nomesCitados.append(dentro);
 }

@@ -27,6 +27,7 @@ private:
     QList<QPair<qsizetype, qsizetype>> argumentos(qsizetype abertura) const;
     QString textoDe(qsizetype de, qsizetype ate) const;
     void converteArgumentos(qsizetype nome, const QString &esquema, const QString &rotina);
+    void anotaNomeCitado(qsizetype i);
     void traduzDecodes();
     void traduzDecode(qsizetype i);
     void traduzRownums();
