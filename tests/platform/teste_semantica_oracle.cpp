@@ -193,15 +193,30 @@ TEST_F(TabelasSemantica, TextoVazioInseridoEhNulo)
     BancoTeste::executa(QStringLiteral("DELETE FROM norta.t_semantica_par WHERE nome = 'vazio'"));
 }
 
-TEST_F(TabelasSemantica, RownumComOuEhRecusadoDizendoPorque)
+// Shapes the server cannot take and our statements do not use: refused, naming the construct.
+struct CasoRecusado {
+    const char *sql;
+    const char *construcao;
+};
+
+class FormaRecusada : public TabelasSemantica, public ::testing::WithParamInterface<CasoRecusado> {};
+
+TEST_P(FormaRecusada, ErroNomeiaAConstrucao)
 {
     try {
-        valorDe("select id from norta.t_semantica where id = 1 or rownum = 1");
+        valorDe(QString::fromUtf8(GetParam().sql));
         FAIL() << "accepted";
     } catch (const ErroBanco &erro) {
-        EXPECT_TRUE(erro.mensagem().contains(QStringLiteral("ROWNUM"))) << erro.what();
+        EXPECT_TRUE(erro.mensagem().contains(QString::fromUtf8(GetParam().construcao))) << erro.what();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormaRecusada,
+    ::testing::Values(
+        CasoRecusado{"select id from norta.t_semantica where id = 1 or rownum = 1", "ROWNUM"},
+        CasoRecusado{"select id from norta.t_semantica where rownum = 1 union select 1 from dual", "UNION"},
+        CasoRecusado{"select s.id from norta.t_semantica s, norta.t_semantica_par p where p.nome (+) = s.nome", "(+)"}));
 
 // Number <-> text conversions under the session's numeric characters, both settings.
 struct CasoNls {

@@ -188,6 +188,8 @@ void TradutorPostgres::traduzToken(qsizetype i)
     case TipoToken::Simbolo:
         if (t.texto == QLatin1StringView("::"))
             t.texto = QStringLiteral(":");
+        else if (t.texto == QLatin1StringView("(") && juncaoAntiga(i))
+            throw ErroBanco(QStringLiteral("Junção externa com (+) não é usada nas instruções: escreva-a como LEFT JOIN"));
         break;
     case TipoToken::Palavra:
     case TipoToken::IdentificadorCitado: {
@@ -556,4 +558,13 @@ void TradutorPostgres::anotaNomeCitado(qsizetype i)
         || (depois >= 0 && tokens[depois].eSimbolo(QLatin1StringView(".")));
     if (!parteDeNomeComposto && dentro == dentro.toLower() && dentro != dentro.toUpper() && !resultado.nomesCitados.contains(dentro))
         resultado.nomesCitados.append(dentro);
+}
+
+// "(+)": the production database's old outer join, which the server cannot read. Our statements
+// write the ANSI join instead (the production database reads both).
+bool TradutorPostgres::juncaoAntiga(qsizetype i) const
+{
+    const qsizetype mais = proximoSignificativo(i);
+    const qsizetype fecha = mais < 0 ? -1 : proximoSignificativo(mais);
+    return fecha >= 0 && tokens[mais].eSimbolo(QLatin1StringView("+")) && tokens[fecha].eSimbolo(QLatin1StringView(")"));
 }

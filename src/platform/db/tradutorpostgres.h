@@ -23,6 +23,7 @@ private:
     qsizetype proximoSignificativo(qsizetype i) const;
     qsizetype anteriorSignificativo(qsizetype i) const;
     bool seguidoDeParentese(qsizetype i) const;
+    bool juncaoAntiga(qsizetype i) const;
     qsizetype fechamento(qsizetype abertura) const;
     QList<QPair<qsizetype, qsizetype>> argumentos(qsizetype abertura) const;
     QString textoDe(qsizetype de, qsizetype ate) const;
