@@ -6,7 +6,8 @@
 //
 // Settings from the environment (defaults: the development server): SAIDA_PG_HOST (host name or
 // socket folder), SAIDA_PG_PORTA, SAIDA_PG_BANCO, SAIDA_PG_USUARIO, SAIDA_PG_SENHA, SAIDA_EMPRESA,
-// SAIDA_IDIOMA (1 Portuguese, 2 Spanish, 3 English), SAIDA_BIBLIOTECA (path of the library),
+// SAIDA_IDIOMA (1 Portuguese, 2 Spanish, 3 English), SAIDA_NLS_NUMERICOS (the session's decimal and
+// group characters, ",." by default, as NLS_NUMERIC_CHARACTERS), SAIDA_BIBLIOTECA (path of the library),
 // SAIDA_HOST_FECHA_APOS (unattended runs: milliseconds after which, and then at that interval,
 // the window the library has open is closed, as an operator would close it).
 #include <QApplication>
@@ -42,9 +43,17 @@ int falha(const QString &mensagem)
 bool abreConexao(QString *erro)
 {
     QSqlDatabase db = ConexaoAmbiente::cria(QLatin1String(kConexao), ConexaoAmbiente::doAmbiente());
-    if (db.open())
+    if (!db.open()) {
+        *erro = db.lastError().text();
+        return false;
+    }
+    // The host owns its session's NLS; the development server keeps them in a session setting.
+    QSqlQuery nls(db);
+    nls.prepare(QStringLiteral("SELECT set_config('nls.numeric_characters', ?, false)"));
+    nls.addBindValue(ambiente("SAIDA_NLS_NUMERICOS", QStringLiteral(",.")));
+    if (nls.exec())
         return true;
-    *erro = db.lastError().text();
+    *erro = nls.lastError().text();
     return false;
 }
 

@@ -46,6 +46,11 @@ class BlocosNoServidor : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // Once for every suite built on this one: the rows below are inserted, not replaced.
+        static bool preparado = false;
+        if (preparado)
+            return;
+        preparado = true;
         // The blocks' tables in the shapes these tests need; the throwaway database's own
         // versions of them, if any, give way.
         BancoTeste::executa(QStringLiteral(R"SQL(
@@ -501,6 +506,83 @@ TEST_F(BlocosNoServidor, BindsViramParametrosDaFuncao)
     EXPECT_TRUE(t.preparacao.contains(QStringLiteral("id_tabela_pcp = $2 OR id_tabela_pcp = $2"))) << t.preparacao.toStdString();
 }
 
+// Control structures, nested blocks and conversions inside a block: each block runs and the
+// query tells what it left behind.
+struct CasoDeBloco {
+    const char *nome;
+    const char *bloco;
+    std::function<void(Query &)> binda;
+    const char *consulta;
+    double esperado;
+};
+
+class BlocoExecutado : public BlocosNoServidor, public ::testing::WithParamInterface<CasoDeBloco> {};
+
+TEST_P(BlocoExecutado, DeixaOQueOBancoDeProducaoDeixaria)
+{
+    BancoTeste::executa(QStringLiteral("DELETE FROM norta_pcp.estorno WHERE id_lote_entrada < -9; DELETE FROM norta_pcp.cancelamento"));
+    executa({QString::fromUtf8(GetParam().bloco)}, GetParam().binda);
+    EXPECT_DOUBLE_EQ(conta(QString::fromUtf8(GetParam().consulta)), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BlocoExecutado,
+    ::testing::Values(
+        CasoDeBloco{"LoopComExitWhen",
+                    "DECLARE n NUMBER := 0; BEGIN LOOP n := n + 1; EXIT WHEN n >= 3; END LOOP;"
+                    " INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (-10, n); END;",
+                    {}, "select id_motivo_estorno from norta_pcp.estorno where id_lote_entrada = -10", 3},
+        CasoDeBloco{"While",
+                    "DECLARE n NUMBER := 0; BEGIN WHILE n < 5 AND n <> 99 LOOP n := n + 2; END LOOP;"
+                    " INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (-11, n); END;",
+                    {}, "select id_motivo_estorno from norta_pcp.estorno where id_lote_entrada = -11", 6},
+        CasoDeBloco{"BlocoAninhadoTrataOProprioErro",
+                    "BEGIN\n"
+                    "  BEGIN\n"
+                    "    INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (-12, 1 / 0);\n"
+                    "  EXCEPTION WHEN OTHERS THEN\n"
+                    "    INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (-12, 2);\n"
+                    "  END;\n"
+                    "  INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (-12, 3);\n"
+                    "END;",
+                    {}, "select sum(id_motivo_estorno) from norta_pcp.estorno where id_lote_entrada = -12", 5},
+        CasoDeBloco{"ErroDaAplicacaoTratadoNoBlocoAninhado",
+                    "BEGIN BEGIN RAISE_APPLICATION_ERROR(-20001, 'lote ' || :lote || ' contabilizado');"
+                    " EXCEPTION WHEN OTHERS THEN INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (-13, 1); END; END;",
+                    [](Query &q) { q.ParamByName("lote").setAsFloat(7); },
+                    "select count(*) from norta_pcp.estorno where id_lote_entrada = -13", 1},
+        CasoDeBloco{"LiteralComAMarcaDaFuncao",
+                    "BEGIN INSERT INTO norta_pcp.cancelamento (cancelando, motivo) VALUES ('$saida_bloco$', 'x$saida_bloco_1$'); END;",
+                    {}, "select count(*) from norta_pcp.cancelamento where cancelando = '$saida_bloco$'", 1},
+        CasoDeBloco{"BindsDeTextoEmColunasNumericas",
+                    "BEGIN INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (:lote, :motivo);"
+                    " UPDATE norta_pcp.estorno SET id_motivo_estorno = :novo WHERE id_lote_entrada = :lote; END;",
+                    [](Query &q) {
+                        q.ParamByName("lote").setAsString("-14");
+                        q.ParamByName("motivo").setAsString("1");
+                        q.ParamByName("novo").setAsString("7");
+                    },
+                    "select id_motivo_estorno from norta_pcp.estorno where id_lote_entrada = -14", 7},
+        CasoDeBloco{"NuloSemTipoNaChamada",
+                    "BEGIN NORTA_PCP.PKG_LOTE_ENTRADA.ESTORNA_LOTE_ENTRADA(:lote, :motivo); END;",
+                    [](Query &q) {
+                        q.ParamByName("lote").setAsString("-15");
+                        q.ParamByName("motivo").Clear();
+                    },
+                    "select count(*) from norta_pcp.estorno where id_lote_entrada = -15 and id_motivo_estorno is null", 1}),
+    [](const ::testing::TestParamInfo<CasoDeBloco> &info) { return std::string(info.param.nome); });
+
+TEST_F(BlocosNoServidor, ErroDaAplicacaoChegaComNumeroETexto)
+{
+    try {
+        executa({"BEGIN", "  RAISE_APPLICATION_ERROR(-20001, 'Lote já contabilizado');", "END;"});
+        FAIL() << "no error";
+    } catch (const ErroBanco &erro) {
+        EXPECT_TRUE(erro.mensagem().contains(QStringLiteral("ORA-20001: Lote já contabilizado"))) << erro.what();
+        EXPECT_EQ(erro.codigoNativo(), QStringLiteral("P2001"));
+    }
+}
+
 struct CasoRecusado {
     const char *bloco;
     const char *construcao;
@@ -521,10 +603,10 @@ TEST_P(BlocoRecusado, ErroNomeiaAConstrucao)
 INSTANTIATE_TEST_SUITE_P(
     Casos, BlocoRecusado,
     ::testing::Values(
-        CasoRecusado{"BEGIN LOOP NULL; END LOOP; END;", "LOOP"},
-        CasoRecusado{"BEGIN WHILE 1 = 1 LOOP NULL; END LOOP; END;", "WHILE"},
+        CasoRecusado{"BEGIN EXIT; END;", "EXIT fora de um LOOP"},
+        CasoRecusado{"BEGIN RAISE_APPLICATION_ERROR(1, 'x'); END;", "RAISE_APPLICATION_ERROR com número 1"},
         CasoRecusado{"BEGIN EXECUTE IMMEDIATE 'select 1'; END;", "EXECUTE"},
-        CasoRecusado{"BEGIN BEGIN NULL; END; END;", "bloco aninhado"},
+        CasoRecusado{"BEGIN DECLARE v NUMBER; BEGIN NULL; END; END;", "bloco aninhado com DECLARE"},
         CasoRecusado{"BEGIN COMMIT; UPDATE norta_pcp.tabela_pcp SET situacao = 'A'; END;", "COMMIT no meio do bloco"},
         CasoRecusado{"DECLARE e EXCEPTION; BEGIN RAISE e; END;", "EXCEPTION"},
         CasoRecusado{"DECLARE TYPE t IS TABLE OF NUMBER; BEGIN NULL; END;", "TYPE"},

@@ -7,6 +7,7 @@
 #include "suporte/consulta.h"
 
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ class DatabaseNoServidor : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        BancoTeste::executa(QStringLiteral("CREATE TABLE norta.t_transacao (id numeric)"));
+        BancoTeste::executa(QStringLiteral("CREATE TABLE IF NOT EXISTS norta.t_transacao (id numeric)"));
     }
     void TearDown() override
     {
@@ -237,5 +238,77 @@ TEST_F(DatabaseNoServidor, ParametrosDaConexaoPorNome)
     EXPECT_EQ(&Database::porNome(QStringLiteral("OUTRO_BANCO")), &db);
     EXPECT_THROW(Database::porNome(QStringLiteral("nenhum")), ErroBanco);
 }
+
+// The server session of Database1 ends inside a transaction (restart, administrator): the failing
+// statement says what the server said, and the next one runs on the same connection opened again,
+// with the session's numeric characters; a connection of the library's own runs AfterConnect again.
+struct ModoDeConexao {
+    const char *nome;
+    bool adotada;
+};
+
+class ConexaoPerdida : public DatabaseNoServidor, public ::testing::WithParamInterface<ModoDeConexao> {};
+
+QVariant umValor(Database &db, const QString &sql)
+{
+    Query q(db);
+    q.SQL << sql;
+    q.Open();
+    return q.Fields(0).Value();
+}
+
+TEST_P(ConexaoPerdida, ErroDoServidorEDepoisAMesmaConexaoReaberta)
+{
+    const QString nomeHost = QStringLiteral("host_que_cai");
+    const bool adotada = GetParam().adotada;
+    Database db(QStringLiteral("Banco_Que_Cai"));
+    int posConexoes = 0;
+    db.AfterConnect = [&](Database &d) {
+        ++posConexoes;
+        umValor(d, QStringLiteral("select set_config('nls.numeric_characters', ',.', false) from dual"));
+    };
+    {
+        QSqlDatabase host = BancoTeste::novaConexao(nomeHost);
+        if (adotada) {
+            ASSERT_TRUE(host.open());
+            QSqlQuery(host).exec(QStringLiteral("SELECT set_config('nls.numeric_characters', ',.', false)"));
+            db.adota(nomeHost);
+        } else {
+            db.conecta(host);
+        }
+    }
+    auto limpa = qScopeGuard([&] {
+        db.fecha();
+        QSqlDatabase::database(nomeHost, false).close();
+        QSqlDatabase::removeDatabase(nomeHost);
+    });
+    const double antes = umValor(db, QStringLiteral("select pg_backend_pid() from dual")).toDouble();
+    db.StartTransaction();
+    Query encerra; // from another session, as an administrator or a restart would
+    encerra.SQL << "select pg_terminate_backend(cast(:pid as integer)) from dual";
+    encerra.ParamByName("pid").setAsFloat(antes);
+    encerra.Open();
+
+    Query insere(db);
+    insere.SQL << "insert into norta.t_transacao (id) values (1)";
+    try {
+        insere.ExecSQL();
+        FAIL() << "the statement ran on a terminated session";
+    } catch (const ErroBanco &erro) {
+        EXPECT_TRUE(erro.mensagem().contains(QStringLiteral("terminating connection due to administrator command"))
+                    || erro.mensagem().contains(QStringLiteral("server closed the connection")))
+            << erro.what();
+    }
+    EXPECT_NE(umValor(db, QStringLiteral("select pg_backend_pid() from dual")).toDouble(), antes);
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(umValor(db, QStringLiteral("select to_char(1.5) from dual")).toString(), QStringLiteral("1,5"));
+    EXPECT_EQ(posConexoes, adotada ? 0 : 2);
+    insere.ExecSQL(); // the statement of the lost session runs again
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from norta.t_transacao")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, ConexaoPerdida,
+                         ::testing::Values(ModoDeConexao{"AdotadaDoHost", true}, ModoDeConexao{"PropriaDaBiblioteca", false}),
+                         [](const ::testing::TestParamInfo<ModoDeConexao> &info) { return std::string(info.param.nome); });
 
 } // namespace

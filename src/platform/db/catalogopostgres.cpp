@@ -72,3 +72,42 @@ bool CatalogoPostgres::eTabela(QSqlDatabase &conexao, const QString &esquema, co
         throw ErroBanco::de(q.lastError());
     return q.value(0).toBool();
 }
+
+QStringList CatalogoPostgres::tiposParametros(QSqlDatabase &conexao, const QString &esquema, const QString &nome)
+{
+    const QString chave = esquema.toLower() + QLatin1Char('.') + nome.toLower();
+    QMutexLocker trancado(&trava);
+    const auto achado = parametros.constFind(chave);
+    if (achado != parametros.constEnd())
+        return *achado;
+    QSqlQuery q(conexao);
+    q.prepare(QStringLiteral(
+        "SELECT count(*), max(array_to_string(ARRAY(SELECT format_type(t, NULL) FROM unnest(p.proargtypes) t), ';')), "
+        "bool_or(p.proallargtypes IS NOT NULL) "
+        "FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace "
+        "WHERE n.nspname = ? AND p.proname = ?"));
+    q.addBindValue(esquema.toLower());
+    q.addBindValue(nome.toLower());
+    if (!q.exec() || !q.next())
+        throw ErroBanco::de(q.lastError());
+    QStringList tiposLidos;
+    if (q.value(0).toInt() == 1 && !q.value(2).toBool() && !q.value(1).toString().isEmpty())
+        tiposLidos = q.value(1).toString().split(QLatin1Char(';'));
+    if (q.value(0).toInt() > 0)
+        parametros.insert(chave, tiposLidos);
+    return tiposLidos;
+}
+
+QString CatalogoPostgres::tipoColuna(QSqlDatabase &conexao, const QString &esquema, const QString &tabela, const QString &coluna)
+{
+    QMutexLocker trancado(&trava);
+    QSqlQuery q(conexao);
+    q.prepare(QStringLiteral("SELECT format_type(atttypid, NULL) FROM pg_catalog.pg_attribute "
+                             "WHERE attrelid = to_regclass(quote_ident(?) || '.' || quote_ident(?)) AND attname = ? AND NOT attisdropped"));
+    q.addBindValue(esquema.toLower());
+    q.addBindValue(tabela.toLower());
+    q.addBindValue(coluna.toLower());
+    if (!q.exec())
+        throw ErroBanco::de(q.lastError());
+    return q.next() ? q.value(0).toString() : QString();
+}

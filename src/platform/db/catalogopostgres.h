@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QStringList>
 
 class CatalogoPostgres {
 public:
@@ -15,6 +16,11 @@ public:
     bool eTabela(QSqlDatabase &conexao, const QString &esquema, const QString &nome);
     // 'p' for a procedure, 'f' for a function, 0 when no routine has that name.
     char tipoRotina(QSqlDatabase &conexao, const QString &esquema, const QString &nome);
+    // Types of the parameters of the one routine of that name, all of them input parameters;
+    // empty when there are several, or output parameters, or none.
+    // Type of a table's column as the server writes it; empty when there is no such column.
+    QString tipoColuna(QSqlDatabase &conexao, const QString &esquema, const QString &tabela, const QString &coluna);
+    QStringList tiposParametros(QSqlDatabase &conexao, const QString &esquema, const QString &nome);
 
 private:
     QMutex trava;
@@ -22,4 +28,5 @@ private:
     bool esquemasLidos = false;
     QHash<QString, bool> rotinas;
     QHash<QString, char> tipos;
+    QHash<QString, QStringList> parametros;
 };

@@ -3,11 +3,11 @@
 #include "platform/db/dialetooracle.h"
 #include "platform/db/dialetopostgres.h"
 #include "platform/db/errobanco.h"
+#include "platform/db/log.h"
 #include "platform/db/query.h"
 
 #include <QAtomicInteger>
 #include <QHash>
-#include <QLoggingCategory>
 #include <QMutex>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -172,12 +172,43 @@ bool Database::Connected() const
 
 QSqlDatabase &Database::conexao()
 {
-    if (!Connected())
+    if (!banco.isValid() || !dialetoAtual)
         throw ErroBanco(QStringLiteral("Database %1 não está conectado").arg(nome));
     // A Qt SQL connection belongs to one thread; a worker must use its own (EscopoDatabase).
     if (banco.driver()->thread() != QThread::currentThread())
         throw ErroBanco(QStringLiteral("Database %1 usado fora da sua thread").arg(nome));
+    // Qt closes a connection whose server session it found gone; libpq may know it first.
+    if (!banco.isOpen() || dialetoAtual->conexaoPerdida(banco))
+        reabre();
     return banco;
+}
+
+// The server session is gone (the server restarted, an administrator ended it): the same
+// connection, the host's or our own, is opened again with its own parameters, so a terminal
+// outlives a database restart. What lived in the old session (prepared statements, temporary
+// functions, the pool's clones) goes with it; a connection of our own runs AfterConnect again.
+void Database::reabre()
+{
+    qCWarning(lcDb) << "conexão de" << nome << "perdida; abrindo de novo";
+    {
+        QMutexLocker trancado(&pool->trava);
+        pool->livres.clear();
+        ++pool->geracao;
+    }
+    for (Query *consulta : QList<Query *>(consultas))
+        consulta->desligaDoBanco();
+    consultas.clear();
+    banco.close();
+    if (!banco.open())
+        throw ErroBanco::de(banco.lastError());
+    if (auto *pg = dynamic_cast<DialetoPostgres *>(dialetoAtual.get())) {
+        auto novo = pg->irmao(); // keeps the session's numeric characters for the new session
+        novo->defineConexao(&banco);
+        dialetoAtual = std::move(novo);
+    }
+    dialetoAtual->preparaSessao(banco);
+    if (propria && AfterConnect)
+        AfterConnect(*this);
 }
 
 const void *Database::identidadeConexao()
@@ -344,7 +375,8 @@ ConexaoEmprestada::~ConexaoEmprestada()
             driver->moveToThread(pool->dono);
             devolvivel = driver->thread() == pool->dono;
         }
-    } catch (const ErroBanco &) {
+    } catch (const ErroBanco &erro) {
+        qCWarning(lcDb) << "conexão de thread não devolvida ao pool:" << erro.what();
         devolvivel = false;
     }
     if (!devolvivel) {

@@ -75,6 +75,7 @@ private:
     struct Pool;
     Database(const QString &databaseName, bool registrar);
     void instala(QSqlDatabase conexaoAberta);
+    void reabre();
     std::unique_ptr<Database> novoClone();
     static bool viva(Database &clone);
 

@@ -22,6 +22,8 @@ struct InstrucaoTraduzida {
     QString objetoPreparado;
     // The block ended with COMMIT: the caller commits once the statement has run.
     bool commitAoFinal = false;
+    // Names written in quotes in lower case ("abc"): a result column so named keeps its case.
+    QStringList nomesCitados;
 };
 
 // The statement's parameters, one per name (upper case), in order of first appearance.
@@ -48,6 +50,9 @@ public:
     // Runs on every connection adopted or opened.
     virtual void preparaSessao(QSqlDatabase &conexao) const = 0;
     virtual bool emTransacao(QSqlDatabase &conexao) const = 0;
+    // True when the server session behind the connection is known to be gone (restart,
+    // administrator): it must be opened again before the next statement.
+    virtual bool conexaoPerdida(QSqlDatabase &) const { return false; }
     // True when a failing statement inside a transaction would abort the whole transaction,
     // so each statement must run under a savepoint to keep the work already done.
     virtual bool precisaSavepoint() const { return false; }

@@ -12,6 +12,8 @@
 
 #include <libpq-fe.h>
 
+#include <optional>
+
 namespace {
 
 // "yyyy-MM-dd HH:mm:ss" without the cost of Qt's general date formatting.
@@ -28,6 +30,27 @@ QString textoDataHora(const QDate &data, const QTime &hora)
     digitos(data.year(), 4), separa('-'), digitos(data.month(), 2), separa('-'), digitos(data.day(), 2);
     separa(' '), digitos(hora.hour(), 2), separa(':'), digitos(hora.minute(), 2), separa(':'), digitos(hora.second(), 2);
     return texto;
+}
+
+// The local wall clock a bind value stands for. A date is a calendar date: never turned into a
+// local midnight, which does not exist where daylight saving starts at midnight. A local date-time
+// keeps the clock it was given even inside the hour that the change skips (Qt calls it invalid,
+// yet keeps its date and time); a value in another zone is converted to local time.
+std::optional<QDateTime> relogioDeParede(const QVariant &valor)
+{
+    if (valor.metaType().id() == QMetaType::QDate) {
+        const QDate data = valor.toDate();
+        return data.isValid() ? std::optional(QDateTime(data, QTime(0, 0), Qt::UTC)) : std::nullopt;
+    }
+    if (valor.metaType().id() == QMetaType::QString && valor.toString().trimmed().isEmpty())
+        return std::nullopt;
+    const QDateTime dataHora = valor.toDateTime();
+    if (dataHora.timeSpec() == Qt::LocalTime && dataHora.date().isValid() && dataHora.time().isValid())
+        return QDateTime(dataHora.date(), dataHora.time(), Qt::UTC); // UTC: a clock with no gaps
+    if (!dataHora.isValid())
+        return std::nullopt;
+    const QDateTime local = dataHora.toLocalTime();
+    return QDateTime(local.date(), local.time(), Qt::UTC);
 }
 
 } // namespace
@@ -78,12 +101,10 @@ QVariant DialetoPostgres::valorBind(TipoParametro tipo, const QVariant &valor) c
     }
     case TipoParametro::Data:
     case TipoParametro::DataHora: {
-        // Local wall-clock text: a QDateTime would be sent converted to UTC.
-        const QDateTime dataHora = valor.metaType().id() == QMetaType::QDate ? QDateTime(valor.toDate(), QTime(0, 0))
-                                                                             : valor.toDateTime().toLocalTime();
-        if (!dataHora.isValid())
-            throw ErroBanco(QStringLiteral("'%1' is not a valid date").arg(valor.toString()));
-        return textoDataHora(dataHora.date(), tipo == TipoParametro::Data ? QTime(0, 0) : dataHora.time());
+        const std::optional<QDateTime> relogio = relogioDeParede(valor);
+        if (!relogio)
+            return nulo; // an invalid or empty date is NULL, as the production client sends it
+        return textoDataHora(relogio->date(), tipo == TipoParametro::Data ? QTime(0, 0) : relogio->time());
     }
     default: {
         const QString texto = valor.toString();
@@ -95,9 +116,11 @@ QVariant DialetoPostgres::valorBind(TipoParametro tipo, const QVariant &valor) c
 void DialetoPostgres::preparaSessao(QSqlDatabase &conexao) const
 {
     // A database cloned from a template does not inherit ALTER DATABASE ... SET: set it here.
+    // semantica_oracle (devdb) comes first: its operators give the production database's answers
+    // where the server's own of the same types differ.
     const QString zona = QString::fromUtf8(QTimeZone::systemTimeZoneId());
     const QString comandos[] = {
-        QStringLiteral("SET search_path = oracle, pg_catalog, \"$user\", public"),
+        QStringLiteral("SET search_path = semantica_oracle, oracle, pg_catalog, \"$user\", public"),
         QStringLiteral("SET TimeZone = '%1'").arg(zona),
         QStringLiteral("SET orafce.timezone = '%1'").arg(zona),
         QStringLiteral("SET DateStyle = 'ISO, DMY'"),
@@ -106,17 +129,54 @@ void DialetoPostgres::preparaSessao(QSqlDatabase &conexao) const
     for (const QString &comando : comandos)
         if (!q.exec(comando))
             throw ErroBanco::de(q.lastError());
+    preparaCaracteresNumericos(conexao);
 }
 
-bool DialetoPostgres::emTransacao(QSqlDatabase &conexao) const
+// The numeric characters belong to the session that the host set up; the library's own clones of
+// it get the same, so a label worker converts numbers as the main connection does.
+void DialetoPostgres::preparaCaracteresNumericos(QSqlDatabase &conexao) const
+{
+    QSqlQuery q(conexao);
+    if (!q.exec(QStringLiteral("SELECT current_setting('%1', true)").arg(QLatin1StringView(kCaracteresNumericos))) || !q.next())
+        throw ErroBanco::de(q.lastError());
+    const QString daSessao = q.value(0).toString();
+    QMutexLocker trancado(&comum->trava);
+    if (!daSessao.isEmpty() || comum->caracteresNumericos.isEmpty()) {
+        comum->caracteresNumericos = daSessao;
+        return;
+    }
+    const QString herdados = comum->caracteresNumericos;
+    trancado.unlock();
+    q.prepare(QStringLiteral("SELECT set_config('%1', ?, false)").arg(QLatin1StringView(kCaracteresNumericos)));
+    q.addBindValue(herdados);
+    if (!q.exec())
+        throw ErroBanco::de(q.lastError());
+}
+
+namespace {
+
+PGconn *conexaoLibpq(QSqlDatabase &conexao)
 {
     const QVariant alca = conexao.driver()->handle();
     // Qt registers libpq's handle under the struct's own name.
     if (!alca.isValid() || (qstrcmp(alca.typeName(), "pg_conn*") != 0 && qstrcmp(alca.typeName(), "PGconn*") != 0))
         throw ErroBanco(QStringLiteral("O driver não expõe a conexão do servidor"));
-    PGconn *pg = *static_cast<PGconn *const *>(alca.data());
-    const PGTransactionStatusType estado = PQtransactionStatus(pg);
+    return *static_cast<PGconn *const *>(alca.data());
+}
+
+} // namespace
+
+bool DialetoPostgres::emTransacao(QSqlDatabase &conexao) const
+{
+    const PGTransactionStatusType estado = PQtransactionStatus(conexaoLibpq(conexao));
     return estado == PQTRANS_INTRANS || estado == PQTRANS_INERROR;
+}
+
+// libpq marks the connection bad once a command found the server gone; asking costs no round trip.
+bool DialetoPostgres::conexaoPerdida(QSqlDatabase &conexao) const
+{
+    PGconn *pg = conexaoLibpq(conexao);
+    return pg && PQstatus(pg) == CONNECTION_BAD;
 }
 
 QString DialetoPostgres::nomeColuna(const QString &nome) const

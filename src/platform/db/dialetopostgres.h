@@ -16,6 +16,7 @@ public:
     QVariant valorBind(TipoParametro tipo, const QVariant &valor) const override;
     void preparaSessao(QSqlDatabase &conexao) const override;
     bool emTransacao(QSqlDatabase &conexao) const override;
+    bool conexaoPerdida(QSqlDatabase &conexao) const override;
     void habilitaPapel(QSqlDatabase &conexao, const QString &papel, const QString &senha) override;
     bool precisaSavepoint() const override { return true; }
     QString nomeColuna(const QString &nome) const override;
@@ -27,13 +28,19 @@ public:
     // Clones of one database share the translations and the catalogue.
     std::unique_ptr<DialetoPostgres> irmao() const;
 
+    // Session setting holding the decimal and group characters (NLS_NUMERIC_CHARACTERS), which
+    // devdb's conversions read; "," then "." for ',.'.
+    static constexpr const char *kCaracteresNumericos = "nls.numeric_characters";
+
 private:
     struct Compartilhado {
         QMutex trava;
         QCache<QString, InstrucaoTraduzida> traducoes{2000};
         CatalogoPostgres catalogo;
+        QString caracteresNumericos; // of the main connection, for its clones
     };
     explicit DialetoPostgres(std::shared_ptr<Compartilhado> compartilhado);
+    void preparaCaracteresNumericos(QSqlDatabase &conexao) const;
 
     std::shared_ptr<Compartilhado> comum;
     QSqlDatabase *conexaoCatalogo = nullptr;

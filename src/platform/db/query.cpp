@@ -3,15 +3,14 @@
 #include "platform/db/binds.h"
 #include "platform/db/database.h"
 #include "platform/db/errobanco.h"
+#include "platform/db/log.h"
 #include "platform/db/updatesql.h"
 
-#include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-Q_DECLARE_LOGGING_CATEGORY(lcDb)
 
 namespace {
 
@@ -62,14 +61,21 @@ public:
     ProtecaoInstrucao(Database &db_, Dialeto &dialeto) : db(db_)
     {
         ativa = dialeto.precisaSavepoint() && db.InTransaction();
-        if (ativa && !executa("SAVEPOINT saida_instrucao"))
-            throw ErroBanco(QStringLiteral("Não foi possível abrir o ponto de salvamento da instrução"));
+        if (!ativa)
+            return;
+        QSqlQuery q(db.conexao());
+        // What failed here is the connection or the transaction: the server says which.
+        if (!q.exec(QStringLiteral("SAVEPOINT saida_instrucao"))) {
+            ativa = false;
+            throw ErroBanco::de(q.lastError());
+        }
     }
     ~ProtecaoInstrucao()
     {
         try {
             termina(false);
-        } catch (...) {
+        } catch (const std::exception &erro) {
+            qCWarning(lcDb) << "ponto de salvamento não desfeito:" << erro.what();
         }
     }
     // Undoes what the statement did so far; the savepoint stays for another try.
@@ -345,7 +351,8 @@ void Query::leResultado(QSqlQuery &resultado, Dialeto &dialeto)
     QStringList nomes;
     for (int i = 0; i < registro.count(); ++i) {
         // Repeated column names are made unique with "_1", "_2"... as callers expect.
-        const QString base = dialeto.nomeColuna(registro.fieldName(i));
+        const QString lido = registro.fieldName(i);
+        const QString base = traducao.nomesCitados.contains(lido) ? lido : dialeto.nomeColuna(lido);
         QString nome = base;
         for (int n = 1; nomes.contains(nome, Qt::CaseInsensitive); ++n)
             nome = base + QLatin1Char('_') + QString::number(n);

@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 
+#include <tuple>
+
 namespace {
 
 bool palavra(const Token &t, const char *texto)
@@ -105,12 +107,16 @@ QString TradutorBlocoPlsql::criacaoDaFuncao(const QString &nome) const
     QStringList parametros;
     for (const QString &bind : binds)
         parametros << tipoParametroFuncao(tipoDe(tipos, bind));
-    // The dollar tag cannot occur in the block: it is not valid PL/SQL.
     // A local variable named like a column means the column, as in the production database.
-    return QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2) RETURNS void LANGUAGE plpgsql AS $saida_bloco$\n"
-                          "#variable_conflict use_column\n"
-                          "DECLARE\n  saida_linhas integer := 0;\n%3BEGIN\n%4\nEND\n$saida_bloco$")
-        .arg(nome, parametros.join(QStringLiteral(", ")), declaracoes.join(QString()), corpo);
+    const QString corpoDaFuncao = QStringLiteral("\n#variable_conflict use_column\n"
+                                                 "DECLARE\n  saida_linhas integer := 0;\n%1BEGIN\n%2\nEND\n")
+                                      .arg(declaracoes.join(QString()), corpo);
+    // A string of the block may hold the dollar tag: then another tag quotes the body.
+    QString marca = QStringLiteral("$saida_bloco$");
+    for (int n = 1; corpoDaFuncao.contains(marca); ++n)
+        marca = QStringLiteral("$saida_bloco_%1$").arg(n);
+    return QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2) RETURNS void LANGUAGE plpgsql AS %3%4%3")
+        .arg(nome, parametros.join(QStringLiteral(", ")), marca, corpoDaFuncao);
 }
 
 // Statements and section headers: a unit ends at ";" or right after THEN, ELSE, LOOP, BEGIN,
@@ -217,8 +223,18 @@ void TradutorBlocoPlsql::traduzUnidade(const Unidade &unidade)
     case Fase::Excecoes:
         break;
     }
-    if (palavra(primeiro, "BEGIN") || palavra(primeiro, "DECLARE"))
-        recusa(QStringLiteral("bloco aninhado (%1 dentro do bloco)").arg(primeiro.texto.toUpper()));
+    if (palavra(primeiro, "DECLARE"))
+        recusa(QStringLiteral("bloco aninhado com DECLARE"));
+    if (palavra(primeiro, "BEGIN")) {
+        // A nested block reads the same in PL/pgSQL; its own EXCEPTION part and controls are its own.
+        if (commitVisto)
+            recusa(QStringLiteral("COMMIT no meio do bloco"));
+        externos.append({fase, aninhamento});
+        fase = Fase::Corpo;
+        aninhamento = 0;
+        corpo += trecho(unidade);
+        return;
+    }
     if (palavra(primeiro, "END")) {
         const bool fechaControle = sig.size() > 1 && (palavra(unidade[sig[1]], "IF") || palavra(unidade[sig[1]], "LOOP"));
         if (fechaControle) {
@@ -227,7 +243,12 @@ void TradutorBlocoPlsql::traduzUnidade(const Unidade &unidade)
         } else {
             if (aninhamento != 0)
                 recusa(QStringLiteral("END sem o IF ou LOOP correspondente"));
-            fase = Fase::Fim;
+            if (externos.isEmpty()) {
+                fase = Fase::Fim;
+            } else {
+                corpo += trecho(unidade);
+                std::tie(fase, aninhamento) = externos.takeLast();
+            }
         }
         return;
     }
@@ -253,6 +274,19 @@ void TradutorBlocoPlsql::comanda(const Unidade &unidade, const QList<qsizetype> 
         // In parentheses: PL/pgSQL would end the condition at the first THEN of a CASE in it.
         corpo += juntaTokens(unidade.mid(0, sig[0] + 1)) + QStringLiteral(" (")
             + trecho(unidade, sig[0] + 1, sig.last()) + QStringLiteral(") THEN");
+    } else if (verbo == QLatin1StringView("WHILE")) {
+        ++aninhamento;
+        corpo += juntaTokens(unidade.mid(0, sig[0] + 1)) + QStringLiteral(" (")
+            + trecho(unidade, sig[0] + 1, sig.last()) + QStringLiteral(") LOOP");
+    } else if (verbo == QLatin1StringView("LOOP")) {
+        ++aninhamento;
+        corpo += trecho(unidade);
+    } else if (verbo == QLatin1StringView("EXIT")) {
+        if (aninhamento == 0)
+            recusa(QStringLiteral("EXIT fora de um LOOP"));
+        corpo += trecho(unidade); // EXIT [WHEN condition]; reads the same
+    } else if (verbo == QLatin1StringView("RAISE_APPLICATION_ERROR")) {
+        levantaErro(unidade, sig);
     } else if (verbo == QLatin1StringView("ELSE") || verbo == QLatin1StringView("NULL")) {
         corpo += trecho(unidade);
     } else if (verbo == QLatin1StringView("FOR")) {
@@ -296,6 +330,8 @@ void TradutorBlocoPlsql::comanda(const Unidade &unidade, const QList<qsizetype> 
                     break;
                 }
         }
+        if (verbo == QLatin1StringView("INSERT") || verbo == QLatin1StringView("UPDATE"))
+            converteAtribuicoes(instrucao);
         corpo += trecho(instrucao) + QStringLiteral(" GET DIAGNOSTICS saida_linhas = ROW_COUNT;");
     } else if (verbo == QLatin1StringView("COMMIT")) {
         if (aninhamento != 0 || fase == Fase::Excecoes)
@@ -440,4 +476,126 @@ QString TradutorBlocoPlsql::tipoLocal(const Unidade &unidade, qsizetype de, qsiz
     if (base == QLatin1StringView("BOOLEAN"))
         return QStringLiteral("boolean");
     recusa(QStringLiteral("tipo %1").arg(texto));
+}
+
+// RAISE_APPLICATION_ERROR(-20nnn, message): the error reaches the client with the production
+// database's text ("ORA-20nnn: message") and SQLSTATE P2nnn, after the number.
+void TradutorBlocoPlsql::levantaErro(const Unidade &unidade, const QList<qsizetype> &sig)
+{
+    if (sig.size() < 6 || !unidade[sig[1]].eSimbolo(QLatin1StringView("(")))
+        recusa(QStringLiteral("RAISE_APPLICATION_ERROR sem argumentos"));
+    qsizetype virgula = -1;
+    qsizetype fecha = -1;
+    int profundidade = 0;
+    for (qsizetype k = 1; k < sig.size(); ++k) {
+        const Token &t = unidade[sig[k]];
+        if (t.eSimbolo(QLatin1StringView("(")))
+            ++profundidade;
+        else if (t.eSimbolo(QLatin1StringView(")")) && --profundidade == 0) {
+            fecha = k;
+            break;
+        } else if (profundidade == 1 && t.eSimbolo(QLatin1StringView(",")) && virgula < 0)
+            virgula = k;
+    }
+    if (virgula < 0 || fecha < 0)
+        recusa(QStringLiteral("RAISE_APPLICATION_ERROR sem mensagem"));
+    const QString numero = juntaTokens(unidade.mid(sig[2], sig[virgula] - sig[2])).simplified().remove(QLatin1Char(' '));
+    bool ok = false;
+    const int codigo = numero.toInt(&ok);
+    if (!ok || codigo > -20000 || codigo < -20999)
+        recusa(QStringLiteral("RAISE_APPLICATION_ERROR com número %1").arg(numero));
+    // The optional third argument (keep the error stack) has no counterpart: only the message counts.
+    qsizetype fimMensagem = sig[fecha];
+    for (qsizetype k = virgula + 1, nivel = 0; k < fecha; ++k) {
+        const Token &t = unidade[sig[k]];
+        nivel += t.eSimbolo(QLatin1StringView("(")) ? 1 : t.eSimbolo(QLatin1StringView(")")) ? -1 : 0;
+        if (nivel == 0 && t.eSimbolo(QLatin1StringView(","))) {
+            fimMensagem = sig[k];
+            break;
+        }
+    }
+    corpo += juntaTokens(unidade.mid(0, sig[0]))
+        + QStringLiteral("RAISE EXCEPTION USING ERRCODE = 'P%1', MESSAGE = 'ORA%2: ' || (%3);")
+              .arg(-codigo - 18000, 4, 10, QLatin1Char('0'))
+              .arg(codigo)
+              .arg(trecho(unidade, sig[virgula] + 1, fimMensagem));
+}
+
+// A text bind (a parameter of type text here) given whole as the value of a column that is a
+// number or a date: converted to the column's type, as the production database converts it.
+void TradutorBlocoPlsql::converteAtribuicoes(Unidade &instrucao)
+{
+    const QList<qsizetype> sig = significativos(instrucao);
+    const bool insercao = palavra(instrucao[sig[0]], "INSERT");
+    qsizetype k = insercao ? 2 : 1; // the table's name
+    if (k >= sig.size())
+        return;
+    qsizetype depoisDoNome = 0;
+    const QStringList partes = nomeComposto(instrucao, sig[k], &depoisDoNome);
+    if (partes.size() != 2)
+        return;
+    const QString esquema = armazenado(partes[0]);
+    const QString tabela = armazenado(partes[1]);
+    QList<QPair<QString, qsizetype>> valores; // column, index of its bind token
+    auto bindSozinho = [&](qsizetype de, qsizetype ate) { // significant indices, inclusive
+        return de == ate && instrucao[sig[de]].tipo == TipoToken::Bind
+            && tipoParametroFuncao(tipoDe(tipos, instrucao[sig[de]].nomeBind().toUpper())) == QLatin1StringView("text");
+    };
+    while (k < sig.size() && sig[k] < depoisDoNome)
+        ++k;
+    if (insercao) {
+        if (k >= sig.size() || !instrucao[sig[k]].eSimbolo(QLatin1StringView("(")))
+            return; // no column list: left to the server
+        QStringList colunas;
+        for (++k; k < sig.size() && !instrucao[sig[k]].eSimbolo(QLatin1StringView(")")); ++k)
+            if (!instrucao[sig[k]].eSimbolo(QLatin1StringView(",")))
+                colunas << armazenado(instrucao[sig[k]].texto);
+        while (k < sig.size() && !palavra(instrucao[sig[k]], "VALUES"))
+            ++k;
+        if (k + 1 >= sig.size() || !instrucao[sig[k + 1]].eSimbolo(QLatin1StringView("(")))
+            return;
+        k += 2;
+        for (int n = 0, profundidade = 0; k < sig.size() && n < colunas.size(); ++n) {
+            const qsizetype inicio = k;
+            for (; k < sig.size(); ++k) {
+                const Token &t = instrucao[sig[k]];
+                if (profundidade == 0 && (t.eSimbolo(QLatin1StringView(",")) || t.eSimbolo(QLatin1StringView(")"))))
+                    break;
+                profundidade += t.eSimbolo(QLatin1StringView("(")) ? 1 : t.eSimbolo(QLatin1StringView(")")) ? -1 : 0;
+            }
+            if (bindSozinho(inicio, k - 1))
+                valores.append({colunas[n], sig[inicio]});
+            ++k;
+        }
+    } else {
+        while (k < sig.size() && !palavra(instrucao[sig[k]], "SET"))
+            ++k;
+        for (++k; k + 2 < sig.size(); ) {
+            // column = value, value ending at a comma or WHERE outside parentheses
+            const QString coluna = armazenado(instrucao[sig[k + 1]].eSimbolo(QLatin1StringView(".")) ? instrucao[sig[k + 2]].texto
+                                                                                                     : instrucao[sig[k]].texto);
+            while (k < sig.size() && !instrucao[sig[k]].eSimbolo(QLatin1StringView("=")))
+                ++k;
+            const qsizetype inicio = ++k;
+            for (int profundidade = 0; k < sig.size(); ++k) {
+                const Token &t = instrucao[sig[k]];
+                if (profundidade == 0 && (t.eSimbolo(QLatin1StringView(",")) || palavra(t, "WHERE") || t.eSimbolo(QLatin1StringView(";"))))
+                    break;
+                profundidade += t.eSimbolo(QLatin1StringView("(")) ? 1 : t.eSimbolo(QLatin1StringView(")")) ? -1 : 0;
+            }
+            if (bindSozinho(inicio, k - 1))
+                valores.append({coluna, sig[inicio]});
+            if (k >= sig.size() || !instrucao[sig[k]].eSimbolo(QLatin1StringView(",")))
+                break;
+            ++k;
+        }
+    }
+    // From the last: inserting tokens moves the ones after.
+    for (qsizetype n = valores.size() - 1; n >= 0; --n) {
+        const QString tipo = catalogo.tipoColuna(conexao, esquema, tabela, valores[n].first);
+        if (tipo.isEmpty() || tipo.contains(QLatin1StringView("char")) || tipo == QLatin1StringView("text"))
+            continue;
+        instrucao.insert(valores[n].second + 1, pronto(QStringLiteral(" AS %1)").arg(tipo)));
+        instrucao.insert(valores[n].second, pronto(QStringLiteral("CAST(")));
+    }
 }

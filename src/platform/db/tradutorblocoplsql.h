@@ -28,6 +28,8 @@ private:
     void comanda(const Unidade &unidade, const QList<qsizetype> &sig);
     void chamaRotina(const Unidade &unidade, const QList<qsizetype> &sig);
     void atribui(const Unidade &unidade, const QList<qsizetype> &sig);
+    void levantaErro(const Unidade &unidade, const QList<qsizetype> &sig);
+    void converteAtribuicoes(Unidade &instrucao);
     QString trecho(const Unidade &unidade, qsizetype de = 0, qsizetype ate = -1);
     [[noreturn]] void recusa(const QString &construcao) const;
     QString tipoLocal(const Unidade &unidade, qsizetype de, qsizetype ate) const;
@@ -44,5 +46,6 @@ private:
     QSet<QString> declarados; // local names, lower case
     Fase fase = Fase::Inicio;
     int aninhamento = 0;   // open IF and LOOP statements
+    QList<QPair<Fase, int>> externos; // phase and open controls of the blocks around a nested one
     bool commitVisto = false;
 };

@@ -23,6 +23,16 @@ private:
     qsizetype proximoSignificativo(qsizetype i) const;
     qsizetype anteriorSignificativo(qsizetype i) const;
     bool seguidoDeParentese(qsizetype i) const;
+    bool juncaoAntiga(qsizetype i) const;
+    qsizetype fechamento(qsizetype abertura) const;
+    QList<QPair<qsizetype, qsizetype>> argumentos(qsizetype abertura) const;
+    QString textoDe(qsizetype de, qsizetype ate) const;
+    void converteArgumentos(qsizetype nome, const QString &esquema, const QString &rotina);
+    void anotaNomeCitado(qsizetype i);
+    void traduzDecodes();
+    void traduzDecode(qsizetype i);
+    void traduzRownums();
+    void limitaPorRownum(qsizetype i);
 
     CatalogoPostgres &catalogo;
     QSqlDatabase &conexao;
