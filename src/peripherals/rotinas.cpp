@@ -129,12 +129,14 @@ void preenche(TParametrizacaoPeriferico &p, Query &q)
     auto real = [&](const char *c) { return q.FieldByName(QLatin1String(c)).AsFloat(); };
     auto um = [&](const char *c) { return num(c) == 1; };
     auto curto = [&](const char *c) { return static_cast<qint16>(num(c)); };
+    // Port names are upper case (COM1, LPT2); a device path keeps its case, which Linux tells apart.
+    auto porta = [&](const char *c) { return txt(c).startsWith(QLatin1Char('/')) ? txt(c) : mai(c); };
 
     p.Parametrizado = true;
     p.ArmazenaBuffer = um("ARMAZENA_BUFFER");
     p.Balanca = mai("NOME_MODELO_BALANCA");
     p.TipoRotinaBalanca = mai("ROTINA");
-    p.PortaComunicacao = mai("PORTA");
+    p.PortaComunicacao = porta("PORTA");
     p.TempoEspera = num("SLEEP");
     p.CaracterEstab = pri("CARACTER_ESTAB");
     p.CaracterOsc = pri("CARACTER_ZERADA");
@@ -152,7 +154,7 @@ void preenche(TParametrizacaoPeriferico &p, Query &q)
     p.VariacaoVerificacaoPeso = num("VARIACAO_VERIFICACAO_PESO");
     leSerial(q, "", "", p.BitsSegundos, p.BitsDados, p.BitsParada, p.Paridade, p.ControleFluxo);
     p.IntervaloPeso = num("INTERVALO_PESO");
-    p.PortaComunicacaoLeitor = mai("PORTA_LEITOR");
+    p.PortaComunicacaoLeitor = porta("PORTA_LEITOR");
     p.TipoLeitor = txt("TIPO_LEITOR");
     p.StringInicioLeitor = txt("STRING_INICIO_LEITOR");
     p.StringFimLeitor = txt("STRING_FIM_LEITOR");
@@ -163,14 +165,14 @@ void preenche(TParametrizacaoPeriferico &p, Query &q)
     p.PosicaoInicioIndicadorPesagem = num("POSICAO_INICIO_SEQ_PESAGEM");
     p.TamanhoIndicadorPesagem = num("TAMANHO_SEQ_PESAGEM");
     p.AtivaLeitor2 = num("ATIVA_LEITOR_2");
-    p.PortaComunicacaoLeitor2 = mai("PORTA_LEITOR_2");
+    p.PortaComunicacaoLeitor2 = porta("PORTA_LEITOR_2");
     p.TipoLeitor2 = txt("TIPO_LEITOR_2");
     p.StringInicioLeitor2 = txt("STRING_INICIO_LEITOR_2");
     p.StringFimLeitor2 = txt("STRING_FIM_LEITOR_2");
     leSerial(q, "", "_LEITOR_2", p.BitsSegundosLeitor2, p.BitsDadosLeitor2, p.BitsParadaLeitor2, p.ParidadeLeitor2,
              p.ControleFluxoLeitor2);
     p.EnviarFeedBackLeitorSerial2 = num("ENV_FEEDBACK_LEITOR_SERIAL_2");
-    p.PortaComunicacaoLeitorPH = mai("PORTA_LEITOR_PH");
+    p.PortaComunicacaoLeitorPH = porta("PORTA_LEITOR_PH");
     p.TipoLeitorPH = txt("TIPO_LEITOR_PH");
     leSerial(q, "", "_LEITOR_PH", p.BitsSegundosLeitorPH, p.BitsDadosLeitorPH, p.BitsParadaLeitorPH, p.ParidadeLeitorPH,
              p.ControleFluxoLeitorPH);
@@ -186,7 +188,7 @@ void preenche(TParametrizacaoPeriferico &p, Query &q)
     p.EquipClasConfirmacaoAuto = um("EQUIP_CLAS_CONFIRMACAO_AUTO");
     p.EquipClasCarcIniStr = txt("EQUIP_CLAS_CARC_INI_STR");
     p.EquipClasCarcFimStr = txt("EQUIP_CLAS_CARC_FIM_STR");
-    p.EquipClasPortaComunicacao = mai("EQUIP_CLAS_PORTA");
+    p.EquipClasPortaComunicacao = porta("EQUIP_CLAS_PORTA");
     leSerial(q, "EQUIP_CLAS_", "", p.EquipClasBitsSegundos, p.EquipClasBitsDados, p.EquipClasBitsParada,
              p.EquipClasParidade, p.EquipClasControleFluxo);
     p.EquipClasBitsParada = num("EQUIP_CLAS_BITS_PARADA"); // this one is read as a whole number

@@ -103,6 +103,11 @@ TEST_F(ParametrosNoServidor, ItemEscolhidoOuEstacaoSemItens)
     EXPECT_EQ(item.TipoRotinaBalanca, QStringLiteral("G"));
     EXPECT_FALSE(CarregaParametrizacaoPeriferico(1, kEstacao, 99).Parametrizado);
 
+    // A Linux device path keeps its case: upper case would name another device.
+    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET porta = '/dev/ttyUSB0' "
+                                       "WHERE id_parametro_balanca_item = 22"));
+    EXPECT_EQ(CarregaParametrizacaoPeriferico(1, kEstacao, 22).PortaComunicacao, QStringLiteral("/dev/ttyUSB0"));
+
     const TParametrizacaoPeriferico simples = CarregaParametrizacaoPerifericoPadrao(1, QStringLiteral("EMBALAGEM"));
     ASSERT_TRUE(simples.Parametrizado);
     EXPECT_EQ(simples.Balanca, QStringLiteral("SIMPLES"));

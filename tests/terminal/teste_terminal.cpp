@@ -10,8 +10,10 @@
 #include "suporte/bancoteste.h"
 #include "suporte/consulta.h"
 #include "suporte/interacaoroteirizada.h"
+#include "suporte/pseudoterminal.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/ordem/ordemproducao.h"
+#include "terminal/pesagem/pesagem.h"
 #include "terminal/produto/produtoterminal.h"
 #include "terminal/terminal.h"
 #include "terminal/tf_impressaoetiquetas.h"
@@ -25,6 +27,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QTcpSocket>
 #include <QTest>
 #include <QToolButton>
 
@@ -403,6 +409,238 @@ TEST_F(JanelaTerminal, AbreNaLinhaEscolhidaNoLogin)
     EXPECT_EQ(operacoes().dadosLinha.Origem, QStringLiteral("I"));
     EXPECT_TRUE(terminal->pnlProcesso->isHidden()) << "a line without stages";
     EXPECT_TRUE(terminal->pnlProdutosProcessos->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+// A network scale on loopback, played by the test: frames reach the terminal after F1, are read
+// by the generic reader and shown; the terminal reconnects when the scale drops.
+class CapturaDeRede : public JanelaTerminal {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(balanca.listen(QHostAddress::LocalHost, 0));
+        BancoTeste::executa(QStringLiteral(
+            "UPDATE norta_pcp.parametro_balanca_item SET comunicacao = 'I', ip = '127.0.0.1', ip_porta = %1, "
+            "inicio_string = 2, fim_string = 13, tamanho_buffer = 8, posicoes_estab = 1, caracter_estab = 'E', "
+            "caracter_zerada = 'I', posicoes_peso = 2, tamanho_string = 6, numero_decimais = 3, "
+            "utiliza_estabilizacao_balanca = 1, quantidade_verificacao_peso = 1 WHERE id_parametro_balanca_item = 71")
+                                .arg(balanca.serverPort()));
+        JanelaTerminal::SetUp();
+    }
+
+    void TearDown() override
+    {
+        JanelaTerminal::TearDown();
+        BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET comunicacao = NULL, ip = NULL, "
+                                           "ip_porta = NULL WHERE id_parametro_balanca_item = 71"));
+    }
+
+    // Waits, within a bound, for the scale's client to connect.
+    QTcpSocket *esperaCliente()
+    {
+        for (int i = 0; i < 100 && !balanca.hasPendingConnections(); ++i)
+            QTest::qWait(50);
+        return balanca.hasPendingConnections() ? balanca.nextPendingConnection() : nullptr;
+    }
+
+    // Sends the frame to the terminal, byte by byte when `picado`, and lets it read.
+    static void envia(QTcpSocket &cliente, const QByteArray &quadro, bool picado = false)
+    {
+        if (!picado) {
+            cliente.write(quadro);
+        } else {
+            for (char byte : quadro) {
+                cliente.write(&byte, 1);
+                cliente.flush();
+                QTest::qWait(2);
+            }
+        }
+        cliente.flush();
+        QTest::qWait(50);
+    }
+
+    bool lampadaConfirma() const { return terminal->LedConfirma->property("acesa").toBool(); }
+
+    QTcpServer balanca;
+};
+
+TEST_F(CapturaDeRede, F1ConectaEOPesoEstavelAcendeAConfirmacao)
+{
+    abreTerminal();
+    terminal->B_Producao->click();
+    QTcpSocket *cliente = esperaCliente();
+    ASSERT_NE(cliente, nullptr) << "F1 connects the chosen network scale";
+    EXPECT_TRUE(operacoes().dadosPesagem.pesagemAtiva);
+    for (bool picado : {false, true}) {
+        envia(*cliente, QByteArray("\x02I000000\r"), picado); // the scale is seen empty: a new weighing may come
+        EXPECT_FALSE(terminal->BitBtn3->isEnabled());
+        envia(*cliente, QByteArray("\x02" "E020350\r"), picado);
+        envia(*cliente, QByteArray("\x02" "E020350\r"), picado);
+        EXPECT_EQ(terminal->lblPesoBruto->text(), QStringLiteral("20.350")) << "split at every byte: " << picado;
+        EXPECT_TRUE(lampadaConfirma());
+        EXPECT_TRUE(terminal->BitBtn3->isEnabled());
+    }
+    QTest::qWait(600);
+    EXPECT_TRUE(terminal->StatusBalanca->property("acesa").toBool()) << "the connection lamp";
+}
+
+TEST_F(CapturaDeRede, PesoPadraoIgnoraOsQuadros)
+{
+    abreTerminal();
+    terminal->B_Producao->click();
+    QTcpSocket *cliente = esperaCliente();
+    ASSERT_NE(cliente, nullptr);
+    terminal->CheckBox5->setEnabled(true);
+    terminal->CheckBox5->setVisible(true);
+    terminal->CheckBox5->click();
+    ASSERT_TRUE(terminal->CheckBox5->isChecked());
+    envia(*cliente, QByteArray("\x02I000000\r"));
+    envia(*cliente, QByteArray("\x02" "E020350\r"));
+    envia(*cliente, QByteArray("\x02" "E020350\r"));
+    EXPECT_EQ(terminal->lblPesoBruto->text(), QStringLiteral("0.000"));
+    EXPECT_FALSE(lampadaConfirma());
+}
+
+TEST_F(CapturaDeRede, BalancaQueCaiEhReconectadaSemAvisos)
+{
+    abreTerminal();
+    terminal->B_Producao->click();
+    QTcpSocket *cliente = esperaCliente();
+    ASSERT_NE(cliente, nullptr);
+    const int avisos = operador.mensagens.size();
+    cliente->abort(); // the scale switched off
+    QTest::qWait(700);
+    EXPECT_FALSE(terminal->StatusBalanca->property("acesa").toBool());
+    QTcpSocket *denovo = nullptr;
+    for (int i = 0; i < 20 && !denovo; ++i) // the terminal tries again every three seconds
+        denovo = esperaCliente();
+    ASSERT_NE(denovo, nullptr) << "reconnected without the operator";
+    envia(*denovo, QByteArray("\x02I000000\r"));
+    envia(*denovo, QByteArray("\x02" "E020350\r"));
+    EXPECT_EQ(terminal->lblPesoBruto->text(), QStringLiteral("20.350"));
+    EXPECT_EQ(operador.mensagens.size(), avisos) << "no message while the scale is away";
+}
+
+// Frames that arrive before F1 (no weighing active) change nothing.
+TEST_F(CapturaDeRede, SemPesagemAtivaNadaMuda)
+{
+    abreTerminal();
+    terminal->B_Producao->click();
+    QTcpSocket *cliente = esperaCliente();
+    ASSERT_NE(cliente, nullptr);
+    operacoes().dadosPesagem.pesagemAtiva = false;
+    envia(*cliente, QByteArray("\x02I000000\r"));
+    envia(*cliente, QByteArray("\x02" "E020350\r"));
+    EXPECT_EQ(terminal->lblPesoBruto->text(), QStringLiteral("0.000"));
+}
+
+} // namespace
+
+namespace {
+
+// A serial scale on a pseudo-terminal, with the request/reply protocol: F1 connects the port; the
+// operator's confirmation sends the read command, and the scale's answer is read as a frame.
+class CapturaSerial : public JanelaTerminal {
+protected:
+    void SetUp() override
+    {
+        BancoTeste::executa(QStringLiteral(
+            "UPDATE norta_pcp.parametro_balanca_item SET comunicacao = 'S', porta = '%1', detectar_porta_serial = 0, tamanho_buffer = 0, "
+            "inicio_string = 2, fim_string = 13, posicoes_estab = 2, caracter_estab = 'E', caracter_zerada = 'I', "
+            "posicoes_peso = 3, tamanho_string = 6, numero_decimais = 3, utiliza_estabilizacao_balanca = 1, "
+            "quantidade_verificacao_peso = 1, protocolo_captura_peso = 1, comando_leitura_balanca = 5 "
+            "WHERE id_parametro_balanca_item = 71")
+                                .arg(dispositivo.caminho()));
+        JanelaTerminal::SetUp();
+    }
+
+    void TearDown() override
+    {
+        JanelaTerminal::TearDown();
+        BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET comunicacao = NULL, porta = NULL, "
+                                           "protocolo_captura_peso = NULL, comando_leitura_balanca = NULL "
+                                           "WHERE id_parametro_balanca_item = 71"));
+    }
+
+    void responde(const QByteArray &quadro)
+    {
+        dispositivo.escreve(quadro);
+        for (int i = 0; i < 120 && terminal->lblPesoBruto->text() == QStringLiteral("0.000"); ++i)
+            QTest::qWait(25);
+        QTest::qWait(50);
+    }
+
+    PseudoTerminal dispositivo;
+};
+
+TEST_F(CapturaSerial, ConfirmarPedeUmaLeituraEARespostaEhLida)
+{
+    abreTerminal();
+    terminal->B_Producao->click();
+    ASSERT_TRUE(operacoes().dadosPesagem.pesagemAtiva);
+    operacoes().pesagem().BitBtn31Click(false); // the operator confirms
+    QTest::qWait(100);                          // the port writes from the event loop
+    EXPECT_EQ(dispositivo.le(), QByteArray(1, '\x05')) << "the read command, one character";
+    responde(QByteArray("\x02" "E020350\r")); // a packet keeps its start character: positions count it
+    EXPECT_EQ(terminal->lblPesoBruto->text(), QStringLiteral("20.350"));
+    QTest::qWait(100);
+    EXPECT_TRUE(dispositivo.le(200).isEmpty()) << "the answer's own confirmation asks for nothing more";
+}
+
+// The weight file another program writes: read each half second while the switch is on, then deleted.
+class CapturaArquivo : public JanelaTerminal {
+protected:
+    void SetUp() override
+    {
+        BancoTeste::executa(QStringLiteral("INSERT INTO norta_pcp.balanca (id_balanca, nome_modelo_balanca, rotina) "
+                                           "VALUES (3, 'LIDER', 'L') ON CONFLICT DO NOTHING; "
+                                           "UPDATE norta_pcp.parametro_balanca_item SET id_balanca = 3 WHERE id_parametro_balanca_item = 71"));
+        JanelaTerminal::SetUp();
+        login->sessao.arquivo_balanca = arquivo.fileName();
+    }
+
+    void TearDown() override
+    {
+        JanelaTerminal::TearDown();
+        BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET id_balanca = 1 WHERE id_parametro_balanca_item = 71"));
+    }
+
+    // Writes the weight as the other program does and waits for the terminal to take it.
+    void pesa(const char *peso)
+    {
+        QFile f(arquivo.fileName());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(peso);
+        f.write("\n");
+        f.close();
+        for (int i = 0; i < 40 && f.exists(); ++i)
+            QTest::qWait(50);
+        ASSERT_FALSE(f.exists()) << "the terminal deletes the file it read";
+    }
+
+    QTemporaryDir pasta;
+    QFile arquivo{pasta.filePath(QStringLiteral("peso.txt"))};
+};
+
+TEST_F(CapturaArquivo, TresLeiturasIguaisConfirmamDepoisDaBalancaVazia)
+{
+    abreTerminal();
+    terminal->B_Producao->click();
+    ASSERT_TRUE(terminal->b_Liga->isChecked()) << "F1 switches the file reading on";
+    terminal->Edit2->setText(QStringLiteral("1001"));
+    operacoes().entradaProduto().reabreDetalhesProduto(0, QString(), QStringLiteral("1001"));
+    ASSERT_FALSE(operacoes().entradaProduto().Q_DetalhesProduto.IsEmpty());
+    pesa("0020.350"); // a box already on the scale when it was switched on
+    EXPECT_EQ(terminal->lblPesoBruto->text(), QStringLiteral("0.000"));
+    pesa("0000.000");
+    for (int i = 0; i < 3; ++i)
+        pesa("0020.350");
+    EXPECT_EQ(terminal->lblPesoBruto->text(), QStringLiteral("20.350"));
+    EXPECT_TRUE(terminal->BitBtn3->isEnabled());
+    EXPECT_EQ(operacoes().dadosPesagem.leituras.habilita_botao, 1);
 }
 
 } // namespace
