@@ -5,6 +5,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -37,13 +39,39 @@ void QuadroPosicional(benchmark::State &estado)
     estado.SetItemsProcessed(estado.iterations());
 }
 
+// The bare minimum doing the processor's work on the same frame: the line breaks removed, the
+// process's decimal separator read, the digits checked, the weight read and the stability
+// counter kept (three equal readings), so the ratio to QuadroPosicional is an honest one.
+struct Estabilidade {
+    double anterior = -1;
+    int iguais = 0;
+    bool conta(double peso)
+    {
+        iguais = peso == anterior ? iguais + 1 : 0;
+        anterior = peso;
+        return iguais >= 3;
+    }
+};
+
+bool soDigitos(QStringView texto)
+{
+    return !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
+}
+
 void MinimoPosicional(benchmark::State &estado)
 {
+    pontoDecimal();
+    Estabilidade estabilidade;
     for (auto _ : estado) {
-        bool ok = false;
-        const double peso = QStringView(kPosicional).mid(2, 6).toDouble(&ok) / 1000;
+        QString quadro = kPosicional;
+        quadro.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        const QChar decimal = FormatSettings::atual()->DecimalSeparator;
+        const QStringView digitos = QStringView(quadro).mid(2, 6);
+        bool ok = soDigitos(digitos);
+        const double peso = ok ? digitos.toDouble(&ok) / 1000 : 0;
+        benchmark::DoNotOptimize(decimal);
         benchmark::DoNotOptimize(peso);
-        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(estabilidade.conta(peso));
     }
     estado.SetItemsProcessed(estado.iterations());
 }
@@ -63,12 +91,17 @@ void QuadroProtocolo(benchmark::State &estado)
 
 void MinimoProtocolo(benchmark::State &estado)
 {
+    pontoDecimal();
+    Estabilidade estabilidade;
     for (auto _ : estado) {
-        const QStringView quadro = QStringView(kProtocolo).trimmed();
+        QString quadro = kProtocolo;
+        quadro.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        const QChar decimal = FormatSettings::atual()->DecimalSeparator;
+        const QStringView valor = QStringView(quadro).trimmed().mid(1, quadro.size() - 2);
         bool ok = false;
-        const double peso = quadro.mid(1, quadro.size() - 2).toDouble(&ok);
+        const double peso = valor.toString().replace(decimal, QLatin1Char('.')).toDouble(&ok);
         benchmark::DoNotOptimize(peso);
-        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(estabilidade.conta(peso));
     }
     estado.SetItemsProcessed(estado.iterations());
 }
