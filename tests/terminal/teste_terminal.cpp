@@ -524,6 +524,37 @@ TEST_F(CapturaDeRede, BalancaQueCaiEhReconectadaSemAvisos)
     EXPECT_EQ(operador.mensagens.size(), avisos) << "no message while the scale is away";
 }
 
+TEST_F(CapturaDeRede, QuadroSemOCaracterDeInicioNaoChegaAoLeitor)
+{
+    abreTerminal();
+    terminal->B_Producao->click();
+    QTcpSocket *cliente = esperaCliente();
+    ASSERT_NE(cliente, nullptr);
+    envia(*cliente, QByteArray("I000000\r"));
+    envia(*cliente, QByteArray("E020350\rE020350\r"));
+    EXPECT_EQ(terminal->lblPesoBruto->text(), QStringLiteral("0.000"));
+}
+
+// One scale item: the choice is shown but locked; no scale port: the choice is hidden and F1
+// opens nothing.
+TEST_F(CapturaDeRede, EscolhaDaBalancaTravadaComUmItemEOcultaSemPorta)
+{
+    abreTerminal();
+    EXPECT_TRUE(terminal->cmbBalanca->isVisibleTo(terminal.get()));
+    EXPECT_FALSE(terminal->cmbBalanca->isEnabled());
+    terminal.reset();
+    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametro_balanca SET terminal_sem_porta_serial = 1 "
+                                       "WHERE id_parametro_balanca = 7"));
+    abreTerminal();
+    EXPECT_FALSE(terminal->cmbBalanca->isVisibleTo(terminal.get()));
+    EXPECT_FALSE(terminal->lblBalanca->isVisibleTo(terminal.get()));
+    terminal->B_Producao->click();
+    QTest::qWait(300);
+    EXPECT_FALSE(balanca.hasPendingConnections());
+    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametro_balanca SET terminal_sem_porta_serial = 0 "
+                                       "WHERE id_parametro_balanca = 7"));
+}
+
 // Frames that arrive before F1 (no weighing active) change nothing.
 TEST_F(CapturaDeRede, SemPesagemAtivaNadaMuda)
 {

@@ -87,8 +87,9 @@ void CapturaBalanca::carregaBalancas()
     visao.habilitaProducao(!qryBalanca.IsEmpty());
     qryBalanca.First();
     visao.escolheBalanca(qryBalanca.FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).Value());
-    ExibeSelecaoBalanca();
+    // The chosen item's record first: the choice is shown or hidden by it, not by the last one's.
     carregaParametrosDoItem();
+    ExibeSelecaoBalanca();
     ComDataPacketBalanca->StartString = caractere(parametroPeriferico.CaracterInicio);
     ComDataPacketBalanca->StopString = caractere(parametroPeriferico.CaracterFim);
     if (parametroPeriferico.TerminalSemPortaSerial) {
