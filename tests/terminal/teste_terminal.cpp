@@ -335,6 +335,27 @@ TEST_F(Ordens, LinhaQueNaoDeixaEscolherMostraSoOPrimeiroItem)
     EXPECT_FALSE(terminal->cmbPrioridadeOP->isEnabled());
 }
 
+// An order the list leaves out (programmed for tomorrow) does not take the only item, and an
+// order with two items of the product is listed once.
+TEST_F(Ordens, SoAsOrdensListadasDisputamOItemEUmaLinhaPorOrdem)
+{
+    abreTerminal();
+    escolheLinha(12);
+    operacoes().linha().DBLookupComboBox2CloseUp();
+    BancoTeste::executa(QStringLiteral(R"SQL(
+UPDATE norta_pcp.tabela_pcp SET id_linha_producao = 12 WHERE id_linha_producao = 10;
+INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, data_programacao, prioridade, situacao)
+  VALUES (503, 1, 12, 'Programada amanhã', TRUNC(oracle.sysdate()) + 1, 0, 'A');
+INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao, prioridade_producao)
+  VALUES (5030, 503, 1, 'A', 1), (5011, 501, 1, 'A', 2);
+)SQL"));
+    localiza(QStringLiteral("1001"));
+    EXPECT_EQ(ordensListadas(), (QStringList{QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("500")}));
+    Query &ordens = operacoes().ordem().Q_OrdemProducao;
+    ordens.First();
+    EXPECT_EQ(ordens.FieldByName(QStringLiteral("ID_ITEM_TABELA_PCP")).AsString(), QStringLiteral("5010"));
+}
+
 TEST_F(Ordens, TrocarDeLinhaEsvaziaAListaDeOrdens)
 {
     abreTerminal();

@@ -10,8 +10,9 @@ const char *const CONTROLE_PRODUCAO = R"(
             AND norta_pcp.pkg_historico_horas_tabela_pcp.situacao_historico(t.id_tabela_pcp) IN ('A', 'S'))))";
 
 // The orders offered for the product: those of IN-list key 9, not programmed after today, shown on
-// this shift, each with its item of the product. A line that does not let the operator choose
-// gives an item only to the first order by the priorities.
+// this shift, one row each, with its first item of the product. A line that does not let the
+// operator choose gives an item only to the first of the listed orders by the priorities: the
+// items are ranked among the orders the list shows, never among orders it leaves out.
 const char *const SQL_ORDEM_PRODUCAO = R"(SELECT /*PRG# 4902*/ t.id_tabela_pcp,
        CONCAT(CONCAT(t.id_tabela_pcp, ' - '), t.descricao) descricao, t.operacao,
        i.id_item_tabela_pcp, i.situacao, i.codigo_produto, i.prioridade_producao, i.id_tabela_pcp id_tabela_pcp_item,
@@ -24,7 +25,9 @@ const char *const SQL_ORDEM_PRODUCAO = R"(SELECT /*PRG# 4902*/ t.id_tabela_pcp,
                     m.codigo_almoxarifado, it.imprime_etiqueta_pallet, it.id_layout_etiqueta_pallet,
                     it.quantidade_produzida_pallet, it.unidade_produzida_pallet, it.enderecar_automaticamente,
                     it.id_endereco_almoxarifado, it.pallet_distinto, da.exige_etiqueta_interna,
-                    ROW_NUMBER() OVER (ORDER BY tp.prioridade, it.prioridade_producao) ordem_item
+                    ROW_NUMBER() OVER (PARTITION BY it.id_tabela_pcp
+                                       ORDER BY it.prioridade_producao, it.id_item_tabela_pcp) item_da_ordem,
+                    ROW_NUMBER() OVER (ORDER BY tp.prioridade, it.prioridade_producao, it.id_item_tabela_pcp) ordem_item
                FROM norta_pcp.item_tabela_pcp it
                JOIN norta_pcp.tabela_pcp tp ON tp.id_tabela_pcp = it.id_tabela_pcp
                JOIN norta_ven.produto p ON p.sequencial_produto = it.sequencial_produto
@@ -33,8 +36,11 @@ const char *const SQL_ORDEM_PRODUCAO = R"(SELECT /*PRG# 4902*/ t.id_tabela_pcp,
                LEFT JOIN norta_pec.destino_abate da ON da.id_destino_abate = ov.id_destino_abate
               WHERE p.codigo_produto = :CODIGO_PRODUTO
                 AND it.situacao <> 'C'
-                AND it.id_tabela_pcp IN (SELECT c.numero FROM norta.clausula_in c WHERE c.chave = 9)) i
+                AND it.id_tabela_pcp IN (SELECT c.numero FROM norta.clausula_in c WHERE c.chave = 9)
+                AND TRUNC(NVL(tp.data_programacao, SYSDATE)) <= TRUNC(SYSDATE)
+                AND NVL(norta_pcp.pkg_linha_producao.visualizaOpTurno(tp.id_tabela_pcp, tp.id_linha_producao, 'I'), 1) = 1) i
     ON i.id_tabela_pcp = t.id_tabela_pcp
+   AND i.item_da_ordem = 1
    AND (:PERMITE_SELECIONAR_OP = 1 OR i.ordem_item = 1)
  WHERE t.id_tabela_pcp IN (SELECT c.numero FROM norta.clausula_in c WHERE c.chave = 9)
    AND TRUNC(NVL(t.data_programacao, SYSDATE)) <= TRUNC(SYSDATE)
