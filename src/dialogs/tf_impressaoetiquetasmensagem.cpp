@@ -107,9 +107,15 @@ void TF_ImpressaoEtiquetasMensagem::SomErro()
 
 int TF_ImpressaoEtiquetasMensagem::exibe(const QString &texto, int tamanhoFonte, const QColor &cor, bool simNao)
 {
-    // A message raised (by a timer, a scale frame) while this one is open does not overwrite it.
-    if (isVisible())
-        return mrNone;
+    // A message raised (by a timer, a scale frame, a label worker) while this one is open is shown
+    // by a second dialog over it, so the operator reads both and its caller gets the operator's
+    // answer; this one's own message stays as it is.
+    if (isVisible()) {
+        TF_ImpressaoEtiquetasMensagem outra(parentWidget());
+        const int modal = outra.exibe(texto, tamanhoFonte, cor, simNao);
+        resultado = outra.resultado;
+        return modal;
+    }
     resultado = 0;
     QPalette paleta = Panel1->palette();
     paleta.setColor(QPalette::WindowText, cor.isValid() ? cor : palette().color(QPalette::WindowText));

@@ -145,6 +145,36 @@ INSTANTIATE_TEST_SUITE_P(Botoes, MensagemEtiqueta,
                                            CasoBotaoMensagem{"SpeedButton3", true, mrCancel, 7},
                                            CasoBotaoMensagem{"Esc", true, mrCancel, 7}));
 
+// A message raised while another is open is not lost: it shows over it, its caller gets the
+// operator's answer, and the first one's text and answer are its own.
+TEST(MensagemEtiqueta, MensagemDuranteOutraApareceSobreElaComSuaResposta)
+{
+    ConfiguracaoTemporaria configuracao;
+    InteracaoRoteirizada operador;
+    TF_ImpressaoEtiquetasMensagem mensagem;
+    int modalSegunda = -1, resultadoSegunda = -1;
+    QString textoSegunda;
+    operador.passosModais << [&](QDialog &primeira) {
+        modalSegunda = mensagem.exibe(QStringLiteral("Imprimir mais uma?"), 13, QColor(), true);
+        resultadoSegunda = mensagem.resultado;
+        EXPECT_EQ(mensagem.Panel1->text(), QStringLiteral("Lote inválido")) << "the first message stays";
+        QTest::mouseClick(primeira.findChild<QToolButton *>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
+        return primeira.result();
+    };
+    operador.passosModais << [&](QDialog &segunda) {
+        textoSegunda = segunda.findChild<QLabel *>(QStringLiteral("Panel1"))->text();
+        QTest::mouseClick(segunda.findChild<QToolButton *>(QStringLiteral("SpeedButton2")), Qt::LeftButton);
+        return segunda.result();
+    };
+    const int modal = mensagem.exibe(QStringLiteral("Lote inválido"), 13);
+    EXPECT_EQ(textoSegunda, QStringLiteral("Imprimir mais uma?"));
+    EXPECT_EQ(modalSegunda, mrOk);
+    EXPECT_EQ(resultadoSegunda, 6) << "Sim, as the operator answered";
+    EXPECT_EQ(modal, mrOk);
+    EXPECT_EQ(mensagem.resultado, 1);
+    EXPECT_EQ(operador.modaisExibidos.size(), 2);
+}
+
 TEST(Tara, EnterConfirmaOValorDigitadoEEscCancela)
 {
     InteracaoRoteirizada operador;
