@@ -22,6 +22,7 @@
 #include "terminal/pesagem/leituraquadros.h"
 #include "peripherals/leiturapeso.h"
 #include "terminal/pesagem/pesagem.h"
+#include "terminal/preetiqueta/preetiqueta.h"
 #include "terminal/produto/produtoterminal.h"
 #include "terminal/sessao/fabricaterminal.h"
 #include "terminal/sessao/sessao.h"
@@ -96,6 +97,7 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     conecta(B_Producao, &QToolButton::clicked, this, [&t](bool) { t.pesagem().B_ProducaoClick(); });
     conecta(btnProduto, &QToolButton::clicked, this, [&t](bool) { t.entradaProduto().btnProdutoClick(); });
     conecta(B_SaldoProducao, &QToolButton::clicked, this, [&t](bool) { t.entradaProduto().B_SaldoProducaoClick(); });
+    conecta(btnLerPreEtiqueta, &QToolButton::clicked, this, [&t](bool) { t.preEtiqueta().btnLerPreEtiquetaClick(); });
     for (QCheckBox *caixa : {CheckBox1, CheckBox2})
         conecta(caixa, &QCheckBox::clicked, this, [&t](bool) { t.pesagem().CheckBox1Click(); });
     for (QCheckBox *caixa : {CheckBox5, cbPesoPadraoVariavel})
@@ -190,9 +192,13 @@ void TF_ImpressaoEtiquetas::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
     QWidget *foco = focusWidget();
     const bool campoLote = foco == dbeNumeroLote || foco == dbeQuantidadePecas;
     // A key runs its button's action directly: the operations check their own button's state.
+    // The key is spent then: an action that opened a dialog has moved the focus, and the key
+    // travelling on to the window would run the action again.
     auto roda = [&](QAbstractButton *botao, bool condicao = true) {
-        if (condicao)
-            emit botao->clicked(false);
+        if (!condicao)
+            return;
+        emit botao->clicked(false);
+        Key = 0;
     };
     switch (Key) {
     case Qt::Key_F1: roda(B_Producao); break;

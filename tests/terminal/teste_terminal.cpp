@@ -223,6 +223,37 @@ TEST_F(JanelaTerminal, TeclasDeFuncaoRodamAAcaoDoBotaoOuSoQuandoPode)
     EXPECT_EQ(operacoes().dadosPesagem.teclaPressionada, int(Qt::Key_F6));
 }
 
+// F9 reads a pre-label only while weighing: before F1 the operator is told so.
+TEST_F(JanelaTerminal, F9SemPesagemAtivaAvisa)
+{
+    abreTerminal();
+    QString texto;
+    operador.passosModais << [&](QDialog &dialogo) {
+        texto = dialogo.findChild<QLabel *>(QStringLiteral("lblMsg"))->text();
+        return static_cast<int>(mrOk);
+    };
+    terminal->DBCtrlGrid1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    EXPECT_EQ(operador.modaisExibidos, QStringList{QStringLiteral("F_MensagemPadrao")});
+    EXPECT_EQ(texto, QStringLiteral("Atenção! Pesagem não esta ativa!"));
+}
+
+// A line change leaves the standard weight with the scale switch and the confirmation off.
+TEST_F(JanelaTerminal, TrocaDeLinhaDeixaAChaveDaBalancaDesligada)
+{
+    abreTerminal();
+    terminal->CheckBox5->setEnabled(true);
+    terminal->CheckBox5->setVisible(true);
+    terminal->CheckBox5->click();
+    ASSERT_TRUE(terminal->CheckBox5->isChecked());
+    escolheLinha(11);
+    operacoes().linha().DBLookupComboBox2CloseUp();
+    EXPECT_FALSE(terminal->CheckBox5->isChecked());
+    EXPECT_FALSE(terminal->b_Liga->isChecked());
+    EXPECT_FALSE(terminal->LedConfirma->property("acesa").toBool());
+    EXPECT_FALSE(terminal->BitBtn3->isEnabled());
+}
+
 TEST_F(JanelaTerminal, SeparadoresDoProcessoVoltamAoFechar)
 {
     abreTerminal();

@@ -216,6 +216,9 @@ void ConfiguracaoLinha::saiDoPesoPadrao()
     visao.zeraPesos();
     visao.desmarcaPesoPadrao();
     t.tara().CheckBox5Click();
+    // The handler of an unchecked box switches the scale on; after a line change it stays off
+    // until production starts again.
+    visao.desligaPesoPadrao();
 }
 
 // Another company has other scales: the connections are closed and the station's are read again.

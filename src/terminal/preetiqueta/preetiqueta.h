@@ -7,7 +7,11 @@ public:
     explicit PreEtiqueta(Terminal &terminal);
 
     void HabilitaLeituraPreEtiqueta();
+    // F9: a pre-label read for the box being weighed; refused while no weighing is active.
+    void btnLerPreEtiquetaClick();
+    // The pre-label dialog, shown modally.
+    void LeituraPreEtiqueta();
 
 private:
-    [[maybe_unused]] Terminal &t; // the operation reaches the others through it
+    Terminal &t;
 };
