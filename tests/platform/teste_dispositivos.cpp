@@ -212,29 +212,33 @@ public:
 
 TEST(ClienteSocketTrocado, NadaDaBalancaAnteriorChegaDepoisDoClose)
 {
-    BalancaDeRede anterior('A');
-    BalancaDeRede escolhida('B');
-    ASSERT_NE(anterior.porta(), 0);
-    ASSERT_NE(escolhida.porta(), 0);
+    // The previous scale by address (connecting at once) and by name (still looking the name up).
+    for (const QString &hostAnterior : {QStringLiteral("127.0.0.1"), QStringLiteral("localhost")}) {
+        BalancaDeRede anterior('A');
+        BalancaDeRede escolhida('B');
+        ASSERT_NE(anterior.porta(), 0);
+        ASSERT_NE(escolhida.porta(), 0);
 
-    ClienteSocket cliente;
-    QByteArray recebido;
-    QObject::connect(&cliente, &ClienteSocket::dadosRecebidos, [&](const QByteArray &d) { recebido += d; });
+        ClienteSocket cliente;
+        QByteArray recebido;
+        QObject::connect(&cliente, &ClienteSocket::dadosRecebidos, [&](const QByteArray &d) { recebido += d; });
 
-    // The operator picks another scale before the first connection settled: closed and reopened
-    // with no event handled in between, as the opening routine does.
-    cliente.Host = QStringLiteral("127.0.0.1");
-    cliente.Port = anterior.porta();
-    cliente.Open();
-    cliente.Close();
-    cliente.Port = escolhida.porta();
-    cliente.Open();
+        // The operator picks another scale before the first connection settled: closed and
+        // reopened with no event handled in between, as the opening routine does.
+        cliente.Host = hostAnterior;
+        cliente.Port = anterior.porta();
+        cliente.Open();
+        cliente.Close();
+        cliente.Host = QStringLiteral("127.0.0.1");
+        cliente.Port = escolhida.porta();
+        cliente.Open();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recebido.contains(escolhida.quadro); }, ESPERA_MS))
-        << "received: " << recebido.toStdString();
-    EXPECT_FALSE(recebido.contains('A')) << recebido.toStdString();
-    EXPECT_TRUE(cliente.Active());
-    EXPECT_EQ(cliente.Socket().peerPort(), escolhida.porta());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recebido.contains(escolhida.quadro.repeated(3)); }, ESPERA_MS))
+            << hostAnterior.toStdString() << ": received " << recebido.toStdString();
+        EXPECT_FALSE(recebido.contains('A')) << recebido.toStdString();
+        EXPECT_TRUE(cliente.Active()) << hostAnterior.toStdString() << ": the chosen scale stays connected";
+        EXPECT_EQ(cliente.Socket().peerPort(), escolhida.porta());
+    }
 }
 
 TEST(ClienteSocketTrocado, CloseDuranteAConexaoParaTudo)
