@@ -66,7 +66,7 @@ TEST(FormatoTextoPeso, MontaOTextoDoArquivoDePeso)
 TEST(OpcoesSimulador, PadroesEValoresDaLinhaDeComando)
 {
     QString erro;
-    const auto padrao = OpcoesSimulador::interpreta({QStringLiteral("balanca-simulador")}, 999.999, erro);
+    const auto padrao = OpcoesSimulador::interpreta({QStringLiteral("balanca-simulador")}, erro);
     ASSERT_TRUE(padrao) << erro.toStdString();
     EXPECT_EQ(padrao->porta, 4001);
     EXPECT_EQ(padrao->peso, 0.0);
@@ -75,12 +75,17 @@ TEST(OpcoesSimulador, PadroesEValoresDaLinhaDeComando)
     EXPECT_FALSE(padrao->semJanela);
     EXPECT_TRUE(padrao->arquivo.isEmpty());
     EXPECT_FALSE(padrao->pty);
+    EXPECT_EQ(padrao->modelo, QStringLiteral("GENERICA"));
+    EXPECT_FALSE(padrao->comandoLeitura);
+    EXPECT_TRUE(padrao->roteiro.isEmpty());
 
     const auto opcoes = OpcoesSimulador::interpreta(
         {QStringLiteral("balanca-simulador"), QStringLiteral("--porta"), QStringLiteral("4100"), QStringLiteral("--peso"),
          QStringLiteral("20.35"), QStringLiteral("--instavel"), QStringLiteral("--intervalo"), QStringLiteral("50"),
-         QStringLiteral("--sem-janela"), QStringLiteral("--arquivo"), QStringLiteral("/tmp/peso.txt"), QStringLiteral("--pty")},
-        999.999, erro);
+         QStringLiteral("--sem-janela"), QStringLiteral("--arquivo"), QStringLiteral("/tmp/peso.txt"), QStringLiteral("--pty"),
+         QStringLiteral("--modelo"), QStringLiteral("toledo"), QStringLiteral("--comando-leitura"), QStringLiteral("5"),
+         QStringLiteral("--roteiro"), QStringLiteral("/tmp/roteiro.txt")},
+        erro);
     ASSERT_TRUE(opcoes) << erro.toStdString();
     EXPECT_EQ(opcoes->porta, 4100);
     EXPECT_DOUBLE_EQ(opcoes->peso, 20.35);
@@ -89,6 +94,19 @@ TEST(OpcoesSimulador, PadroesEValoresDaLinhaDeComando)
     EXPECT_TRUE(opcoes->semJanela);
     EXPECT_EQ(opcoes->arquivo, QStringLiteral("/tmp/peso.txt"));
     EXPECT_TRUE(opcoes->pty);
+    EXPECT_EQ(opcoes->modelo, QStringLiteral("TOLEDO"));
+    EXPECT_EQ(opcoes->comandoLeitura, std::optional<char>('\x05'));
+    EXPECT_EQ(opcoes->roteiro, QStringLiteral("/tmp/roteiro.txt"));
+}
+
+TEST(OpcoesSimulador, OPesoMaximoEDoModelo)
+{
+    QString erro;
+    const auto toledo = OpcoesSimulador::interpreta(
+        {QStringLiteral("balanca-simulador"), QStringLiteral("--modelo"), QStringLiteral("TOLEDO"), QStringLiteral("--peso"), QStringLiteral("2500")},
+        erro);
+    ASSERT_TRUE(toledo) << erro.toStdString();
+    EXPECT_DOUBLE_EQ(toledo->peso, 2500.0);
 }
 
 TEST(OpcoesSimulador, RecusaValoresForaDaFaixa)
@@ -102,11 +120,18 @@ TEST(OpcoesSimulador, RecusaValoresForaDaFaixa)
         {QStringLiteral("--intervalo"), QStringLiteral("0")},
         {QStringLiteral("--intervalo"), QStringLiteral("x")},
         {QStringLiteral("--desconhecida")},
+        {QStringLiteral("--modelo"), QStringLiteral("BALANCA")},
+        {QStringLiteral("--comando-leitura"), QStringLiteral("0")},
+        {QStringLiteral("--comando-leitura"), QStringLiteral("256")},
+        {QStringLiteral("--comando-leitura"), QStringLiteral("E")},
+        // The largest weight is the model's: a TOLEDO frame carries up to 9999.99 kg, a LIDER one 999.999.
+        {QStringLiteral("--modelo"), QStringLiteral("LIDER"), QStringLiteral("--peso"), QStringLiteral("1000")},
+        {QStringLiteral("--modelo"), QStringLiteral("TOLEDO"), QStringLiteral("--peso"), QStringLiteral("10000")},
         {QStringLiteral("sobra")},
     };
     for (const QStringList &argumentos : recusados) {
         QString erro;
-        EXPECT_FALSE(OpcoesSimulador::interpreta(QStringList{QStringLiteral("balanca-simulador")} + argumentos, 999.999, erro))
+        EXPECT_FALSE(OpcoesSimulador::interpreta(QStringList{QStringLiteral("balanca-simulador")} + argumentos, erro))
             << argumentos.join(u' ').toStdString();
         EXPECT_FALSE(erro.isEmpty()) << argumentos.join(u' ').toStdString();
     }

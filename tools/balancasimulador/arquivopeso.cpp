@@ -4,8 +4,9 @@
 
 #include <QSaveFile>
 
-ArquivoPeso::ArquivoPeso(SimuladorBalanca &simulador, const QString &caminho, QObject *parent)
-    : QObject(parent), m_caminho(caminho)
+ArquivoPeso::ArquivoPeso(SimuladorBalanca &simulador, const QString &caminho, std::unique_ptr<FormatoQuadro> formato,
+                         QObject *parent)
+    : QObject(parent), m_caminho(caminho), m_formato(std::move(formato))
 {
     connect(&simulador, &SimuladorBalanca::leitura, this,
             [this](const QByteArray &, double pesoKg, bool estavel) { grava(pesoKg, estavel); });
@@ -13,7 +14,7 @@ ArquivoPeso::ArquivoPeso(SimuladorBalanca &simulador, const QString &caminho, QO
 
 void ArquivoPeso::grava(double pesoKg, bool estavel)
 {
-    const QByteArray texto = m_formato.monta(pesoKg, estavel);
+    const QByteArray texto = m_formato->monta(pesoKg, estavel);
     if (texto.isEmpty())
         return;
     // Written beside the file and renamed over it: a reader sees the old text or the new one.

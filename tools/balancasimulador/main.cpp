@@ -1,12 +1,15 @@
-// balanca-simulador: a scale that sends the demo's positional frames to every client of a TCP
-// port on 127.0.0.1 (and, with --pty, to a pseudo-terminal; with --arquivo, writes its weight to a
-// file), for the demo and the end-to-end tests. With a window the operator sets the
-// weight, stability and signal; with --sem-janela it sends the weight of the command line until
-// it is killed.
+// balanca-simulador: a scale that sends the frames of one scale model (--modelo; by default the
+// demo's positional frames) to every client of a TCP port on 127.0.0.1 (and, with --pty, to a
+// pseudo-terminal; with --arquivo, writes its weight to a file), for the demo and the end-to-end
+// tests. With a window the operator sets the weight, stability and signal; with --roteiro a script
+// plays them; with --comando-leitura it answers read commands instead of sending by itself; with
+// --sem-janela it runs until it is killed.
 #include "arquivopeso.h"
-#include "formatoposicional.h"
 #include "janelasimulador.h"
+#include "modelosbalanca.h"
 #include "opcoessimulador.h"
+#include "reprodutorroteiro.h"
+#include "roteirobalanca.h"
 #include "servidorbalanca.h"
 #include "simuladorbalanca.h"
 #include "terminalbalanca.h"
@@ -26,12 +29,14 @@ QStringList argumentosDe(int argc, char **argv)
     return argumentos;
 }
 
-int executa(const OpcoesSimulador &opcoes)
+int executa(const OpcoesSimulador &opcoes, const std::optional<RoteiroBalanca> &roteiro)
 {
-    SimuladorBalanca simulador(std::make_unique<FormatoPosicional>());
+    SimuladorBalanca simulador(formatoDoModelo(opcoes.modelo));
     simulador.definePeso(opcoes.peso);
     simulador.defineEstavel(opcoes.estavel);
     simulador.defineIntervalo(opcoes.intervalo);
+    if (opcoes.comandoLeitura)
+        simulador.defineComandoLeitura(*opcoes.comandoLeitura);
 
     ServidorBalanca servidor(simulador);
     if (!servidor.escuta(opcoes.porta)) {
@@ -41,9 +46,12 @@ int executa(const OpcoesSimulador &opcoes)
     }
     // scripts/run waits for this line to know the scale is up.
     std::printf("balanca-simulador: listening on 127.0.0.1:%u\n", servidor.porta());
+    std::printf("balanca-simulador: model %s%s\n", qPrintable(opcoes.modelo),
+                opcoes.comandoLeitura ? qPrintable(QStringLiteral(", answering read command %1").arg(int(*opcoes.comandoLeitura)))
+                                      : "");
     std::unique_ptr<ArquivoPeso> arquivo;
     if (!opcoes.arquivo.isEmpty()) {
-        arquivo = std::make_unique<ArquivoPeso>(simulador, opcoes.arquivo);
+        arquivo = std::make_unique<ArquivoPeso>(simulador, opcoes.arquivo, formatoArquivoDoModelo(opcoes.modelo));
         std::printf("balanca-simulador: writing the weight to %s\n", qPrintable(opcoes.arquivo));
     }
     std::unique_ptr<TerminalBalanca> terminal;
@@ -56,6 +64,11 @@ int executa(const OpcoesSimulador &opcoes)
         std::printf("balanca-simulador: serial scale on %s\n", qPrintable(terminal->dispositivo()));
     }
     std::fflush(stdout);
+    std::unique_ptr<ReprodutorRoteiro> reprodutor;
+    if (roteiro) {
+        reprodutor = std::make_unique<ReprodutorRoteiro>(simulador, *roteiro);
+        reprodutor->inicia();
+    }
     simulador.inicia();
 
     std::unique_ptr<JanelaSimulador> janela;
@@ -71,16 +84,24 @@ int main(int argc, char **argv)
 {
     const QStringList argumentos = argumentosDe(argc, argv);
     QString erro;
-    const auto opcoes = OpcoesSimulador::interpreta(argumentos, FormatoPosicional().pesoMaximo(), erro);
+    const auto opcoes = OpcoesSimulador::interpreta(argumentos, erro);
     if (!opcoes) {
         std::fprintf(stderr, "balanca-simulador: %s\n", qPrintable(erro));
         return 2;
     }
+    std::optional<RoteiroBalanca> roteiro;
+    if (!opcoes->roteiro.isEmpty()) {
+        roteiro = RoteiroBalanca::carrega(opcoes->roteiro, formatoDoModelo(opcoes->modelo)->pesoMaximo(), erro);
+        if (!roteiro) {
+            std::fprintf(stderr, "balanca-simulador: --roteiro %s\n", qPrintable(erro));
+            return 2;
+        }
+    }
     // Without a window no display is needed, so scripts and tests run it anywhere.
     if (opcoes->semJanela) {
         QCoreApplication app(argc, argv);
-        return executa(*opcoes);
+        return executa(*opcoes, roteiro);
     }
     QApplication app(argc, argv);
-    return executa(*opcoes);
+    return executa(*opcoes, roteiro);
 }

@@ -1,13 +1,18 @@
 #include "opcoessimulador.h"
 
+#include "modelosbalanca.h"
+
 #include <QCommandLineParser>
 
-std::optional<OpcoesSimulador> OpcoesSimulador::interpreta(const QStringList &argumentos, double pesoMaximo,
-                                                           QString &erro)
+std::optional<OpcoesSimulador> OpcoesSimulador::interpreta(const QStringList &argumentos, QString &erro)
 {
     QCommandLineParser leitor;
     leitor.setApplicationDescription(QStringLiteral("A scale that sends its frames over TCP on 127.0.0.1."));
     leitor.addHelpOption();
+    const QCommandLineOption modelo(
+        QStringLiteral("modelo"),
+        QStringLiteral("Scale model whose frames are sent: %1 (default GENERICA).").arg(modelosBalanca().join(QStringLiteral(", "))),
+        QStringLiteral("NOME"));
     const QCommandLineOption porta(QStringLiteral("porta"), QStringLiteral("TCP port (default 4001; 0 takes a free one, printed when listening)."), QStringLiteral("N"));
     const QCommandLineOption peso(QStringLiteral("peso"), QStringLiteral("Initial weight in kg (default 0)."),
                                   QStringLiteral("KG"));
@@ -15,12 +20,22 @@ std::optional<OpcoesSimulador> OpcoesSimulador::interpreta(const QStringList &ar
     const QCommandLineOption intervalo(QStringLiteral("intervalo"),
                                        QStringLiteral("Milliseconds between frames (default 200)."), QStringLiteral("MS"));
     const QCommandLineOption arquivo(QStringLiteral("arquivo"),
-                                     QStringLiteral("Also write the weight's text to this file at each frame."),
+                                     QStringLiteral("Also write the weight's text to this file at each frame, as the model's file reader takes it."),
                                      QStringLiteral("PATH"));
     const QCommandLineOption pty(QStringLiteral("pty"),
                                  QStringLiteral("Also send the frames to a pseudo-terminal and print its device."));
+    const QCommandLineOption roteiro(
+        QStringLiteral("roteiro"),
+        QStringLiteral("Play this script of readings, one step a line: weight in kg, E (stable) or I (moving), "
+                       "milliseconds it holds (\"20.350 E 2000\"); after the last step it starts again."),
+        QStringLiteral("ARQUIVO"));
+    const QCommandLineOption comandoLeitura(
+        QStringLiteral("comando-leitura"),
+        QStringLiteral("Request/reply scale: send nothing by itself, answer one frame per received character of this "
+                       "code (1-255, e.g. 5), on TCP and on the pseudo-terminal."),
+        QStringLiteral("CODIGO"));
     const QCommandLineOption semJanela(QStringLiteral("sem-janela"), QStringLiteral("No window; runs until killed."));
-    leitor.addOptions({porta, peso, instavel, intervalo, arquivo, pty, semJanela});
+    leitor.addOptions({modelo, porta, peso, instavel, intervalo, roteiro, comandoLeitura, arquivo, pty, semJanela});
     if (!leitor.parse(argumentos)) {
         erro = leitor.errorText();
         return std::nullopt;
@@ -36,6 +51,14 @@ std::optional<OpcoesSimulador> OpcoesSimulador::interpreta(const QStringList &ar
 
     OpcoesSimulador opcoes;
     bool ok = true;
+    if (leitor.isSet(modelo)) {
+        opcoes.modelo = leitor.value(modelo).trimmed().toUpper();
+        if (!formatoDoModelo(opcoes.modelo)) {
+            erro = QStringLiteral("--modelo must be one of %1").arg(modelosBalanca().join(QStringLiteral(", ")));
+            return std::nullopt;
+        }
+    }
+    const double pesoMaximo = formatoDoModelo(opcoes.modelo)->pesoMaximo();
     if (leitor.isSet(porta)) {
         const uint valor = leitor.value(porta).toUInt(&ok);
         if (!ok || valor > 65535) {
@@ -59,6 +82,15 @@ std::optional<OpcoesSimulador> OpcoesSimulador::interpreta(const QStringList &ar
             return std::nullopt;
         }
     }
+    if (leitor.isSet(comandoLeitura)) {
+        const uint codigo = leitor.value(comandoLeitura).toUInt(&ok);
+        if (!ok || codigo < 1 || codigo > 255) {
+            erro = QStringLiteral("--comando-leitura must be a character code from 1 to 255");
+            return std::nullopt;
+        }
+        opcoes.comandoLeitura = static_cast<char>(codigo);
+    }
+    opcoes.roteiro = leitor.value(roteiro);
     opcoes.estavel = !leitor.isSet(instavel);
     opcoes.semJanela = leitor.isSet(semJanela);
     opcoes.arquivo = leitor.value(arquivo);

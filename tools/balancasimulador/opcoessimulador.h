@@ -5,10 +5,13 @@
 
 #include <optional>
 
-// The simulator's command line: balanca-simulador [--porta N] [--peso KG] [--instavel]
-// [--intervalo MS] [--arquivo PATH] [--pty] [--sem-janela].
+// The simulator's command line: balanca-simulador [--modelo NOME] [--porta N] [--peso KG]
+// [--instavel] [--intervalo MS] [--roteiro ARQUIVO] [--comando-leitura CODIGO] [--arquivo PATH]
+// [--pty] [--sem-janela].
 class OpcoesSimulador {
 public:
+    // The scale model whose frames are sent (modelosBalanca()).
+    QString modelo = QStringLiteral("GENERICA");
     quint16 porta = 4001;
     double peso = 0.0;
     bool estavel = true;
@@ -18,8 +21,12 @@ public:
     QString arquivo;
     // Also a pseudo-terminal, for the serial scale.
     bool pty = false;
+    // The script of readings to play; empty: the weight stays as set.
+    QString roteiro;
+    // A request/reply scale answering this character; none: the scale sends by itself.
+    std::optional<char> comandoLeitura;
 
     // The options of a command line (argumentos[0] is the program), or nothing with erro filled
-    // when one is not understood or out of range. pesoMaximo is the largest weight the format sends.
-    static std::optional<OpcoesSimulador> interpreta(const QStringList &argumentos, double pesoMaximo, QString &erro);
+    // when one is not understood or out of range (the weight against the model's largest).
+    static std::optional<OpcoesSimulador> interpreta(const QStringList &argumentos, QString &erro);
 };

@@ -9,7 +9,7 @@ namespace {
 constexpr qint64 BACKLOG_MAXIMO = 64 * 1024;
 } // namespace
 
-ServidorBalanca::ServidorBalanca(SimuladorBalanca &simulador, QObject *parent) : QObject(parent)
+ServidorBalanca::ServidorBalanca(SimuladorBalanca &simulador, QObject *parent) : QObject(parent), m_simulador(simulador)
 {
     connect(&m_servidor, &QTcpServer::newConnection, this, &ServidorBalanca::aceita);
     connect(&simulador, &SimuladorBalanca::leitura, this,
@@ -36,6 +36,11 @@ void ServidorBalanca::aceita()
 {
     while (QTcpSocket *cliente = m_servidor.nextPendingConnection()) {
         m_clientes.append(cliente);
+        connect(cliente, &QTcpSocket::readyRead, this, [this, cliente] {
+            const QByteArray resposta = m_simulador.responde(cliente->readAll());
+            if (!resposta.isEmpty())
+                cliente->write(resposta);
+        });
         connect(cliente, &QTcpSocket::disconnected, this, [this, cliente] {
             m_clientes.removeOne(cliente);
             cliente->deleteLater();

@@ -9,7 +9,8 @@ class QTcpSocket;
 class SimuladorBalanca;
 
 // The network scale: listens on the loopback and sends every reading of the simulated scale to
-// every connected client, as a network scale does.
+// every connected client, as a network scale does; a request/reply scale answers each client's
+// read commands to that client alone.
 class ServidorBalanca : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ private:
     void aceita();
     void envia(const QByteArray &quadro);
 
+    SimuladorBalanca &m_simulador;
     QTcpServer m_servidor;
     QList<QTcpSocket *> m_clientes;
 };

@@ -34,17 +34,36 @@ void SimuladorBalanca::defineIntervalo(int milissegundos)
     m_relogio.setInterval(std::max(milissegundos, 1));
 }
 
+void SimuladorBalanca::defineComandoLeitura(char comando)
+{
+    m_comandoLeitura = comando;
+    m_relogio.stop();
+}
+
 void SimuladorBalanca::inicia()
 {
-    m_relogio.start();
+    if (!porPedido())
+        m_relogio.start();
+}
+
+QByteArray SimuladorBalanca::quadroAtual() const
+{
+    // A weight the model cannot carry goes out as nothing, as from an overloaded scale.
+    return m_semSinal ? QByteArray() : m_formato->monta(m_peso, m_estavel);
+}
+
+QByteArray SimuladorBalanca::responde(const QByteArray &recebido) const
+{
+    if (!m_comandoLeitura)
+        return {};
+    return quadroAtual().repeated(recebido.count(*m_comandoLeitura));
 }
 
 void SimuladorBalanca::emiteLeitura()
 {
-    if (m_semSinal)
+    if (porPedido())
         return;
-    const QByteArray quadro = m_formato->monta(m_peso, m_estavel);
-    // A weight the model cannot carry goes out as nothing, as from an overloaded scale.
+    const QByteArray quadro = quadroAtual();
     if (quadro.isEmpty())
         return;
     emit leitura(quadro, m_peso, m_estavel);

@@ -2,6 +2,8 @@
 
 #include "simuladorbalanca.h"
 
+#include <QSocketNotifier>
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
@@ -18,7 +20,7 @@ namespace {
 constexpr int PENDENTE_MAXIMO = 32;
 } // namespace
 
-TerminalBalanca::TerminalBalanca(SimuladorBalanca &simulador, QObject *parent) : QObject(parent)
+TerminalBalanca::TerminalBalanca(SimuladorBalanca &simulador, QObject *parent) : QObject(parent), m_simulador(simulador)
 {
     connect(&simulador, &SimuladorBalanca::leitura, this,
             [this](const QByteArray &quadro, double, bool) { envia(quadro); });
@@ -26,6 +28,8 @@ TerminalBalanca::TerminalBalanca(SimuladorBalanca &simulador, QObject *parent) :
 
 TerminalBalanca::~TerminalBalanca()
 {
+    // Unhooked from the device before the device is closed under it.
+    delete m_pedidos;
     if (m_escravo >= 0)
         ::close(m_escravo);
     if (m_mestre >= 0)
@@ -52,7 +56,23 @@ bool TerminalBalanca::abre()
     ::tcgetattr(m_escravo, &modo);
     ::cfmakeraw(&modo);
     ::tcsetattr(m_escravo, TCSANOW, &modo);
+    // What the terminal writes to the device comes out here: the read commands.
+    m_pedidos = new QSocketNotifier(m_mestre, QSocketNotifier::Read, this);
+    connect(m_pedidos, &QSocketNotifier::activated, this, &TerminalBalanca::atendePedidos);
     return true;
+}
+
+void TerminalBalanca::atendePedidos()
+{
+    QByteArray recebido;
+    char buffer[256];
+    ssize_t lidos;
+    while ((lidos = ::read(m_mestre, buffer, sizeof buffer)) > 0)
+        recebido.append(buffer, lidos);
+    const QByteArray resposta = m_simulador.responde(recebido);
+    if (resposta.isEmpty())
+        return;
+    [[maybe_unused]] const ssize_t escrito = ::write(m_mestre, resposta.constData(), static_cast<size_t>(resposta.size()));
 }
 
 void TerminalBalanca::envia(const QByteArray &quadro)

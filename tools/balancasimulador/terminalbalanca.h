@@ -3,10 +3,12 @@
 #include <QObject>
 #include <QString>
 
+class QSocketNotifier;
 class SimuladorBalanca;
 
 // The serial scale: a pseudo-terminal whose device (/dev/pts/N, a real tty) the terminal opens as
-// it opens a serial port; every reading of the simulated scale is written to it.
+// it opens a serial port; every reading of the simulated scale is written to it. A request/reply
+// scale answers instead each read command the terminal writes to the device.
 class TerminalBalanca : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +25,10 @@ public:
 
 private:
     void envia(const QByteArray &quadro);
+    void atendePedidos();
+
+    SimuladorBalanca &m_simulador;
+    QSocketNotifier *m_pedidos = nullptr;
 
     int m_mestre = -1;
     // Held open so the device outlives each client that opens and closes it.

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <poll.h>
+
 #include <stdexcept>
 
 
@@ -48,13 +50,54 @@ QSerialPort::FlowControl fluxoQt(FluxoSerial fluxo)
 
 PortaSerial::PortaSerial(QObject *parent) : QObject(parent)
 {
-    connect(&serial, &QSerialPort::readyRead, this, [this] {
-        if (lendoDireto)
-            return; // Read() takes the bytes itself
-        const QByteArray dados = serial.readAll();
-        if (!dados.isEmpty())
-            emit dadosRecebidos(dados);
-    });
+    connect(&serial, &QSerialPort::readyRead, this, &PortaSerial::recebe);
+    connect(&serial, &QSerialPort::errorOccurred, this, &PortaSerial::verificaErro);
+}
+
+void PortaSerial::recebe()
+{
+    if (lendoDireto)
+        return; // Read() takes the bytes itself
+    const QByteArray dados = serial.readAll();
+    if (!dados.isEmpty())
+        emit dadosRecebidos(dados);
+}
+
+// A device that went away shows as a resource error, or as reads that fail or find the end of the
+// file again and again while the port stays open; left so, the port would keep reading nothing.
+void PortaSerial::verificaErro(QSerialPort::SerialPortError erro)
+{
+    if (!serial.isOpen() || perdaAnunciada)
+        return;
+    const bool falhaDeLeitura = erro == QSerialPort::ReadError || erro == QSerialPort::WriteError;
+    if (erro != QSerialPort::ResourceError && !(falhaDeLeitura && dispositivoSumiu()))
+        return;
+    // Closed from the event loop: the port reports while it is still inside its own read.
+    perdaAnunciada = true;
+    const quint64 desta = abertura;
+    const bool desligado = dispositivoSumiu();
+    // After a hang-up the system's last error text is about whatever failed last, not the line.
+    const QString motivo = desligado ? QStringLiteral("dispositivo desconectado") : serial.errorString();
+    qCDebug(lcDispositivos) << "Erro" << erro << "na porta" << Port << serial.errorString();
+    QMetaObject::invokeMethod(this, [this, desta, motivo] {
+        if (desta == abertura && serial.isOpen())
+            perde(motivo);
+    }, Qt::QueuedConnection);
+}
+
+// The line was hung up: the device's other end is gone.
+bool PortaSerial::dispositivoSumiu() const
+{
+    pollfd estado{static_cast<int>(serial.handle()), POLLIN, 0};
+    return ::poll(&estado, 1, 0) > 0 && (estado.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+void PortaSerial::perde(const QString &motivo)
+{
+    serial.close();
+    qCWarning(lcDispositivos).noquote()
+        << QStringLiteral("Porta %1 (%2) perdida: %3; fechada até ser aberta de novo").arg(Port, serial.portName(), motivo);
+    emit conexaoPerdida(motivo);
 }
 
 PortaSerial::~PortaSerial() = default;
@@ -91,9 +134,23 @@ void PortaSerial::Open()
 {
     if (serial.isOpen())
         serial.close();
+    ++abertura;
+    perdaAnunciada = false;
     aplicaConfiguracao();
     if (!serial.open(QIODevice::ReadWrite))
         throw std::runtime_error(QStringLiteral("%1: %2").arg(Port, serial.errorString()).toStdString());
+}
+
+bool PortaSerial::tentaAbrir()
+{
+    try {
+        Open();
+        return true;
+    } catch (const std::runtime_error &erro) {
+        // Retried every few seconds while the device is away: not a warning each time.
+        qCDebug(lcDispositivos) << erro.what();
+        return false;
+    }
 }
 
 void PortaSerial::Close()

@@ -3,6 +3,10 @@
 // data bits, stop bits, parity and flow control; open, close, clear buffers, and its settings
 // kept in an INI file. Port names map to Linux devices through the settings table
 // ("portas/COM3=/dev/ttyUSB0"); by default COMn is /dev/ttyS<n-1> and LPTn /dev/usb/lp<n-1>.
+//
+// A device that goes away while open (a USB adapter pulled) closes the port: Connected() turns
+// false and conexaoPerdida says why, once. tentaAbrir() opens it again when the device is back;
+// the caller retries it at its own pace, quietly while the device is still away.
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -26,6 +30,8 @@ public:
 
     // Raises std::runtime_error with the system's reason when the device cannot be opened.
     void Open();
+    // Open() that reports failure by its result instead, for callers that retry.
+    bool tentaAbrir();
     void Close();
     bool Connected() const;
     void ClearBuffer(bool entrada, bool saida);
@@ -41,11 +47,21 @@ public:
 
 signals:
     void dadosRecebidos(const QByteArray &dados);
+    // The device went away; the port is closed already.
+    void conexaoPerdida(const QString &motivo);
 
 private:
     void aplicaConfiguracao();
+    void recebe();
+    void verificaErro(QSerialPort::SerialPortError erro);
+    bool dispositivoSumiu() const;
+    void perde(const QString &motivo);
     QSerialPort serial;
     bool lendoDireto = false;
+    // Counts the openings, so that a loss noticed for one opening never closes the next.
+    quint64 abertura = 0;
+    // This opening's loss is already on its way to the caller.
+    bool perdaAnunciada = false;
 };
 
 // True when the port's device can be opened right now, exclusively; it is closed at once.
