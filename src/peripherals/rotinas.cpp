@@ -360,8 +360,9 @@ void FecharPorta(QObject *componente)
         porta->ClearBuffer(true, true);
         porta->Close();
     } else if (auto *cliente = qobject_cast<ClienteSocket *>(componente)) {
-        if (cliente->Active())
-            cliente->Close();
+        // Also a client still connecting: left alone, it would connect later and bring frames of a
+        // scale the operator no longer uses.
+        cliente->Close();
     }
 }
 

@@ -327,4 +327,26 @@ TEST_F(Portas, BalancaDeRedeConectaEAvisaQuandoNaoConsegue)
               QStringLiteral("Porta de Comunicação parametrizada \"127.0.0.1:%1\" não existe ou está indisponível.").arg(p.balancaIpPorta));
 }
 
+// A network scale closed while it is still connecting stays closed: the scale's frames never
+// reach the terminal that chose another scale.
+TEST_F(Portas, BalancaDeRedeFechadaAoConectarNaoTrazQuadros)
+{
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+    QObject::connect(&servidor, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *balanca = servidor.nextPendingConnection())
+            balanca->write("\x02" "0012500E\r");
+    });
+    ClienteSocket cliente;
+    cliente.Host = QStringLiteral("127.0.0.1");
+    cliente.Port = servidor.serverPort();
+    QByteArray recebido;
+    QObject::connect(&cliente, &ClienteSocket::dadosRecebidos, [&](const QByteArray &d) { recebido += d; });
+    cliente.Open();
+    FecharPorta(&cliente); // before the event loop has let it connect
+    espera([&] { return !recebido.isEmpty(); });
+    EXPECT_TRUE(recebido.isEmpty());
+    EXPECT_FALSE(cliente.Active());
+}
+
 } // namespace
