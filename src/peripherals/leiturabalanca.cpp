@@ -23,10 +23,11 @@ qsizetype posicao(const QString &texto, const QString &marca)
     return marca.isEmpty() ? 0 : texto.indexOf(marca.at(0)) + 1;
 }
 
-// Characters from the 1-based position `inicio`, at most `tamanho` of them.
+// Characters from the 1-based position `inicio` (below 1 counts as 1), at most `tamanho` of them.
 QString copia(const QString &texto, qsizetype inicio, qsizetype tamanho)
 {
-    if (inicio < 1 || tamanho <= 0 || inicio > texto.size())
+    inicio = qMax<qsizetype>(inicio, 1);
+    if (tamanho <= 0 || inicio > texto.size())
         return {};
     return texto.mid(inicio - 1, tamanho);
 }
@@ -184,6 +185,8 @@ ResultadoLeitura LeituraToledo(const QString &quadro, const TParametrizacaoPerif
     if (e > 0) {
         const QString texto = copia(linha, e + 2, 6);
         ResultadoLeitura estavel = fases(false, true, texto, texto.size() == 6, div, ctx, m);
+        if (estavel.decisao == DecisaoLeitura::Nenhuma)
+            estavel.decisao = r.decisao; // a moving mark in the same frame still disables
         if (estavel.mostra || estavel.decisao != DecisaoLeitura::Nenhuma)
             r = estavel;
     }
@@ -291,12 +294,17 @@ void LigaArquivo(MemoriaLeitura &m)
 ResultadoLeitura LeituraArquivo(const QString &linha, const QString &modelo, const QString &origem, const ContextoLeitura &ctx,
                                 MemoriaLeitura &m)
 {
+    // A line that does not convert (a file half written) is no reading: nothing counts it.
     if (modelo == QLatin1String("TOLEDO")) {
-        if (const auto valor = numero(copia(linha, 4, 6)))
-            m.nPeso = *valor / (origem == QLatin1String("T") ? 10 : 100);
+        const auto valor = numero(copia(linha, 4, 6));
+        if (!valor)
+            return {};
+        m.nPeso = *valor / (origem == QLatin1String("T") ? 10 : 100);
     } else if (modelo == QLatin1String("LIDER") || modelo == QLatin1String("DIGITRON")) {
-        if (const auto valor = numero(linha.left(8)))
-            m.nPeso = *valor;
+        const auto valor = numero(linha.left(8));
+        if (!valor)
+            return {};
+        m.nPeso = *valor;
     }
     if (!ctx.detalhesAbertos)
         return {};

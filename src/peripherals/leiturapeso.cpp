@@ -37,7 +37,8 @@ QString RetornaValor(const QString &inicio, const QString &fim, const QString &t
     for (;;) {
         const qsizetype posInicio = inicio.isEmpty() ? -1 : resto.indexOf(inicio.at(0));
         const qsizetype posFim = fim.isEmpty() ? -1 : resto.indexOf(fim.at(0));
-        if (posFim < 0 || posInicio < 0)
+        // The same character as start and end marks nothing between them.
+        if (posFim < 0 || posInicio < 0 || posFim == posInicio)
             return valor;
         if (posFim < posInicio) {
             resto.remove(0, posFim + 1); // an end mark without its start: skip past it

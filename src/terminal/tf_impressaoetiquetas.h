@@ -151,8 +151,8 @@ protected:
     void ligaConfirmacao() override;
     bool pesagemAutomaticaMarcada() const override;
     bool produtoEscolhido() const override;
-    void clicaConfirma() override;
-    void ligaChaveBalanca(bool ligada) override;
+    void chaveBalanca(bool ligada) override;
+    void ligaChaveBalanca() override;
     void ligaTemporizadorArquivo(bool ligado) override;
     double taraMostrada() const override;
     // VisaoOrdem, VisaoProgresso, VisaoProduto
@@ -178,6 +178,7 @@ protected:
     // VisaoPesagem
     void liberaEntrada(bool pecas, bool produtoPorCodigoBarras) override;
     void abreEntradaProducao(bool pecas, bool produtoPorCodigoBarras) override;
+    void entraEmProducao() override;
     bool producaoHabilitada() const override;
     void travaEntrada(bool mantemConfirmacao) override;
     bool multiplasEtiquetasMarcada() const override;

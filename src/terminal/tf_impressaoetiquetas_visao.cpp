@@ -189,9 +189,10 @@ void TF_ImpressaoEtiquetas::exibeLiga(bool visivel)
     b_Liga->setVisible(visivel);
 }
 
+// A product code is there only when the field is not blank.
 QString TF_ImpressaoEtiquetas::textoProduto() const
 {
-    return Edit2->text();
+    return Edit2->text().trimmed();
 }
 
 void TF_ImpressaoEtiquetas::defineTextoProduto(const QString &codigo)
@@ -453,15 +454,15 @@ bool TF_ImpressaoEtiquetas::produtoEscolhido() const
     return !Label5->text().isEmpty() && Label5->text() != QLatin1String("-");
 }
 
-void TF_ImpressaoEtiquetas::clicaConfirma()
+void TF_ImpressaoEtiquetas::chaveBalanca(bool ligada)
 {
-    BitBtn3->click();
+    b_Liga->setChecked(ligada);
 }
 
-void TF_ImpressaoEtiquetas::ligaChaveBalanca(bool ligada)
+void TF_ImpressaoEtiquetas::ligaChaveBalanca()
 {
     b_Liga->setEnabled(true);
-    b_Liga->setChecked(ligada);
+    b_Liga->setChecked(true);
 }
 
 void TF_ImpressaoEtiquetas::ligaTemporizadorArquivo(bool ligado)
@@ -486,7 +487,11 @@ void TF_ImpressaoEtiquetas::abreEntradaProducao(bool pecas, bool produtoPorCodig
     pintaFundo(*AdrockSpinEdit1, pecas ? QColor(Qt::white) : kCorBotao);
     BitBtn3->setEnabled(true);
     habilitaReimpressoes();
-    if (Edit2->isVisible())
+}
+
+void TF_ImpressaoEtiquetas::entraEmProducao()
+{
+    if (Edit2->isEnabled() && Edit2->isVisible())
         Edit2->setFocus();
     B_Producao->setEnabled(false);
     edtEtiqueta->setEnabled(true);

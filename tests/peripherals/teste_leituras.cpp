@@ -110,6 +110,8 @@ TEST_F(Leituras, Toledo)
          [](ContextoLeitura &c, MemoriaLeitura &) { c.parametrizado = false; }},
         {"a frame without its start character reads from the first", {q("E 020350\r")}, DecisaoLeitura::Nenhuma,
          std::nullopt, false},
+        {"a moving mark beside a stable zero still disables", {vazia, caixa, caixa, q("\x02XE 000000 I 000000\r")},
+         DecisaoLeitura::Desabilita, 0.0, true},
     };
     for (const Caso &caso : casos)
         confere(leitor, caso);
@@ -236,6 +238,11 @@ TEST_F(Leituras, ArquivoDePeso)
          false},
         {"after switching on, a box already there is nothing", {q("0020.350"), q("0020.350"), q("0020.350")},
          DecisaoLeitura::Desabilita, 0.0, false, [](ContextoLeitura &, MemoriaLeitura &m) { LeituraBalanca::LigaArquivo(m); }},
+        {"an unreadable line is no reading", {q("0020.350"), q("0020.350"), q(""), q("0020.3xx")}, DecisaoLeitura::Nenhuma,
+         std::nullopt, false},
+        {"after switching on, an unreadable line does not count as an empty scale",
+         {q(""), q("0020.350"), q("0020.350"), q("0020.350")}, DecisaoLeitura::Desabilita, 0.0, false,
+         [](ContextoLeitura &, MemoriaLeitura &m) { LeituraBalanca::LigaArquivo(m); }},
         {"after switching on, once seen empty the box counts",
          {q("0000.000"), q("0020.350"), q("0020.350"), q("0020.350")}, DecisaoLeitura::Confirma, 20.35, false,
          [](ContextoLeitura &, MemoriaLeitura &m) { LeituraBalanca::LigaArquivo(m); }},
@@ -261,11 +268,14 @@ TEST(RetornaValor, TextoEntreAUltimaMarcaDeInicioEAProximaDeFim)
         {"\x03lixo\x02" "7,5\x03", "7,5"},          // an end mark before any start is skipped
         {"\x02" "9\x03\x02" "incompleto", "9"},     // a frame without its end does not count
         {"sem marcas", ""},
+        {"\x02\x02", ""},
     };
     for (const Caso &caso : casos)
         EXPECT_EQ(LeituraPeso::RetornaValor(QStringLiteral("\x02"), QStringLiteral("\x03"), QString::fromLatin1(caso.texto)),
                   QString::fromLatin1(caso.esperado))
             << caso.texto;
+    // Start and end the same character (a Lider set up with CR for both): nothing lies between.
+    EXPECT_EQ(LeituraPeso::RetornaValor(QStringLiteral("\r"), QStringLiteral("\r"), QStringLiteral("\r 20.350E\r 20.3")), QString());
 }
 
 TEST_F(ComPonto, TestaRealSoAceitaOsTextosQueSeConvertemComOsSeparadoresDoProcesso)

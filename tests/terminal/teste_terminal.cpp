@@ -664,7 +664,8 @@ TEST_F(CapturaSerial, ConfirmarPedeUmaLeituraEARespostaEhLida)
     abreTerminal();
     terminal->B_Producao->click();
     ASSERT_TRUE(operacoes().dadosPesagem.pesagemAtiva);
-    operacoes().pesagem().BitBtn31Click(false); // the operator confirms
+    terminal->BitBtn3->setEnabled(true);
+    terminal->BitBtn3->click(); // the operator confirms
     QTest::qWait(100);                          // the port writes from the event loop
     EXPECT_EQ(dispositivo.le(), QByteArray(1, '\x05')) << "the read command, one character";
     responde(QByteArray("\x02" "E020350\r")); // a packet keeps its start character: positions count it

@@ -57,7 +57,7 @@ QString caractere(int codigo)
 } // namespace
 
 CapturaBalanca::CapturaBalanca(Terminal &terminal, VisaoBalanca &visao, QObject *dono)
-    : objBalanca(std::make_unique<TBalanca>()), t(terminal), visao(visao)
+    : objBalanca(std::make_unique<TBalanca>()), t(terminal), visao(visao), dono(dono)
 {
     qryBalanca.setSQL(QString::fromUtf8(SQL_BALANCA));
     Q_ListaBalanca.setSQL(QString::fromUtf8(SQL_LISTA_BALANCA));
@@ -112,7 +112,6 @@ void CapturaBalanca::MontaListaBalancas()
     Q_ListaBalanca.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(int(t.sessao.empresaDaLinha()));
     Q_ListaBalanca.ParamByName(QStringLiteral("NOME_ESTACAO")).setAsString(NomeEstacao());
     Q_ListaBalanca.Open();
-    QObject *dono = ComPortBalanca->parent();
     for (Q_ListaBalanca.First(); !Q_ListaBalanca.Eof(); Q_ListaBalanca.Next()) {
         // The record left behind is the last row's, until the next reload.
         parametroPeriferico = CarregaParametrizacaoPeriferico(
@@ -158,7 +157,10 @@ void CapturaBalanca::ConectaBalanca(TParametrizacaoPeriferico p)
         FecharPorta(ssClientBalanca);
         PortaSerial *porta = PortaBalancaPorIndice(qryBalanca.FieldByName(QStringLiteral("INDICE")).AsInteger());
         if (!porta) {
+            // Nothing to read from: the previous scale's port closes and the lamp goes off.
             qCWarning(lcTerminal) << "nenhuma porta serial na posição da balança escolhida";
+            FecharPorta(ComPortBalanca);
+            ComPortBalanca = nullptr;
             return;
         }
         ComPortBalanca = porta;
@@ -186,7 +188,8 @@ void CapturaBalanca::iniciaCaptura()
         if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
             ConfiguraObjBalanca();
         ConectaBalanca(parametroPeriferico);
-        t.leitores().AbreLeitorSerial();
+        if (!t.leitores().ComPortLeitor->Connected())
+            t.leitores().AbreLeitorSerial();
     }
     t.dadosPesagem.leituras.Nova_Pesagem = true;
     t.dadosPesagem.pesagemAtiva = true;

@@ -63,6 +63,7 @@ private:
 
     Terminal &t;
     VisaoBalanca &visao;
+    QObject *dono; // of the port list's connections
     double empresa = -1;
     bool listaMontada = false;
     int tiquesSemRede = 0;

@@ -2,6 +2,8 @@
 
 #include "peripherals/leiturapeso.h"
 #include "peripherals/tbalanca.h"
+#include "platform/rtl/excecao.h"
+#include "platform/ui/abort.h"
 #include "platform/ui/interacao.h"
 #include "terminal/log.h"
 #include "terminal/lote/lotes.h"
@@ -14,6 +16,7 @@
 #include "terminal/terminal.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QThread>
 
 LeituraQuadros::LeituraQuadros(Terminal &terminal, VisaoLeitura &visao) : t(terminal), visao(visao) {}
@@ -48,8 +51,17 @@ void LeituraQuadros::despacha(const QString &quadro)
     const ContextoLeitura ctx = contexto();
     MemoriaLeitura &m = t.dadosPesagem.leituras;
     if (p.TipoRotinaBalanca == QLatin1String("G")) {
+        if (!ctx.pesagemAtiva)
+            return; // the scale's pause is for frames that are read
         QThread::msleep(qMax(0, p.TempoEspera));
-        aplica(LeituraBalanca::LeituraGenerica(*balanca.objBalanca, quadro, ctx, m));
+        try {
+            aplica(LeituraBalanca::LeituraGenerica(*balanca.objBalanca, quadro, ctx, m));
+        } catch (const EAbort &) {
+            throw;
+        } catch (...) {
+            MessageDlg(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") + textoDaExcecao(), TipoMensagem::mtError,
+                       mbOK);
+        }
         return;
     }
     const QString modelo = balanca.modeloBalanca();
@@ -103,11 +115,14 @@ void LeituraQuadros::ConfirmaPesagemEstabilizada()
 {
     const bool automatica = visao.pesagemAutomaticaMarcada();
     if (automatica)
-        visao.ligaChaveBalanca(false);
-    if (automatica)
-        visao.clicaConfirma();
-    if (automatica && t.balanca().parametrizado)
-        visao.ligaChaveBalanca(true);
+        visao.chaveBalanca(false); // the weighing timer waits while the label is made
+    if (t.dadosLinha.Origem != QLatin1String("T") && t.produto.generica == 0)
+        t.pesagem().VerificaQuantidadeProduzida();
+    if (!automatica)
+        return;
+    t.pesagem().BitBtn31Click(false);
+    if (t.balanca().parametrizado)
+        visao.chaveBalanca(true);
 }
 
 void LeituraQuadros::Liga()
@@ -127,12 +142,15 @@ void LeituraQuadros::Desliga()
 void LeituraQuadros::Timer2Timer()
 {
     const QString caminho = t.sessao.arquivo_balanca;
-    if (visao.textoProduto().isEmpty() || !QFile::exists(caminho))
+    if (visao.textoProduto().trimmed().isEmpty() || !QFile::exists(caminho))
         return;
+    // The other program writes the file again: it is deleted whatever the reading did, tried
+    // three times, so a file that fails is not read again at every tick.
+    const auto apaga = qScopeGuard([&caminho] {
+        for (int tentativa = 0; tentativa < 3 && QFile::exists(caminho); ++tentativa)
+            QFile::remove(caminho);
+    });
     leArquivo(caminho);
-    // The other program writes the file again; a file that cannot be deleted is tried three times.
-    for (int tentativa = 0; tentativa < 3 && QFile::exists(caminho); ++tentativa)
-        QFile::remove(caminho);
 }
 
 void LeituraQuadros::leArquivo(const QString &caminho)
@@ -142,7 +160,10 @@ void LeituraQuadros::leArquivo(const QString &caminho)
         qCWarning(lcTerminal) << "arquivo de peso ilegível:" << caminho << arquivo.errorString();
         return;
     }
-    const QString linha = QString::fromLatin1(arquivo.readLine()).trimmed();
+    // Positions count from the line's first character: only the line end is removed.
+    QString linha = QString::fromLatin1(arquivo.readLine());
+    while (linha.endsWith(QLatin1Char('\n')) || linha.endsWith(QLatin1Char('\r')))
+        linha.chop(1);
     if (!t.dadosPesagem.verifica_tara)
         t.tara().Atualiza_Tara();
     ContextoLeitura ctx = contexto();

@@ -45,8 +45,10 @@ void Pesagem::B_ProducaoClick()
     if (!visao.producaoHabilitada())
         return;
     if (!visao.pesagemAutomaticaMarcada())
-        visao.ligaChaveBalanca(true);
-    t.modo.iniciaProducao();
+        visao.ligaChaveBalanca();
+    const bool reprocessando = t.modo.reprocessa;
+    t.modo.Operacao = QStringLiteral("PR");
+    t.modo.producao = true;
     t.produto.codigo_produto_new.clear();
     t.produto.id_item_tabela_pcp_new.clear();
     t.lotes().BuscaLote();
@@ -57,12 +59,20 @@ void Pesagem::B_ProducaoClick()
         visao.abreEntradaProducao(informaPecas(), porCodigoBarras());
         t.linha().ajustaEstornos();
     }
+    if (reprocessando) { // production start ends a reprocessing run
+        t.modo.iniciaProducao();
+        t.linha().ajustaEstornos();
+    }
+    visao.entraEmProducao();
     if (t.sessao.possuiEtapas())
         t.progresso().atualizaGradeProdutos();
     if (t.balanca().parametroPeriferico.protocoloBalancaPrix == 1 && !visao.pesoPadraoMarcado() && !visao.textoProduto().isEmpty())
         visao.aguardaPesagem();
     t.preEtiqueta().HabilitaLeituraPreEtiqueta();
 }
+
+// Filled by the weighing cycle.
+void Pesagem::VerificaQuantidadeProduzida() {}
 
 // The request/reply scale's read command; the rest of the confirmation comes with the print cycle.
 void Pesagem::BitBtn31Click(bool doPacote)

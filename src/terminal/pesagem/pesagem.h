@@ -15,6 +15,8 @@ public:
     void B_ProducaoClick();
     // The confirmation of a weighing; `doPacote` when a request/reply scale's answer confirms.
     void BitBtn31Click(bool doPacote);
+    // The item is closed when its planned quantity is produced.
+    void VerificaQuantidadeProduzida();
     void CheckBox1Click();
     // Changing the print date stops the weighing; leaving it checks it against the server's day.
     void AdrockDateTimeEdit1PropertiesChange();

@@ -16,9 +16,8 @@ public:
     // A product description is shown (not empty, not "-").
     virtual bool produtoEscolhido() const = 0;
     virtual QString textoProduto() const = 0;
-    virtual void clicaConfirma() = 0;
-    // The scale-file switch: on starts its timer, off stops it.
-    virtual void ligaChaveBalanca(bool ligada) = 0;
+    // The scale-file switch, on or off as it stands (on starts its timer, off stops it).
+    virtual void chaveBalanca(bool ligada) = 0;
     virtual void ligaTemporizadorArquivo(bool ligado) = 0;
     virtual double taraMostrada() const = 0;
 };

@@ -13,14 +13,16 @@ public:
     // No product, nothing to type; the confirm button off too unless `mantemConfirmacao`.
     virtual void travaEntrada(bool mantemConfirmacao) = 0;
     virtual bool multiplasEtiquetasMarcada() const = 0;
-    // Production start: the product entry, confirm and reprint buttons open, production locked
-    // until it ends, the order-label field open.
+    // Production start: the product entry, confirm and reprint buttons open.
     virtual void abreEntradaProducao(bool pecas, bool produtoPorCodigoBarras) = 0;
+    // Production started: the product field focused, F1 locked, the order-label field open.
+    virtual void entraEmProducao() = 0;
     virtual bool producaoHabilitada() const = 0;
     virtual bool pesagemAutomaticaMarcada() const = 0;
     virtual bool pesoPadraoMarcado() const = 0;
     virtual QString textoProduto() const = 0;
-    virtual void ligaChaveBalanca(bool ligada) = 0;
+    // The scale-file switch enabled and switched on.
+    virtual void ligaChaveBalanca() = 0;
     virtual void aguardaPesagem() = 0;
     virtual QDate dataImpressao() const = 0;
     virtual void defineDataImpressao(const QDate &data) = 0;
