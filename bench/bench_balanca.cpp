@@ -116,7 +116,9 @@ void MontagemEQuadroPosicional(benchmark::State &estado)
     balanca.setPosicaoInicioPeso(3);
     balanca.setTamanhoPeso(6);
     balanca.setCasasDecimaisPeso(3);
-    const QString pedacos[] = {QStringLiteral("\x02" "E 0"), QStringLiteral("012"), QStringLiteral("50")};
+    const QString pedacos[] = {QStringLiteral("\x02"
+                                              "E 0"),
+                               QStringLiteral("012"), QStringLiteral("50")};
     for (auto _ : estado) {
         for (const QString &pedaco : pedacos) {
             const QString quadro = balanca.geraStringLeitura(pedaco);

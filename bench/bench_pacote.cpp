@@ -38,14 +38,18 @@ BENCHMARK(BM_QuadroQueNuncaTermina)->RangeMultiplier(8)->Range(64 * 1024, 4 * 10
 
 void BM_QuadrosBemFormados(benchmark::State &estado)
 {
-    const QString fluxo = QStringLiteral("\x02" "E020350\r").repeated(8 * 1024);
+    const QString fluxo = QStringLiteral("\x02"
+                                         "E020350\r")
+                              .repeated(8 * 1024);
     alimenta(estado, fluxo, QStringLiteral("\r"));
 }
 BENCHMARK(BM_QuadrosBemFormados)->RangeMultiplier(8)->Range(64 * 1024, 4 * 1024 * 1024);
 
 void BM_QuadrosSemCaractereDeFim(benchmark::State &estado)
 {
-    const QString fluxo = QStringLiteral("\x02" "E020350\r").repeated(8 * 1024);
+    const QString fluxo = QStringLiteral("\x02"
+                                         "E020350\r")
+                              .repeated(8 * 1024);
     alimenta(estado, fluxo, QString());
 }
 BENCHMARK(BM_QuadrosSemCaractereDeFim)->RangeMultiplier(8)->Range(64 * 1024, 4 * 1024 * 1024);

@@ -10,9 +10,9 @@
 // group characters, ",." by default, as NLS_NUMERIC_CHARACTERS), SAIDA_BIBLIOTECA (path of the library),
 // SAIDA_HOST_FECHA_APOS (unattended runs: milliseconds after which, and then at that interval,
 // the window the library has open is closed, as an operator would close it).
+#include "platform/db/conexaoambiente.h"
 #include <QApplication>
 #include <QWidget>
-#include "platform/db/conexaoambiente.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

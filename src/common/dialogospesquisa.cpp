@@ -1,10 +1,10 @@
 #include "common/dialogospesquisa.h"
-#include "platform/rtl/freeandnil.h"
 
 #include "common/tf_pesquisaglobal.h"
 #include "common/tf_pesquisaglobal2.h"
 #include "common/tf_pesquisaglobal5.h"
 #include "common/tf_pesquisaglobal5report.h"
+#include "platform/rtl/freeandnil.h"
 
 namespace {
 
@@ -14,7 +14,6 @@ void cria(T *&referencia)
     if (!referencia)
         referencia = new T;
 }
-
 
 } // namespace
 

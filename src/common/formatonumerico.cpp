@@ -2,7 +2,9 @@
 
 #include "platform/rtl/conversoes.h"
 
-FormatoNumerico::FormatoNumerico(const QString &mascara, QObject *parent) : QStyledItemDelegate(parent), mascara(mascara) {}
+FormatoNumerico::FormatoNumerico(const QString &mascara, QObject *parent)
+    : QStyledItemDelegate(parent), mascara(mascara)
+{ }
 
 QString FormatoNumerico::displayText(const QVariant &valor, const QLocale &local) const
 {

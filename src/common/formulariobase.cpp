@@ -9,10 +9,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QChildEvent>
-#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTableView>
+#include <QVBoxLayout>
 
 FormularioBase::FormularioBase(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
@@ -56,13 +56,9 @@ void FormularioBase::changeEvent(QEvent *evento)
         executaHandler([this] { aoAtivar(); });
 }
 
-void FormularioBase::FormKeyDown(int &, Qt::KeyboardModifiers)
-{
-}
+void FormularioBase::FormKeyDown(int &, Qt::KeyboardModifiers) { }
 
-void FormularioBase::FormKeyPress(QChar &)
-{
-}
+void FormularioBase::FormKeyPress(QChar &) { }
 
 void FormularioBase::registraMenuAtalhos(QMenu *menu)
 {
@@ -155,11 +151,8 @@ void FormularioBase::keyPressEvent(QKeyEvent *evento)
     switch (evento->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        evento->ignore();
-        return;
-    default:
-        QDialog::keyPressEvent(evento);
+    case Qt::Key_Escape: evento->ignore(); return;
+    default: QDialog::keyPressEvent(evento);
     }
 }
 
@@ -171,7 +164,6 @@ void FormularioBase::showEvent(QShowEvent *evento)
     }
     QDialog::showEvent(evento);
 }
-
 
 QWidget *FormularioBase::montaCorpo(QWidget *faixa)
 {

@@ -25,10 +25,10 @@ protected:
     // Runs inside the show call, before the form appears: what it raises (the silent abort
     // included) reaches whoever asked for the show, and the form is not shown. A form whose show
     // step may refuse the opening (its FormShow) runs it from here.
-    virtual void antesDeMostrar() {}
+    virtual void antesDeMostrar() { }
     // Runs each time the form becomes the active window (its FormActivate); an event handler
     // like any other.
-    virtual void aoAtivar() {}
+    virtual void aoAtivar() { }
 
     // Lays the form out as the tool strip on top and, below it, the area where descendants put
     // their controls; returns that area.

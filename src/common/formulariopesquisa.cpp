@@ -78,13 +78,16 @@ FormularioPesquisa::FormularioPesquisa(QWidget *parent) : FormularioBase(parent,
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Localizar1 = novoItem(PopupMenu1, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"), QKeySequence(Qt::Key_F3));
+    Localizar1
+        = novoItem(PopupMenu1, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"), QKeySequence(Qt::Key_F3));
     OK1 = novoItem(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return));
-    Cancela1 = novoItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape));
+    Cancela1
+        = novoItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape));
     ligaMenu(DBGrid1, PopupMenu1);
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar2 = novoItem(PopupMenu2, QStringLiteral("Localizar2"), QStringLiteral("Localizar"), QKeySequence(Qt::Key_Return));
+    Localizar2
+        = novoItem(PopupMenu2, QStringLiteral("Localizar2"), QStringLiteral("Localizar"), QKeySequence(Qt::Key_Return));
     ligaMenu(Word_Search, PopupMenu2);
 
     conecta(B_OK, &QToolButton::clicked, this, [this](bool) { B_OKClick(); });
@@ -99,7 +102,8 @@ FormularioPesquisa::FormularioPesquisa(QWidget *parent) : FormularioBase(parent,
     });
     conecta(Word_Search, &QLineEdit::textChanged, this,
             [this](const QString &texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
-    conecta(DBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &indice) { DBGrid1DblClick(indice); });
+    conecta(DBGrid1, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &indice) { DBGrid1DblClick(indice); });
 }
 
 FormularioPesquisa::~FormularioPesquisa()

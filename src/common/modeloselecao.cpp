@@ -2,9 +2,7 @@
 
 #include "platform/db/query.h"
 
-ModeloSelecao::ModeloSelecao(Query &query_, QObject *parent) : ModeloQuery(query_, parent), query(query_)
-{
-}
+ModeloSelecao::ModeloSelecao(Query &query_, QObject *parent) : ModeloQuery(query_, parent), query(query_) { }
 
 int ModeloSelecao::campoSelecao() const
 {

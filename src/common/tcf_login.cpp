@@ -1,8 +1,8 @@
 #include "common/tcf_login.h"
-#include "platform/rtl/excecao.h"
-#include "common/log.h"
 
+#include "common/log.h"
 #include "common/validadorcaixa.h"
+#include "platform/rtl/excecao.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
 

@@ -30,9 +30,9 @@ void TF_PesquisaGlobal::bindaBusca()
 {
     const QString texto = Word_Search->text().trimmed().toUpper();
     const QString percento = QStringLiteral("%");
-    const QString valor = RadioIniciado->isChecked()     ? texto + percento
-                          : RadioFinalizado->isChecked() ? percento + texto
-                                                         : percento + texto + percento;
+    const QString valor = RadioIniciado->isChecked() ? texto + percento
+        : RadioFinalizado->isChecked()               ? percento + texto
+                                                     : percento + texto + percento;
     Query.ParamByName(QStringLiteral("WordSearch")).setAsString(valor);
 }
 

@@ -29,9 +29,15 @@ struct Operador {
 };
 
 const Operador kOperadores[] = {
-    {"Iniciado", "LIKE", "", "%"}, {"Finalizado", "LIKE", "%", ""}, {"Contendo", "LIKE", "%", "%"},
-    {"=", "=", "", ""},            {"<", "<", "", ""},              {"<=", "<=", "", ""},
-    {">", ">", "", ""},            {">=", ">=", "", ""},            {"<>", "<>", "", ""},
+    {"Iniciado", "LIKE", "", "%"},
+    {"Finalizado", "LIKE", "%", ""},
+    {"Contendo", "LIKE", "%", "%"},
+    {"=", "=", "", ""},
+    {"<", "<", "", ""},
+    {"<=", "<=", "", ""},
+    {">", ">", "", ""},
+    {">=", ">=", "", ""},
+    {"<>", "<>", "", ""},
 };
 
 const Operador &operadorDe(const QString &nome)
@@ -48,9 +54,7 @@ const QStringList kOperadores5 = {QStringLiteral("Iniciado"), QStringLiteral("Fi
 
 } // namespace
 
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : TF_PesquisaGlobal5(kOperadores5, parent)
-{
-}
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent) : TF_PesquisaGlobal5(kOperadores5, parent) { }
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(const QStringList &operadores, QWidget *parent) : FormularioPesquisa(parent)
 {
@@ -68,12 +72,13 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(const QStringList &operadores, QWidget *p
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
     RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-    for (QWidget *controle : {static_cast<QWidget *>(ComboBox1), static_cast<QWidget *>(ComboBox2),
-                              static_cast<QWidget *>(RadioMaiuscula), static_cast<QWidget *>(RadioMinuscula),
-                              static_cast<QWidget *>(RadioIdentico)})
+    for (QWidget *controle :
+         {static_cast<QWidget *>(ComboBox1), static_cast<QWidget *>(ComboBox2), static_cast<QWidget *>(RadioMaiuscula),
+          static_cast<QWidget *>(RadioMinuscula), static_cast<QWidget *>(RadioIdentico)})
         layoutPainel->addWidget(controle);
 
-    conecta(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { DBGrid1TitleClick(coluna); });
+    conecta(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int coluna) { DBGrid1TitleClick(coluna); });
 }
 
 void TF_PesquisaGlobal5::Open(const QString &sql, int ResultField, QVariant &resultado, const QString &OrderField,
@@ -136,7 +141,8 @@ std::pair<QString, QString> TF_PesquisaGlobal5::predicadoBusca()
     QString valor = Word_Search->text().trimmed();
     // Oracle compares a number or a date with a text through its text; saying so keeps the
     // statement the same there and lets the development server run it too.
-    const bool comoTexto = QLatin1StringView(operador.comparacao) == QLatin1StringView("LIKE") || !RadioIdentico->isChecked();
+    const bool comoTexto
+        = QLatin1StringView(operador.comparacao) == QLatin1StringView("LIKE") || !RadioIdentico->isChecked();
     if (comoTexto && !colunaDeTexto(coluna))
         expressao = QStringLiteral("TO_CHAR(%1)").arg(expressao);
     if (RadioMaiuscula->isChecked()) {

@@ -13,14 +13,16 @@
 #include <QToolButton>
 
 TF_Single_Form5::TF_Single_Form5(QWidget *parent)
-    : TF_Global_Form5(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : TF_Global_Form5(parent,
+                      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("F_Single_Form5"));
     setSizeGripEnabled(true);
     KeyPreview = true;
 
-    B_Sair = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
+    B_Sair = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                                          QStringLiteral("Fechar a tela"));
     B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     B_Sair->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 

@@ -1,9 +1,9 @@
 #include "common/tfilter5.h"
-#include "platform/ui/abort.h"
-#include "platform/rtl/excecao.h"
-#include "common/log.h"
 
 #include "common/faixaferramentas.h"
+#include "common/log.h"
+#include "platform/rtl/excecao.h"
+#include "platform/ui/abort.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
 

@@ -333,7 +333,8 @@ void TNumEdit::paintEvent(QPaintEvent *evento)
     initStyleOption(&opcao);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opcao, &pintor, this);
     // The edit's own text margins (2 pixels across, 1 down) inside the style's content area.
-    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this)
+    const QRect area = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &opcao, this)
                            .marginsRemoved(textMargins())
                            .adjusted(2, 1, -2, -1);
     pintor.setFont(font());

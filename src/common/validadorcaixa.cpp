@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-ValidadorCaixa::ValidadorCaixa(Caixa caixa_, QObject *parent) : QValidator(parent), caixa(caixa_) {}
+ValidadorCaixa::ValidadorCaixa(Caixa caixa_, QObject *parent) : QValidator(parent), caixa(caixa_) { }
 
 QValidator::State ValidadorCaixa::validate(QString &texto, int &posicao) const
 {

@@ -14,5 +14,6 @@ public:
     virtual TF_ImpressaoEtiquetasMensagem &mensagemEtiquetas() = 0;
     // parametro_lote, valida_qtde_peca, validaPesoMinimoMaximo and the lot labels (number, description).
     virtual void aplicaLote(double parametroLote, double validaQtdePeca, bool validaPesoMinimoMaximo,
-                            const QString &numeroLote, const QString &descricao) = 0;
+                            const QString &numeroLote, const QString &descricao)
+        = 0;
 };

@@ -151,8 +151,9 @@ void TF_ImpressaoEtiquetaSaldoProducao::Q_SaldoProducaoAfterOpen()
         return vazio ? QString() : Q_SaldoProducao->FieldByName(QString::fromLatin1(campo)).AsString();
     };
     auto quantidade = [&](const char *campo) {
-        return vazio ? QString()
-                     : FormatFloat(FORMATO_QUANTIDADE, Q_SaldoProducao->FieldByName(QString::fromLatin1(campo)).AsFloat());
+        return vazio
+            ? QString()
+            : FormatFloat(FORMATO_QUANTIDADE, Q_SaldoProducao->FieldByName(QString::fromLatin1(campo)).AsFloat());
     };
     lblOrdemProducao->setText(texto("ID_TABELA_PCP"));
     lblContrato->setText(texto("CONTRATO"));

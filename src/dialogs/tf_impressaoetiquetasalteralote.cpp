@@ -17,7 +17,8 @@
 #include <QToolButton>
 
 namespace {
-const char *const SQL_PARAMETRO_LOTE = R"(SELECT /*PRG# 4903*/ t.id_parametro_lote, t.descricao, t.valida_qtde_peca, t.numero_lote, t.valida_peso
+const char *const SQL_PARAMETRO_LOTE
+    = R"(SELECT /*PRG# 4903*/ t.id_parametro_lote, t.descricao, t.valida_qtde_peca, t.numero_lote, t.valida_peso
   FROM NORTA_PCP.PARAMETRO_LOTE t
   JOIN NORTA_PCP.PARAMETRO_LOTE_USUARIO u ON u.id_parametro_lote = t.id_parametro_lote
  WHERE t.codigo_empresa = :codigo_empresa
@@ -158,7 +159,8 @@ bool TF_ImpressaoEtiquetasAlteraLote::ValidaLote()
     Q_ParametroLote->ParamByName(QStringLiteral("operacao")).setAsString(terminal.operacaoLote());
     Q_ParametroLote->Open();
     if (Q_ParametroLote->IsEmpty()) {
-        terminal.mensagemEtiquetas().exibe(QStringLiteral("Lote inválido ou não permitido para o usuário!"), 0, Qt::red);
+        terminal.mensagemEtiquetas().exibe(QStringLiteral("Lote inválido ou não permitido para o usuário!"), 0,
+                                           Qt::red);
         Edit1->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -1,8 +1,8 @@
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
-#include "platform/rtl/excecao.h"
-#include "dialogs/log.h"
 
 #include "common/centralizanatela.h"
+#include "dialogs/log.h"
+#include "platform/rtl/excecao.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
 #include "platform/ui/sons.h"

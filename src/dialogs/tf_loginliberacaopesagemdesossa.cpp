@@ -1,9 +1,9 @@
 #include "dialogs/tf_loginliberacaopesagemdesossa.h"
-#include "platform/rtl/excecao.h"
-#include "dialogs/log.h"
 
+#include "dialogs/log.h"
 #include "host/u_norta.h"
 #include "platform/db/query.h"
+#include "platform/rtl/excecao.h"
 #include "platform/ui/interacao.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "dialogs/tf_verificasenha.h"
-#include "platform/rtl/excecao.h"
-#include "dialogs/log.h"
 
 #include "common/validadorcaixa.h"
+#include "dialogs/log.h"
 #include "host/u_norta.h"
+#include "platform/rtl/excecao.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
 
@@ -121,9 +121,13 @@ bool TF_VerificaSenha::conectaComoUsuario()
         Database_Login.Params = principal.Params;
         // The host's own password is not the typed one and stays with the host's connection.
         Database_Login.Params.removeIf([](const QString &linha) {
-            return linha.section(QLatin1Char('='), 0, 0).trimmed().compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0;
+            return linha.section(QLatin1Char('='), 0, 0)
+                       .trimmed()
+                       .compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive)
+                == 0;
         });
-        defineParametro(Database_Login.Params, QStringLiteral("SERVER NAME"), principal.parametro(QStringLiteral("SERVER NAME")));
+        defineParametro(Database_Login.Params, QStringLiteral("SERVER NAME"),
+                        principal.parametro(QStringLiteral("SERVER NAME")));
         defineParametro(Database_Login.Params, QStringLiteral("USER NAME"), Usuario->text());
         Database_Login.conecta(principal.conexaoTcpComo(Usuario->text(), Senha->text()));
         Database_Login.conexao().setPassword(QString());

@@ -1,10 +1,10 @@
 #include "host/biblioteca.h"
-#include "platform/rtl/freeandnil.h"
 
 #include "host/tdatamodule_library.h"
 #include "host/tf_erro.h"
 #include "host/u_norta.h"
 #include "platform/rtl/formatsettings.h"
+#include "platform/rtl/freeandnil.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
 
@@ -34,7 +34,6 @@ void garanteAplicacao()
     static char *argv[] = {nome, nullptr};
     aplicacaoPropria = std::make_unique<QApplication>(argc, argv);
 }
-
 
 } // namespace
 
@@ -91,7 +90,8 @@ void abreLogin(bool modal)
         return;
     }
     if (!relogiosConcordam(servidor, local))
-        MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."), TipoMensagem::mtWarning, mbOK);
+        MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+                   TipoMensagem::mtWarning, mbOK);
     else if (login)
         ExibeModal(*login);
 }

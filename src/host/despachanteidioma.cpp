@@ -8,7 +8,7 @@ namespace {
 const char *const kArquivos[] = {nullptr, "saida_es", "saida_en"};
 } // namespace
 
-DespachanteIdioma::DespachanteIdioma(QObject *parent) : QObject(parent) {}
+DespachanteIdioma::DespachanteIdioma(QObject *parent) : QObject(parent) { }
 
 DespachanteIdioma::~DespachanteIdioma()
 {

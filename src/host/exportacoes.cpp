@@ -2,8 +2,8 @@
 // opening), LibExit. No C++ exception crosses them: a failure is logged and kept for
 // SaidaProducaoUltimoErro, which the host may read after each call.
 #include "common/dialogospesquisa.h"
-#include "host/log.h"
 #include "host/biblioteca.h"
+#include "host/log.h"
 #include "login/tf_impressaoetiquetaslogin.h"
 #include "platform/ui/abort.h"
 #include "reports/registrorelatorio.h"
@@ -17,7 +17,6 @@
 #define SAIDA_EXPORTA extern "C" __attribute__((visibility("default")))
 
 namespace {
-
 
 QByteArray ultimoErro;
 

@@ -104,7 +104,8 @@ void TF_Erro::trataInconsistenciaContabil()
 {
     {
         Query grava;
-        grava.SQL << QStringLiteral("BEGIN") + QStringLiteral("  NORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;")
+        grava.SQL << QStringLiteral("BEGIN")
+                + QStringLiteral("  NORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;")
                 + QStringLiteral("END;");
         grava.ExecSQL();
     }

@@ -133,8 +133,7 @@ void InsereClausulaIn(int chave, const QVariant &valor)
         coluna = QStringLiteral("CARACTER");
         texto = valor.toString();
         break;
-    default:
-        throw ErroBanco(QStringLiteral("Tipo de dado inválido!"));
+    default: throw ErroBanco(QStringLiteral("Tipo de dado inválido!"));
     }
     Query q;
     q.SQL << QStringLiteral("insert into NORTA.CLAUSULA_IN (CHAVE, %1) values (:CHAVE, :DADOS)").arg(coluna);
@@ -147,7 +146,9 @@ void RegistraUsoLayout(const QString &databaseName, double idLayoutExp)
 {
     Query q;
     q.DatabaseName = databaseName;
-    q.SQL << " begin " << "   norta_ven.pkg_layout_exp.setar_data_utilizacao(:id_layout_exp); " << " end; ";
+    q.SQL << " begin "
+          << "   norta_ven.pkg_layout_exp.setar_data_utilizacao(:id_layout_exp); "
+          << " end; ";
     q.ParamByName(QStringLiteral("ID_LAYOUT_EXP")).setAsFloat(idLayoutExp);
     q.ExecSQL();
 }
@@ -159,8 +160,8 @@ QString LeParametrosSessao()
         Query q;
         q.SQL << "select * from norta.norta_session where name like '*BDE*%' order by n_value";
         for (q.Open(); !q.Eof(); q.Next())
-            linhas << q.FieldByName(QStringLiteral("NAME")).AsString().remove(QStringLiteral("*BDE*")) + QLatin1Char('=')
-                    + q.FieldByName(QStringLiteral("C_VALUE")).AsString();
+            linhas << q.FieldByName(QStringLiteral("NAME")).AsString().remove(QStringLiteral("*BDE*"))
+                    + QLatin1Char('=') + q.FieldByName(QStringLiteral("C_VALUE")).AsString();
     }
     Query apaga;
     apaga.SQL << "delete from norta.norta_session where name like '*BDE*%'";
@@ -229,7 +230,8 @@ void AlternaTrechosSQL(Query &query, const QStringList &tags, bool ativar)
             if (fim < 0)
                 break;
             const qsizetype tamanho = fim + fimDe.size() - inicio;
-            texto.replace(inicio, tamanho, trocaTrecho(texto.mid(inicio, tamanho), inicioDe, inicioPara, fimDe, fimPara, ativar));
+            texto.replace(inicio, tamanho,
+                          trocaTrecho(texto.mid(inicio, tamanho), inicioDe, inicioPara, fimDe, fimPara, ativar));
         }
     }
     query.setSQL(texto);
@@ -262,9 +264,9 @@ void HabilitaControles(QWidget *container, bool habilitar)
             edicao->setReadOnly(!habilitar);
         else if (qobject_cast<QTextEdit *>(filho) || qobject_cast<QPlainTextEdit *>(filho))
             filho->setEnabled(habilitar);
-        else if (qobject_cast<QAbstractButton *>(filho) || grupoDeOpcoes(filho)
-                 || qobject_cast<QDateTimeEdit *>(filho) || qobject_cast<QComboBox *>(filho)
-                 || qobject_cast<QAbstractItemView *>(filho) || qobject_cast<QAbstractSpinBox *>(filho))
+        else if (qobject_cast<QAbstractButton *>(filho) || grupoDeOpcoes(filho) || qobject_cast<QDateTimeEdit *>(filho)
+                 || qobject_cast<QComboBox *>(filho) || qobject_cast<QAbstractItemView *>(filho)
+                 || qobject_cast<QAbstractSpinBox *>(filho))
             filho->setEnabled(habilitar);
     }
 }

@@ -1,13 +1,13 @@
 #include "login/tf_impressaoetiquetaslogin.h"
-#include "platform/rtl/excecao.h"
-#include "login/log.h"
 
 #include "common/comboconsulta.h"
 #include "common/faixaferramentas.h"
 #include "dialogs/tf_mensagempadrao.h"
 #include "host/biblioteca.h"
 #include "host/u_norta.h"
+#include "login/log.h"
 #include "peripherals/rotinas.h"
+#include "platform/rtl/excecao.h"
 #include "platform/ui/abort.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
@@ -61,45 +61,47 @@ void TF_ImpressaoEtiquetasLogin::montaConsultas()
 {
     sessao.Q_Direitos.setObjectName(QStringLiteral("Q_Direitos"));
     sessao.Q_Direitos.SQL << "select /*PRG# 4901*/ f.imprimir_etiqueta_desossa, f.imprimir_etiqueta_miudos,"
-                   << "       f.imprimir_etiqueta_tendal, f.imprimir_etiqueta_embutidos,"
-                   << "       f.imprimir_etiq_industrializado"
-                   << "  from norta_rh.funcionario f"
-                   << " where f.username = user";
+                          << "       f.imprimir_etiqueta_tendal, f.imprimir_etiqueta_embutidos,"
+                          << "       f.imprimir_etiq_industrializado"
+                          << "  from norta_rh.funcionario f"
+                          << " where f.username = user";
 
     sessao.Q_Linha.setObjectName(QStringLiteral("Q_Linha"));
-    sessao.Q_Linha.SQL << "SELECT /*PRG# 4901*/ L.ID_LINHA_PRODUCAO, L.CODIGO_EMPRESA, L.DESCRICAO, L.TIPO_PROCESSO,"
-                << "       L.CODIGO_ALMOXARIFADO_PRODUCAO, L.CODIGO_FABRICA, L.DESATIVAR_CONTROLE_PC_PRODUZ,"
-                << "       L.PERMITE_SELECIONAR_OP, L.LOTE_ABATE_ETIQUETA_OP_DESTINO, L.INFORMAR_QTDE_PECAS,"
-                << "       L.POSSUI_ETAPAS_PRODUCAO, L.LOCALIZA_OP_SAID_PROD_CODBARRA, L.IDENTIFICA_PRODUTO_PRODUZIR,"
-                << "       L.PERMITE_ALT_DT_IMPRES_SD_PRD, L.ID_LAYOUT_ETQ_ENTRADA_DESOSSA,"
-                << "       L.UTILIZA_ESTEIRA_AUTOMATIZADA, L.OBRIGA_ORDEM_RECEBIMENTO_OP, L.UTILIZA_PRE_ETQ_QUANTIDADE"
-                << QString::fromLatin1(kLinhasDoUsuario).trimmed() << "   AND L.ATIVA = 1"
-                << " ORDER BY L.DESCRICAO";
+    sessao.Q_Linha.SQL
+        << "SELECT /*PRG# 4901*/ L.ID_LINHA_PRODUCAO, L.CODIGO_EMPRESA, L.DESCRICAO, L.TIPO_PROCESSO,"
+        << "       L.CODIGO_ALMOXARIFADO_PRODUCAO, L.CODIGO_FABRICA, L.DESATIVAR_CONTROLE_PC_PRODUZ,"
+        << "       L.PERMITE_SELECIONAR_OP, L.LOTE_ABATE_ETIQUETA_OP_DESTINO, L.INFORMAR_QTDE_PECAS,"
+        << "       L.POSSUI_ETAPAS_PRODUCAO, L.LOCALIZA_OP_SAID_PROD_CODBARRA, L.IDENTIFICA_PRODUTO_PRODUZIR,"
+        << "       L.PERMITE_ALT_DT_IMPRES_SD_PRD, L.ID_LAYOUT_ETQ_ENTRADA_DESOSSA,"
+        << "       L.UTILIZA_ESTEIRA_AUTOMATIZADA, L.OBRIGA_ORDEM_RECEBIMENTO_OP, L.UTILIZA_PRE_ETQ_QUANTIDADE"
+        << QString::fromLatin1(kLinhasDoUsuario).trimmed() << "   AND L.ATIVA = 1"
+        << " ORDER BY L.DESCRICAO";
     conecta(&sessao, &Sessao::linhaAjustada, this, [this] { AjustaProcessoLinha(); });
 
     Q_LinhaPadrao.setObjectName(QStringLiteral("Q_LinhaPadrao"));
     Q_LinhaPadrao.SQL << "SELECT /*PRG# 4901*/ L.ID_LINHA_PRODUCAO, L.TIPO_PROCESSO"
-                      << QString::fromLatin1(kLinhasDoUsuario).trimmed()
-                      << "   AND L.CODIGO_EMPRESA = :CODIGO_EMPRESA";
+                      << QString::fromLatin1(kLinhasDoUsuario).trimmed() << "   AND L.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
     sessao.Q_Processo.setObjectName(QStringLiteral("Q_Processo"));
-    sessao.Q_Processo.SQL << "SELECT /*PRG# 4901*/ LP.ID_LINHA_PRODUCAO_PROCESSO, LP.ID_LINHA_PRODUCAO, LP.ID_PROCESSO,"
-                   << "       P.DESCRICAO DESCRICAO_PROCESSO, LP.SEQUENCIA, LP.PESAGEM_ENTRADA,"
-                   << "       CASE WHEN LP.PESAGEM_ENTRADA = 'A' THEN 'Automática' ELSE 'Manual' END DESCRICAO_ENTRADA,"
-                   << "       LP.PESAGEM_SAIDA,"
-                   << "       CASE WHEN LP.PESAGEM_SAIDA = 'A' THEN 'Automática' ELSE 'Manual' END DESCRICAO_SAIDA,"
-                   << "       LP.AGRUPAR, LP.IMPRIMIR_ETIQUETA, LP.CODIGO_ALMOXARIFADO"
-                   << "  FROM NORTA_PCP.LINHA_PRODUCAO_PROCESSO LP"
-                   << "  JOIN NORTA_PCP.PROCESSO P ON P.ID_PROCESSO = LP.ID_PROCESSO"
-                   << " WHERE LP.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO"
-                   << "   AND LP.PESAGEM_SAIDA = 'M'"
-                   << " ORDER BY LP.SEQUENCIA";
+    sessao.Q_Processo.SQL
+        << "SELECT /*PRG# 4901*/ LP.ID_LINHA_PRODUCAO_PROCESSO, LP.ID_LINHA_PRODUCAO, LP.ID_PROCESSO,"
+        << "       P.DESCRICAO DESCRICAO_PROCESSO, LP.SEQUENCIA, LP.PESAGEM_ENTRADA,"
+        << "       CASE WHEN LP.PESAGEM_ENTRADA = 'A' THEN 'Automática' ELSE 'Manual' END DESCRICAO_ENTRADA,"
+        << "       LP.PESAGEM_SAIDA,"
+        << "       CASE WHEN LP.PESAGEM_SAIDA = 'A' THEN 'Automática' ELSE 'Manual' END DESCRICAO_SAIDA,"
+        << "       LP.AGRUPAR, LP.IMPRIMIR_ETIQUETA, LP.CODIGO_ALMOXARIFADO"
+        << "  FROM NORTA_PCP.LINHA_PRODUCAO_PROCESSO LP"
+        << "  JOIN NORTA_PCP.PROCESSO P ON P.ID_PROCESSO = LP.ID_PROCESSO"
+        << " WHERE LP.ID_LINHA_PRODUCAO = :ID_LINHA_PRODUCAO"
+        << "   AND LP.PESAGEM_SAIDA = 'M'"
+        << " ORDER BY LP.SEQUENCIA";
 
     sessao.Q_DireitosUsuarioEstorno.setObjectName(QStringLiteral("Q_DireitosUsuarioEstorno"));
-    sessao.Q_DireitosUsuarioEstorno.SQL << "select /*PRG# 4901*/ e.codigo_empresa, e.tipo_permissao_estorno, e.forma_leitura, e.usuario"
-                                 << "  from norta_pcp.parametro_usuario_estorno e"
-                                 << " where upper(e.usuario) = upper(user)"
-                                 << "   and e.codigo_empresa = :codigo_empresa";
+    sessao.Q_DireitosUsuarioEstorno.SQL
+        << "select /*PRG# 4901*/ e.codigo_empresa, e.tipo_permissao_estorno, e.forma_leitura, e.usuario"
+        << "  from norta_pcp.parametro_usuario_estorno e"
+        << " where upper(e.usuario) = upper(user)"
+        << "   and e.codigo_empresa = :codigo_empresa";
     sessao.Q_DireitosUsuarioEstorno.BeforeOpen = [this](Query &) { Q_DireitosUsuarioEstornoBeforeOpen(); };
 }
 
@@ -125,7 +127,8 @@ void TF_ImpressaoEtiquetasLogin::montaTela()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->addItems({QStringLiteral("TSPRN"), QStringLiteral("PRN"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
-                         QStringLiteral("LPT3"), QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3")});
+                         QStringLiteral("LPT3"), QStringLiteral("COM1"), QStringLiteral("COM2"),
+                         QStringLiteral("COM3")});
     // What the operator types is a port name, not a new item of the list.
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     (new QVBoxLayout(GroupBox1))->addWidget(ComboBox1);
@@ -227,7 +230,8 @@ bool TF_ImpressaoEtiquetasLogin::BuscaLocalProducao()
 {
     try {
         Query q;
-        q.SQL << "select /*PRG# 4901*/ l.id_local_producao, CONCAT(CONCAT(l.id_local_producao, ' - '), l.descricao) descricao"
+        q.SQL << "select /*PRG# 4901*/ l.id_local_producao, CONCAT(CONCAT(l.id_local_producao, ' - '), l.descricao) "
+                 "descricao"
               << "  from norta_pcp.parametros p"
               << "  join norta_pcp.local_producao l on l.id_parametros = p.id_parametros"
               << "  join norta_pcp.local_producao_usuario lu on lu.id_local_producao = l.id_local_producao"
@@ -252,8 +256,9 @@ void TF_ImpressaoEtiquetasLogin::ValidaLocalProducao()
 {
     if (!sessao.UsandoLocalProducao || BuscaLocalProducao())
         return;
-    MessageDlg(QStringLiteral("Nenhhum \"Local de Produção\" cadastrado para o usuário ") + Edit1->text() + QStringLiteral(".")
-                   + QStringLiteral("\r") + QStringLiteral(" Informe o Local de Produção nos Parâmetros para continuar !"),
+    MessageDlg(QStringLiteral("Nenhhum \"Local de Produção\" cadastrado para o usuário ") + Edit1->text()
+                   + QStringLiteral(".") + QStringLiteral("\r")
+                   + QStringLiteral(" Informe o Local de Produção nos Parâmetros para continuar !"),
                TipoMensagem::mtError, mbOK);
     Abort();
 }
@@ -281,10 +286,11 @@ void TF_ImpressaoEtiquetasLogin::VerificaOrdemAtiva()
     q.Open();
     if (!q.IsEmpty())
         return;
-    ExibeMensagemPadrao(QStringLiteral("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção ativa  para a linha ")
-                            + sessao.Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsString() + QStringLiteral(" - ")
-                            + sessao.Q_Linha.FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral(" !"),
-                        27, true);
+    ExibeMensagemPadrao(
+        QStringLiteral("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção ativa  para a linha ")
+            + sessao.Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsString() + QStringLiteral(" - ")
+            + sessao.Q_Linha.FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral(" !"),
+        27, true);
     Abort();
 }
 
@@ -304,7 +310,8 @@ void TF_ImpressaoEtiquetasLogin::gravaPortaImpressora()
           << "   set porta_impressora_1 = :porta_impressora_1 "
           << " where id_parametro_balanca = :id_parametro_balanca; "
           << "end; ";
-    q.ParamByName(QStringLiteral("id_parametro_balanca")).setAsFloat(parametroPeriferico.id_parametro_balanca.toDouble());
+    q.ParamByName(QStringLiteral("id_parametro_balanca"))
+        .setAsFloat(parametroPeriferico.id_parametro_balanca.toDouble());
     q.ParamByName(QStringLiteral("porta_impressora_1")).setAsString(ComboBox1->currentText());
     q.ExecSQL();
 }

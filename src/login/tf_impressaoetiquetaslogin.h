@@ -72,7 +72,6 @@ private:
     QPointer<QDialog> terminalAberto;
 };
 
-
 // The login as the host's opening export shows it.
 QDialog *CriaLoginImpressaoEtiquetas();
 // Makes CriaLoginImpressaoEtiquetas the library's login factory.

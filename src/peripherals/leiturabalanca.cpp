@@ -90,8 +90,8 @@ void confirmaPar(double peso, ResultadoLeitura &r, const ContextoLeitura &ctx, M
         m.nPeso2 = peso;
         m.contador2 = 0;
     }
-    const bool recusa = !m.Nova_Pesagem || (r.liquido <= 1 && ctx.validaPesoMinimoMaximo) || m.nPeso1 <= 0
-        || m.nPeso1 != m.nPeso2;
+    const bool recusa
+        = !m.Nova_Pesagem || (r.liquido <= 1 && ctx.validaPesoMinimoMaximo) || m.nPeso1 <= 0 || m.nPeso1 != m.nPeso2;
     if (recusa)
         r.decisao = DecisaoLeitura::Desabilita;
     else
@@ -146,7 +146,8 @@ bool semProduto(const ContextoLeitura &ctx, MemoriaLeitura &m)
 
 namespace LeituraBalanca {
 
-ResultadoLeitura LeituraGenerica(TBalanca &balanca, const QString &quadro, const ContextoLeitura &ctx, MemoriaLeitura &m)
+ResultadoLeitura LeituraGenerica(TBalanca &balanca, const QString &quadro, const ContextoLeitura &ctx,
+                                 MemoriaLeitura &m)
 {
     if (!ctx.pesagemAtiva)
         return {};
@@ -206,8 +207,8 @@ ResultadoLeitura LeituraDigitron(const QString &quadro, const TParametrizacaoPer
     const QString bruto = copia(linha, p.PosicoesInicioPeso, p.TamanhoString);
     const bool estavel = !p.CaracterEstab.isEmpty() && status == p.CaracterEstab.left(1);
     // The digits alone are read; a full weight text has the configured length.
-    return fases(!estavel, estavel, SomenteNumeros(bruto), bruto.size() == p.TamanhoString, divisor(p, ctx.parametrizado),
-                 ctx, m);
+    return fases(!estavel, estavel, SomenteNumeros(bruto), bruto.size() == p.TamanhoString,
+                 divisor(p, ctx.parametrizado), ctx, m);
 }
 
 ResultadoLeitura LeituraLibraTek(const QString &quadro, const TParametrizacaoPeriferico &p, const ContextoLeitura &ctx,
@@ -243,7 +244,8 @@ ResultadoLeitura LeituraLider(const QString &quadro, const TParametrizacaoPerife
     if (!ctx.pesagemAtiva)
         return {};
     const bool param = ctx.parametrizado;
-    const QString inicio = QString(QChar(param ? p.CaracterInicio : 2)), fim = QString(QChar(param ? p.CaracterFim : 3));
+    const QString inicio = QString(QChar(param ? p.CaracterInicio : 2)),
+                  fim = QString(QChar(param ? p.CaracterFim : 3));
     const QString valor = LeituraPeso::RetornaValor(inicio, fim, quadro);
     const QString marca = param ? p.CaracterOsc.left(1) : QStringLiteral("I");
     if (valor.isEmpty())
@@ -275,7 +277,8 @@ ResultadoLeitura LeituraLider(const QString &quadro, const TParametrizacaoPerife
     double *leituras[] = {&m.nPeso1, &m.nPeso2, &m.nPeso3, &m.npeso4};
     *leituras[m.contador1] = peso;
     m.contador1 = (m.contador1 + 1) % 4;
-    const bool recusa = !m.Nova_Pesagem || m.nPeso1 <= 0 || m.nPeso2 != m.nPeso1 || m.nPeso3 != m.nPeso1 || m.npeso4 != m.nPeso1;
+    const bool recusa
+        = !m.Nova_Pesagem || m.nPeso1 <= 0 || m.nPeso2 != m.nPeso1 || m.nPeso3 != m.nPeso1 || m.npeso4 != m.nPeso1;
     if (recusa)
         r.decisao = DecisaoLeitura::Desabilita;
     else
@@ -291,8 +294,8 @@ void LigaArquivo(MemoriaLeitura &m)
     m.habilita_botao = 0;
 }
 
-ResultadoLeitura LeituraArquivo(const QString &linha, const QString &modelo, const QString &origem, const ContextoLeitura &ctx,
-                                MemoriaLeitura &m)
+ResultadoLeitura LeituraArquivo(const QString &linha, const QString &modelo, const QString &origem,
+                                const ContextoLeitura &ctx, MemoriaLeitura &m)
 {
     // A line that does not convert (a file half written) is no reading: nothing counts it.
     if (modelo == QLatin1String("TOLEDO")) {

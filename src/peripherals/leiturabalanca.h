@@ -49,7 +49,8 @@ struct ResultadoLeitura {
 
 namespace LeituraBalanca {
 
-ResultadoLeitura LeituraGenerica(TBalanca &balanca, const QString &quadro, const ContextoLeitura &ctx, MemoriaLeitura &m);
+ResultadoLeitura LeituraGenerica(TBalanca &balanca, const QString &quadro, const ContextoLeitura &ctx,
+                                 MemoriaLeitura &m);
 ResultadoLeitura LeituraToledo(const QString &quadro, const TParametrizacaoPeriferico &p, const ContextoLeitura &ctx,
                                MemoriaLeitura &m);
 ResultadoLeitura LeituraDigitron(const QString &quadro, const TParametrizacaoPeriferico &p, const ContextoLeitura &ctx,
@@ -62,8 +63,8 @@ ResultadoLeitura LeituraLider(const QString &quadro, const TParametrizacaoPerife
 // The weight file's first line for the scale model ("TOLEDO", "LIDER", "DIGITRON"); `origem` is
 // the line's process type (a Toledo file of a hanging-carcass line carries one decimal less).
 // Only a file read with a product entered reaches here.
-ResultadoLeitura LeituraArquivo(const QString &linha, const QString &modelo, const QString &origem, const ContextoLeitura &ctx,
-                                MemoriaLeitura &m);
+ResultadoLeitura LeituraArquivo(const QString &linha, const QString &modelo, const QString &origem,
+                                const ContextoLeitura &ctx, MemoriaLeitura &m);
 // Switching the weight file on: the first box seen is not taken until the scale was seen empty.
 void LigaArquivo(MemoriaLeitura &m);
 

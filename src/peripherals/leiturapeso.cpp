@@ -1,6 +1,6 @@
 #include "peripherals/leiturapeso.h"
-#include "peripherals/log.h"
 
+#include "peripherals/log.h"
 #include "platform/rtl/conversoes.h"
 #include "platform/rtl/formatsettings.h"
 

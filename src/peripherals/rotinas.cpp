@@ -1,11 +1,11 @@
 #include "peripherals/rotinas.h"
-#include "platform/rtl/excecao.h"
-#include "peripherals/log.h"
 
+#include "peripherals/log.h"
 #include "platform/db/query.h"
 #include "platform/devices/clientesocket.h"
 #include "platform/devices/pacotedados.h"
 #include "platform/devices/portaserial.h"
+#include "platform/rtl/excecao.h"
 #include "platform/ui/interacao.h"
 
 #include <QCoreApplication>
@@ -30,31 +30,94 @@ void avisaPortaIndisponivel(const QString &porta)
 }
 
 // Columns where a scale item's value overrides the station's.
-const char *const kColunasDoItem[] = {
-    "ARMAZENA_BUFFER", "PORTA", "SLEEP", "CARACTER_ESTAB", "CARACTER_ZERADA", "MASCARA_STRING_PESO",
-    "UTILIZA_ESTABILIZACAO_BALANCA", "TAMANHO_STRING", "NUMERO_DECIMAIS", "INICIO_STRING", "FIM_STRING",
-    "POSICOES_PESO", "POSICOES_ESTAB", "QUANTIDADE_VERIFICACAO_PESO", "VARIACAO_VERIFICACAO_PESO", "BITS_SEGUNDOS",
-    "BITS_DADOS", "BITS_PARADA", "PARIDADE", "CONTROLE_FLUXO", "INTERVALO_PESO", "CASAS_DECIMAIS_ARREDONDA_PESO"};
+const char *const kColunasDoItem[] = {"ARMAZENA_BUFFER",
+                                      "PORTA",
+                                      "SLEEP",
+                                      "CARACTER_ESTAB",
+                                      "CARACTER_ZERADA",
+                                      "MASCARA_STRING_PESO",
+                                      "UTILIZA_ESTABILIZACAO_BALANCA",
+                                      "TAMANHO_STRING",
+                                      "NUMERO_DECIMAIS",
+                                      "INICIO_STRING",
+                                      "FIM_STRING",
+                                      "POSICOES_PESO",
+                                      "POSICOES_ESTAB",
+                                      "QUANTIDADE_VERIFICACAO_PESO",
+                                      "VARIACAO_VERIFICACAO_PESO",
+                                      "BITS_SEGUNDOS",
+                                      "BITS_DADOS",
+                                      "BITS_PARADA",
+                                      "PARIDADE",
+                                      "CONTROLE_FLUXO",
+                                      "INTERVALO_PESO",
+                                      "CASAS_DECIMAIS_ARREDONDA_PESO"};
 
-const char *const kColunasDaEstacao[] = {
-    "ID_PARAMETRO_BALANCA", "UTILIZA_ESTABILIZACAO_BALANCAO", "PORTA_LEITOR", "TIPO_LEITOR", "STRING_INICIO_LEITOR",
-    "STRING_FIM_LEITOR", "BITS_SEGUNDOS_LEITOR", "BITS_DADOS_LEITOR", "BITS_PARADA_LEITOR", "PARIDADE_LEITOR",
-    "CONTROLE_FLUXO_LEITOR", "ENVIAR_FEEDBACK_LEITOR_SERIAL", "ATIVA_LEITOR_2", "PORTA_LEITOR_2", "TIPO_LEITOR_2",
-    "STRING_INICIO_LEITOR_2", "STRING_FIM_LEITOR_2", "BITS_SEGUNDOS_LEITOR_2", "BITS_DADOS_LEITOR_2",
-    "BITS_PARADA_LEITOR_2", "PARIDADE_LEITOR_2", "CONTROLE_FLUXO_LEITOR_2", "ENV_FEEDBACK_LEITOR_SERIAL_2",
-    "TAMANHO_STRING_LEITOR_2", "PORTA_LEITOR_PH", "TIPO_LEITOR_PH", "BITS_SEGUNDOS_LEITOR_PH", "BITS_DADOS_LEITOR_PH",
-    "BITS_PARADA_LEITOR_PH", "PARIDADE_LEITOR_PH", "CONTROLE_FLUXO_LEITOR_PH", "UTILIZA_LEITOR_PH",
-    "STRING_INICIO_LEITOR_PH", "STRING_FIM_LEITOR_PH", "TAMANHO_MEDICAO_PH", "POSICAO_INICIO_MEDICAO_PH",
-    "NUMERO_DECIMAIS_MEDICAO_PH", "TAMANHO_STRING_LEITOR_PH", "USA_SPOOL_IMPRESSAO_ETIQUETA",
-    "TERMINAL_SEM_PORTA_SERIAL", "UTILIZA_RFID", "EQUIP_CLAS_UTILIZA", "EQUIP_CLAS_CONFIRMACAO_AUTO",
-    "EQUIP_CLAS_CARC_INI_STR", "EQUIP_CLAS_CARC_FIM_STR", "EQUIP_CLAS_PORTA", "EQUIP_CLAS_BITS_SEGUNDOS",
-    "EQUIP_CLAS_BITS_DADOS", "EQUIP_CLAS_BITS_PARADA", "EQUIP_CLAS_PARIDADE", "EQUIP_CLAS_CONTROLE_FLUXO",
-    "EQUIP_CLAS_INICIO_TOUCINHO", "EQUIP_CLAS_TAMANHO_TOUCINHO", "EQUIP_CLAS_INICIO_LOMBO",
-    "EQUIP_CLAS_TAMANHO_LOMBO", "EQUIP_CLAS_INICIO_PCM", "EQUIP_CLAS_TAMANHO_PCM", "TROCAR_PROD_BALANCA_ZERADA",
-    "PORTA_IMPRESSORA_1", "PORTA_IMPRESSORA_2", "TERMINAL_DIF"};
+const char *const kColunasDaEstacao[] = {"ID_PARAMETRO_BALANCA",
+                                         "UTILIZA_ESTABILIZACAO_BALANCAO",
+                                         "PORTA_LEITOR",
+                                         "TIPO_LEITOR",
+                                         "STRING_INICIO_LEITOR",
+                                         "STRING_FIM_LEITOR",
+                                         "BITS_SEGUNDOS_LEITOR",
+                                         "BITS_DADOS_LEITOR",
+                                         "BITS_PARADA_LEITOR",
+                                         "PARIDADE_LEITOR",
+                                         "CONTROLE_FLUXO_LEITOR",
+                                         "ENVIAR_FEEDBACK_LEITOR_SERIAL",
+                                         "ATIVA_LEITOR_2",
+                                         "PORTA_LEITOR_2",
+                                         "TIPO_LEITOR_2",
+                                         "STRING_INICIO_LEITOR_2",
+                                         "STRING_FIM_LEITOR_2",
+                                         "BITS_SEGUNDOS_LEITOR_2",
+                                         "BITS_DADOS_LEITOR_2",
+                                         "BITS_PARADA_LEITOR_2",
+                                         "PARIDADE_LEITOR_2",
+                                         "CONTROLE_FLUXO_LEITOR_2",
+                                         "ENV_FEEDBACK_LEITOR_SERIAL_2",
+                                         "TAMANHO_STRING_LEITOR_2",
+                                         "PORTA_LEITOR_PH",
+                                         "TIPO_LEITOR_PH",
+                                         "BITS_SEGUNDOS_LEITOR_PH",
+                                         "BITS_DADOS_LEITOR_PH",
+                                         "BITS_PARADA_LEITOR_PH",
+                                         "PARIDADE_LEITOR_PH",
+                                         "CONTROLE_FLUXO_LEITOR_PH",
+                                         "UTILIZA_LEITOR_PH",
+                                         "STRING_INICIO_LEITOR_PH",
+                                         "STRING_FIM_LEITOR_PH",
+                                         "TAMANHO_MEDICAO_PH",
+                                         "POSICAO_INICIO_MEDICAO_PH",
+                                         "NUMERO_DECIMAIS_MEDICAO_PH",
+                                         "TAMANHO_STRING_LEITOR_PH",
+                                         "USA_SPOOL_IMPRESSAO_ETIQUETA",
+                                         "TERMINAL_SEM_PORTA_SERIAL",
+                                         "UTILIZA_RFID",
+                                         "EQUIP_CLAS_UTILIZA",
+                                         "EQUIP_CLAS_CONFIRMACAO_AUTO",
+                                         "EQUIP_CLAS_CARC_INI_STR",
+                                         "EQUIP_CLAS_CARC_FIM_STR",
+                                         "EQUIP_CLAS_PORTA",
+                                         "EQUIP_CLAS_BITS_SEGUNDOS",
+                                         "EQUIP_CLAS_BITS_DADOS",
+                                         "EQUIP_CLAS_BITS_PARADA",
+                                         "EQUIP_CLAS_PARIDADE",
+                                         "EQUIP_CLAS_CONTROLE_FLUXO",
+                                         "EQUIP_CLAS_INICIO_TOUCINHO",
+                                         "EQUIP_CLAS_TAMANHO_TOUCINHO",
+                                         "EQUIP_CLAS_INICIO_LOMBO",
+                                         "EQUIP_CLAS_TAMANHO_LOMBO",
+                                         "EQUIP_CLAS_INICIO_PCM",
+                                         "EQUIP_CLAS_TAMANHO_PCM",
+                                         "TROCAR_PROD_BALANCA_ZERADA",
+                                         "PORTA_IMPRESSORA_1",
+                                         "PORTA_IMPRESSORA_2",
+                                         "TERMINAL_DIF"};
 
-const char *const kColunasSoDoItem[] = {"ID_PARAMETRO_BALANCA_ITEM", "COMANDO_LEITURA_BALANCA", "PROTOCOLO_CAPTURA_PESO",
-                                        "COMUNICACAO", "IP", "IP_PORTA", "DETECTAR_PORTA_SERIAL"};
+const char *const kColunasSoDoItem[] = {
+    "ID_PARAMETRO_BALANCA_ITEM", "COMANDO_LEITURA_BALANCA", "PROTOCOLO_CAPTURA_PESO", "COMUNICACAO", "IP", "IP_PORTA",
+    "DETECTAR_PORTA_SERIAL"};
 
 // Item's value, else the scale model's.
 const char *const kColunasDoModelo[] = {"FORMA_ENVIO_PESO", "POSICAO_INICIO_SEQ_PESAGEM", "TAMANHO_SEQ_PESAGEM"};
@@ -71,11 +134,13 @@ QStringList instrucaoCarga(bool itemEscolhido)
     for (const char *c : kColunasDoModelo)
         colunas << QStringLiteral("NVL(PBI.%1, B.%1) %1").arg(QLatin1String(c));
     colunas << QStringLiteral("NVL(B.NOME_MODELO_BALANCA, P.BALANCA) NOME_MODELO_BALANCA")
-            << QStringLiteral("NVL(B.ROTINA, 'G') ROTINA") << QStringLiteral("NVL(PBI.TAMANHO_BUFFER, 0) TAMANHO_BUFFER");
+            << QStringLiteral("NVL(B.ROTINA, 'G') ROTINA")
+            << QStringLiteral("NVL(PBI.TAMANHO_BUFFER, 0) TAMANHO_BUFFER");
     QStringList sql;
     sql << QStringLiteral("SELECT /*ROTINASBALANCA*/ ") + colunas.join(QStringLiteral(",\n       "))
         << QStringLiteral("  FROM NORTA_PCP.PARAMETRO_BALANCA P")
-        << QStringLiteral("  LEFT JOIN NORTA_PCP.PARAMETRO_BALANCA_ITEM PBI ON P.ID_PARAMETRO_BALANCA = PBI.ID_PARAMETRO_BALANCA")
+        << QStringLiteral(
+               "  LEFT JOIN NORTA_PCP.PARAMETRO_BALANCA_ITEM PBI ON P.ID_PARAMETRO_BALANCA = PBI.ID_PARAMETRO_BALANCA")
         << QStringLiteral("  LEFT JOIN NORTA_PCP.BALANCA B ON PBI.ID_BALANCA = B.ID_BALANCA")
         << QStringLiteral(" WHERE P.ESTACAO = :NOME_ESTACAO")
         << QStringLiteral("   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
@@ -91,18 +156,24 @@ QStringList instrucaoCarga(bool itemEscolhido)
 TParidadePeriferico paridade(const QString &texto)
 {
     const QString t = texto.toUpper();
-    if (t == QLatin1StringView("NENHUM")) return ppNenhum;
-    if (t == QLatin1StringView("PAR")) return ppPar;
-    if (t == QStringLiteral("ÍMPAR")) return ppImpar;
-    if (t == QLatin1StringView("MARCA")) return ppMarca;
+    if (t == QLatin1StringView("NENHUM"))
+        return ppNenhum;
+    if (t == QLatin1StringView("PAR"))
+        return ppPar;
+    if (t == QStringLiteral("ÍMPAR"))
+        return ppImpar;
+    if (t == QLatin1StringView("MARCA"))
+        return ppMarca;
     return ppEspaco;
 }
 
 TControleFluxo fluxo(const QString &texto)
 {
     const QString t = texto.toUpper();
-    if (t == QLatin1StringView("HARDWARE")) return cfHardware;
-    if (t == QLatin1StringView("SOFTWARE")) return cfSoftware;
+    if (t == QLatin1StringView("HARDWARE"))
+        return cfHardware;
+    if (t == QLatin1StringView("SOFTWARE"))
+        return cfSoftware;
     return cfNenhum;
 }
 
@@ -214,8 +285,8 @@ void preenche(TParametrizacaoPeriferico &p, Query &q)
 }
 
 // Settings common to scale and reader ports; the rates each accepts differ.
-void configuraSerial(PortaSerial &porta, const QString &nome, int taxa, std::initializer_list<int> taxasAceitas, int bits,
-                     double parada, TParidadePeriferico paridadeEscolhida, TControleFluxo fluxoEscolhido)
+void configuraSerial(PortaSerial &porta, const QString &nome, int taxa, std::initializer_list<int> taxasAceitas,
+                     int bits, double parada, TParidadePeriferico paridadeEscolhida, TControleFluxo fluxoEscolhido)
 {
     porta.Port = nome;
     if (std::find(taxasAceitas.begin(), taxasAceitas.end(), taxa) != taxasAceitas.end())
@@ -239,7 +310,8 @@ void esperaProcessando(int milissegundos)
 
 } // namespace
 
-TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(int codigoEmpresa, const QString &nomeEstacao, int itemBalanca)
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(int codigoEmpresa, const QString &nomeEstacao,
+                                                          int itemBalanca)
 {
     TParametrizacaoPeriferico parametros;
     Query q;
@@ -264,9 +336,10 @@ bool AbrirPortaBalanca(QObject *componente, const TParametrizacaoPeriferico &p)
     FecharPorta(componente);
     if (auto *serial = qobject_cast<PortaSerial *>(componente)) {
         if (p.Parametrizado)
-            configuraSerial(*serial, p.PortaComunicacao, p.BitsSegundos,
-                            {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000, 256000},
-                            p.BitsDados, p.BitsParada, p.Paridade, p.ControleFluxo);
+            configuraSerial(
+                *serial, p.PortaComunicacao, p.BitsSegundos,
+                {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000, 256000},
+                p.BitsDados, p.BitsParada, p.Paridade, p.ControleFluxo);
         else
             serial->LoadSettings(pasta + kArquivoPortas);
         if (p.PortaComunicacao.isEmpty())
@@ -386,9 +459,10 @@ void GravarPortaSerialBalanca(const TParametrizacaoPeriferico &p, const QString 
     if (porta.trimmed().isEmpty())
         return;
     Query q;
-    q.SQL << "BEGIN"
-          << "  norta_pcp.pkg_parametro_balanca_item.setar_porta_serial_balanca(:p_id_parametro_balanca_item, :p_porta);"
-          << "END;";
+    q.SQL
+        << "BEGIN"
+        << "  norta_pcp.pkg_parametro_balanca_item.setar_porta_serial_balanca(:p_id_parametro_balanca_item, :p_porta);"
+        << "END;";
     q.ParamByName(QStringLiteral("p_id_parametro_balanca_item")).setAsFloat(p.id_parametro_balanca_item.toDouble());
     q.ParamByName(QStringLiteral("p_porta")).setAsString(porta);
     q.ExecSQL();
@@ -425,7 +499,8 @@ void DetectarPortaBalanca(const TParametrizacaoPeriferico &p, PortaSerial &porta
             encontrada = nome;
     }
     if (lido.isEmpty()) {
-        MessageDlg(QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!"),
+        MessageDlg(QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na "
+                                  "Estação de Trabalho!!"),
                    TipoMensagem::mtWarning, mbOK);
         return;
     }

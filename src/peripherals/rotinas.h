@@ -11,7 +11,8 @@ class ClienteSocket;
 class PacoteDados;
 class PortaSerial;
 
-TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(int codigoEmpresa, const QString &nomeEstacao, int itemBalanca);
+TParametrizacaoPeriferico CarregaParametrizacaoPeriferico(int codigoEmpresa, const QString &nomeEstacao,
+                                                          int itemBalanca);
 TParametrizacaoPeriferico CarregaParametrizacaoPerifericoPadrao(int codigoEmpresa, const QString &nomeEstacao);
 
 // True only when a serial port was opened; a network scale is checked with ConexaoBalancaAtiva.

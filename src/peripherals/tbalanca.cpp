@@ -1,9 +1,9 @@
 #include "peripherals/tbalanca.h"
-#include "platform/rtl/excecao.h"
-#include "peripherals/log.h"
 
+#include "peripherals/log.h"
 #include "peripherals/somentenumeros.h"
 #include "platform/rtl/conversoes.h"
+#include "platform/rtl/excecao.h"
 #include "platform/rtl/formatsettings.h"
 
 #include <climits>

@@ -53,7 +53,8 @@ DestinoImpressao preparaDestinoImpressao(const QString &documento, const QString
     }
     const QString pasta = pastaRelatoriosPdf();
     if (!QDir().mkpath(pasta))
-        throw std::runtime_error(QStringLiteral("Não foi possível criar a pasta dos relatórios: %1").arg(pasta).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível criar a pasta dos relatórios: %1").arg(pasta).toStdString());
     destino.arquivoPdf = arquivoNovo(pasta, arquivo);
     destino.printer->setOutputFormat(QPrinter::PdfFormat);
     destino.printer->setOutputFileName(destino.arquivoPdf);

@@ -108,7 +108,8 @@ void Desenho::texto(double x, double y_, double larguraTexto, const QFont &f, co
     painter.setFont(f);
     const QFontMetricsF metricas(f, &printer);
     const QString cabe = metricas.elidedText(conteudo, Qt::ElideRight, larguraTexto);
-    painter.drawText(QRectF(x, y_, larguraTexto, metricas.height()), alinhamento | Qt::AlignTop | Qt::TextSingleLine, cabe);
+    painter.drawText(QRectF(x, y_, larguraTexto, metricas.height()), alinhamento | Qt::AlignTop | Qt::TextSingleLine,
+                     cabe);
 }
 
 void Desenho::regua(double y_)
@@ -206,7 +207,8 @@ QString textoDe(const Query &q, int linha, const Campo *campo)
 
 } // namespace
 
-ImpressoInconsistencias::ImpressoInconsistencias(Query &pipeline_, QObject *parent) : QObject(parent), pipeline(pipeline_)
+ImpressoInconsistencias::ImpressoInconsistencias(Query &pipeline_, QObject *parent)
+    : QObject(parent), pipeline(pipeline_)
 {
     setObjectName(QStringLiteral("Relatorio"));
 }
@@ -225,7 +227,8 @@ void ImpressoInconsistencias::Print()
 
 void ImpressoInconsistencias::imprimeEm(QPrinter &printer)
 {
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMargens, QPageLayout::Millimeter));
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMargens, QPageLayout::Millimeter));
     printer.setDuplex(QPrinter::DuplexNone);
     QPainter painter;
     if (!painter.begin(&printer)) {

@@ -110,8 +110,10 @@ void TF_ProcessarContabilizacaoInconsistencia::montaGrade()
     rodape->setFixedHeight(fontMetrics().height() + 8);
     RodapeTotal = new QLabel(rodape);
     RodapeTotal->setObjectName(QStringLiteral("RodapeTotal"));
-    conecta(cxGrid1DBTableView1->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int, int) { posicionaRodape(); });
-    conecta(cxGrid1DBTableView1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { posicionaRodape(); });
+    conecta(cxGrid1DBTableView1->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int, int, int) { posicionaRodape(); });
+    conecta(cxGrid1DBTableView1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int) { posicionaRodape(); });
 
     auto *layoutGrade = new QVBoxLayout(cxGrid1);
     layoutGrade->setContentsMargins(0, 0, 0, 0);
@@ -163,7 +165,8 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
     // The base's own creation step already ran in its constructor.
     sEmpresaContabil = NomeEmpresa(EmpresaSessao());
     // Read twice, as two dates: the period is the current day.
-    sPeriodoContabil = DateToStr(DataHoraServidor().date()) + QStringLiteral(" a ") + DateToStr(DataHoraServidor().date());
+    sPeriodoContabil
+        = DateToStr(DataHoraServidor().date()) + QStringLiteral(" a ") + DateToStr(DataHoraServidor().date());
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()

@@ -34,8 +34,7 @@ Terminal::Terminal(Sessao &sessao, VisaoTerminal &visao, QObject *dono)
       pallet_(std::make_unique<Pallet>(*this)),
       parada_(std::make_unique<ControleParada>(*this)),
       preEtiqueta_(std::make_unique<PreEtiqueta>(*this))
-{
-}
+{ }
 
 Terminal::~Terminal() = default;
 
@@ -53,7 +52,8 @@ void Terminal::leConfiguracoes()
 {
     const QVariant rendimento = BuscaConfiguracao(QStringLiteral("utiliza_rendimento"));
     dadosLinha.utiliza_rendimento = rendimento.isNull() ? QVariant(0) : rendimento;
-    dadosLinha.v_permite_data_abate_impres_etq = BuscaConfiguracao(QStringLiteral("permite_data_abate_impres_etq")).toDouble() == 1;
+    dadosLinha.v_permite_data_abate_impres_etq
+        = BuscaConfiguracao(QStringLiteral("permite_data_abate_impres_etq")).toDouble() == 1;
 }
 
 void Terminal::abre()

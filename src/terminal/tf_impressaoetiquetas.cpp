@@ -1,26 +1,26 @@
 #include "terminal/tf_impressaoetiquetas.h"
 
 #include "common/comboconsulta.h"
+#include "common/formatonumerico.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 #include "dialogs/tf_impressaoetiquetastara.h"
 #include "dialogs/tf_mensagempadrao.h"
+#include "peripherals/leiturapeso.h"
 #include "platform/db/modeloquery.h"
+#include "platform/devices/clientesocket.h"
+#include "platform/devices/pacotedados.h"
+#include "platform/devices/portaserial.h"
 #include "platform/rtl/freeandnil.h"
 #include "platform/ui/manipulador.h"
-#include "common/formatonumerico.h"
 #include "terminal/leitores/leitores.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
 #include "terminal/ordem/barraprogressoproduto.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
-#include "platform/devices/clientesocket.h"
-#include "platform/devices/pacotedados.h"
-#include "platform/devices/portaserial.h"
 #include "terminal/pesagem/capturabalanca.h"
 #include "terminal/pesagem/leituraquadros.h"
-#include "peripherals/leiturapeso.h"
 #include "terminal/pesagem/pesagem.h"
 #include "terminal/preetiqueta/preetiqueta.h"
 #include "terminal/produto/produtoterminal.h"
@@ -70,10 +70,12 @@ TF_ImpressaoEtiquetas::~TF_ImpressaoEtiquetas()
 void TF_ImpressaoEtiquetas::ligaConsultas()
 {
     DBLookupComboBox2->ligaConsulta(sessao.Q_Linha, QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
-    cmbProcessoDetalhe->ligaConsulta(sessao.Q_Processo, QStringLiteral("ID_PROCESSO"), QStringLiteral("DESCRICAO_PROCESSO"));
+    cmbProcessoDetalhe->ligaConsulta(sessao.Q_Processo, QStringLiteral("ID_PROCESSO"),
+                                     QStringLiteral("DESCRICAO_PROCESSO"));
     cmbBalanca->ligaConsulta(operacoes->balanca().qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"),
                              QStringLiteral("DESCRICAO_BALANCA"));
-    cmbPrioridadeOP->ligaConsulta(operacoes->ordem().Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP"), QStringLiteral("DESCRICAO"));
+    cmbPrioridadeOP->ligaConsulta(operacoes->ordem().Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP"),
+                                  QStringLiteral("DESCRICAO"));
     ProgressoProducao &progresso = operacoes->progresso();
     modeloProdutos = new ModeloQuery(progresso.Q_SaldoProducao, this);
     modeloProdutos->defineColunas({QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("DESCRICAO"),
@@ -84,8 +86,8 @@ void TF_ImpressaoEtiquetas::ligaConsultas()
     ctrlProdutos->hideColumn(2);
     ctrlProdutos->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     modeloResumo = new ModeloQuery(progresso.Q_Resumo, this);
-    modeloResumo->defineColunas({QStringLiteral("HORA"), QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("NUMERO_CAIXA"),
-                                 QStringLiteral("PESO")});
+    modeloResumo->defineColunas({QStringLiteral("HORA"), QStringLiteral("CODIGO_PRODUTO"),
+                                 QStringLiteral("NUMERO_CAIXA"), QStringLiteral("PESO")});
     modeloResumo->ligaVisao(DBCtrlGrid1);
     DBCtrlGrid1->setItemDelegateForColumn(3, new FormatoNumerico(QStringLiteral("###,###,###,##0.000"), DBCtrlGrid1));
 }
@@ -106,7 +108,8 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     conecta(Checkbox_Data, &QCheckBox::clicked, this, [this](bool) { Checkbox_DataClick(); });
     // Focus and label clicks reach eventFilter: the form already watches every control's events.
     for (QDateEdit *data : {AdrockDateTimeEdit1, cxDataAbateRep})
-        conecta(data, &QDateEdit::dateChanged, this, [&t](const QDate &) { t.pesagem().AdrockDateTimeEdit1PropertiesChange(); });
+        conecta(data, &QDateEdit::dateChanged, this,
+                [&t](const QDate &) { t.pesagem().AdrockDateTimeEdit1PropertiesChange(); });
     conecta(AdrockSpinEdit1, &QSpinBox::valueChanged, this, [&t](int) { t.entradaProduto().AdrockSpinEdit1Change(); });
     conecta(DBLookupComboBox2, &ComboConsulta::CloseUp, this, [&t] { t.linha().DBLookupComboBox2CloseUp(); });
     conecta(cmbProcessoDetalhe, &ComboConsulta::CloseUp, this, [&t] { t.linha().cmbProcessoDetalheCloseUp(); });
@@ -213,7 +216,7 @@ void TF_ImpressaoEtiquetas::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
         break;
     case Qt::Key_F5:
         roda(b_confirmaLote->isVisible() && b_confirmaLote->isEnabled() ? static_cast<QAbstractButton *>(b_confirmaLote)
-                                                                         : BitBtn3);
+                                                                        : BitBtn3);
         break;
     case Qt::Key_F6:
         if (alt)
@@ -241,13 +244,12 @@ void TF_ImpressaoEtiquetas::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
                                                        : static_cast<QWidget *>(dbeNumeroLote);
             if (alvo->isEnabled() && alvo->isVisible())
                 alvo->setFocus();
-        } else if (!operacoes->entradaProduto().LeEtiquetasInternas(true) && AdrockSpinEdit1->isEnabled() && AdrockSpinEdit1->isVisible()) {
+        } else if (!operacoes->entradaProduto().LeEtiquetasInternas(true) && AdrockSpinEdit1->isEnabled()
+                   && AdrockSpinEdit1->isVisible()) {
             AdrockSpinEdit1->setFocus();
         }
         break;
-    case Qt::Key_F9:
-        roda(alt ? B_Lote : btnLerPreEtiqueta);
-        break;
+    case Qt::Key_F9: roda(alt ? B_Lote : btnLerPreEtiqueta); break;
     case Qt::Key_F12:
         if (!campoLote && !pnlParar->isHidden())
             roda(b_parar);
@@ -341,5 +343,6 @@ std::function<QDialog *(Sessao &, QWidget *)> cria;
 
 void RegistraTerminalImpressaoEtiquetas()
 {
-    FabricaTerminal::cria = [](Sessao &sessao, QWidget *dono) -> QDialog * { return new TF_ImpressaoEtiquetas(sessao, dono); };
+    FabricaTerminal::cria
+        = [](Sessao &sessao, QWidget *dono) -> QDialog * { return new TF_ImpressaoEtiquetas(sessao, dono); };
 }

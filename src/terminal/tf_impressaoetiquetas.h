@@ -43,7 +43,8 @@ public:
     QToolButton *B_Producao = nullptr, *btnProduto = nullptr, *B_UltimaEtiqueta = nullptr, *B_SegundaVia = nullptr,
                 *B_Estorno = nullptr, *b_EstornaUltimaEtiqueta = nullptr, *B_Tara = nullptr, *B_Lote = nullptr,
                 *B_Reprocessamento = nullptr;
-    QToolButton *B_SaldoProducao = nullptr, *btnEtqPallet = nullptr, *btnCarregarGRF = nullptr, *btnLerPreEtiqueta = nullptr;
+    QToolButton *B_SaldoProducao = nullptr, *btnEtqPallet = nullptr, *btnCarregarGRF = nullptr,
+                *btnLerPreEtiqueta = nullptr;
 
     QFrame *pnlSuperior = nullptr;
     ComboConsulta *DBLookupComboBox2 = nullptr;

@@ -63,8 +63,8 @@ void TF_ImpressaoEtiquetas::montaComponentes()
     montaProdutosProcessos();
 
     auto *esquerda = new QVBoxLayout;
-    for (QWidget *parte : {superior, produto, pesos, static_cast<QWidget *>(pnlLoteAbate), static_cast<QWidget *>(PnlPallet),
-                           static_cast<QWidget *>(pnlParar)})
+    for (QWidget *parte : {superior, produto, pesos, static_cast<QWidget *>(pnlLoteAbate),
+                           static_cast<QWidget *>(PnlPallet), static_cast<QWidget *>(pnlParar)})
         esquerda->addWidget(parte);
     esquerda->addWidget(DBCtrlGrid1, 1);
     auto *meio = new QHBoxLayout;
@@ -80,14 +80,18 @@ void TF_ImpressaoEtiquetas::montaComponentes()
 
 void TF_ImpressaoEtiquetas::montaBotoesOperacoes()
 {
-    B_SaldoProducao = Panel_ToolBar->adicionaBotao(QStringLiteral("B_SaldoProducao"), QStringLiteral("Saldo &Produção"), QString());
+    B_SaldoProducao
+        = Panel_ToolBar->adicionaBotao(QStringLiteral("B_SaldoProducao"), QStringLiteral("Saldo &Produção"), QString());
     B_SaldoProducao->setFixedWidth(B_SaldoProducao->sizeHint().width() + 8);
     B_SaldoProducao->setEnabled(false);
-    btnEtqPallet = Panel_ToolBar->adicionaBotao(QStringLiteral("btnEtqPallet"), QStringLiteral("Etq. Pallet"), QString());
+    btnEtqPallet
+        = Panel_ToolBar->adicionaBotao(QStringLiteral("btnEtqPallet"), QStringLiteral("Etq. Pallet"), QString());
     exibeBotao(*btnEtqPallet, false);
-    btnCarregarGRF = Panel_ToolBar->adicionaBotao(QStringLiteral("btnCarregarGRF"), QStringLiteral("&Carregar GRF"), QString());
+    btnCarregarGRF
+        = Panel_ToolBar->adicionaBotao(QStringLiteral("btnCarregarGRF"), QStringLiteral("&Carregar GRF"), QString());
     exibeBotao(*btnCarregarGRF, false);
-    btnLerPreEtiqueta = Panel_ToolBar->adicionaBotao(QStringLiteral("btnLerPreEtiqueta"), QStringLiteral("<F9> &Ler Pré-Etiqueta"), QString());
+    btnLerPreEtiqueta = Panel_ToolBar->adicionaBotao(QStringLiteral("btnLerPreEtiqueta"),
+                                                     QStringLiteral("<F9> &Ler Pré-Etiqueta"), QString());
     btnLerPreEtiqueta->setFixedWidth(btnLerPreEtiqueta->sizeHint().width() + 8);
     btnLerPreEtiqueta->setEnabled(false);
 
@@ -100,10 +104,12 @@ void TF_ImpressaoEtiquetas::montaBotoesOperacoes()
     B_UltimaEtiqueta = botaoOperacao(ToolBar2, QStringLiteral("B_UltimaEtiqueta"), QStringLiteral("<F8> Última Etq"));
     B_SegundaVia = botaoOperacao(ToolBar2, QStringLiteral("B_SegundaVia"), QStringLiteral("<F10>2ª &Via"));
     B_Estorno = botaoOperacao(ToolBar2, QStringLiteral("B_Estorno"), QStringLiteral("<F11>&Estorno"));
-    b_EstornaUltimaEtiqueta = botaoOperacao(ToolBar2, QStringLiteral("b_EstornaUltimaEtiqueta"), QStringLiteral("<Alt+F11>&Est. Última"));
+    b_EstornaUltimaEtiqueta
+        = botaoOperacao(ToolBar2, QStringLiteral("b_EstornaUltimaEtiqueta"), QStringLiteral("<Alt+F11>&Est. Última"));
     B_Tara = botaoOperacao(ToolBar2, QStringLiteral("B_Tara"), QStringLiteral("<Alt+F6>Tara"));
     B_Lote = botaoOperacao(ToolBar2, QStringLiteral("B_Lote"), QStringLiteral("<Alt+F9>&Lote"));
-    B_Reprocessamento = botaoOperacao(ToolBar2, QStringLiteral("B_Reprocessamento"), QStringLiteral("<F7>Repro&cessar"));
+    B_Reprocessamento
+        = botaoOperacao(ToolBar2, QStringLiteral("B_Reprocessamento"), QStringLiteral("<F7>Repro&cessar"));
     B_Reprocessamento->setEnabled(false);
     B_Reprocessamento->hide();
 }
@@ -212,7 +218,8 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelPesos()
     lblTara = rotulo(QStringLiteral("lblTara"), kPesoZero, pesos, 28);
     lblPesoLiq = rotulo(QStringLiteral("lblPesoLiq"), kPesoZero, pesos, 28);
     CheckBox5 = caixa(QStringLiteral("CheckBox5"), QStringLiteral("Peso Padrão"), pesos);
-    cbPesoPadraoVariavel = caixa(QStringLiteral("cbPesoPadraoVariavel"), QStringLiteral("&Peso Padrão Variável"), pesos);
+    cbPesoPadraoVariavel
+        = caixa(QStringLiteral("cbPesoPadraoVariavel"), QStringLiteral("&Peso Padrão Variável"), pesos);
     ndtPesoPadrao = cria<TNumEdit>(QStringLiteral("ndtPesoPadrao"), pesos);
     ndtPesoPadrao->setDecimals(3);
     ndtPesoPadrao->hide();
@@ -297,7 +304,8 @@ void TF_ImpressaoEtiquetas::montaProdutosProcessos()
     cmbItens = cria<QComboBox>(QStringLiteral("cmbItens"), pnlProdutosProcessos);
     cmbItens->addItems({QStringLiteral("Todos"), QStringLiteral("Minha Estação")});
     cmbClassificar = cria<QComboBox>(QStringLiteral("cmbClassificar"), pnlProdutosProcessos);
-    cmbClassificar->addItems({QStringLiteral("Descrição"), QStringLiteral("Código Produto"), QStringLiteral("Mais Produzido")});
+    cmbClassificar->addItems(
+        {QStringLiteral("Descrição"), QStringLiteral("Código Produto"), QStringLiteral("Mais Produzido")});
     ctrlProdutos = cria<QTableView>(QStringLiteral("ctrlProdutos"), pnlProdutosProcessos);
     ctrlProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ctrlProdutos->setSelectionBehavior(QAbstractItemView::SelectRows);

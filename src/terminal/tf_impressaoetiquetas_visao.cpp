@@ -387,8 +387,8 @@ void TF_ImpressaoEtiquetas::saiPesoPadrao(bool pesagemAutomaticaPermitida)
 
 void TF_ImpressaoEtiquetas::travaEntradaProduto()
 {
-    for (QWidget *campo : {static_cast<QWidget *>(Edit2), static_cast<QWidget *>(SpeedButton1),
-                           static_cast<QWidget *>(AdrockSpinEdit1)})
+    for (QWidget *campo :
+         {static_cast<QWidget *>(Edit2), static_cast<QWidget *>(SpeedButton1), static_cast<QWidget *>(AdrockSpinEdit1)})
         campo->setEnabled(false);
     pintaFundo(*Edit2, kCorBotao);
     pintaFundo(*AdrockSpinEdit1, kCorBotao);

@@ -19,5 +19,4 @@ class VisaoTerminal : public VisaoLinha,
                       public VisaoProduto,
                       public VisaoPesagem,
                       public VisaoLote,
-                      public VisaoTara {
-};
+                      public VisaoTara { };

@@ -41,7 +41,8 @@ TEST(JanelaSimulador, PesoEstavelESemSinalChegamAoSimulador)
 
     ASSERT_TRUE(estavel->isChecked());
     // Clicked on the box itself, at the left of the widget, which the form stretches.
-    const auto clica = [](QCheckBox *caixa) { QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(6, caixa->height() / 2)); };
+    const auto clica
+        = [](QCheckBox *caixa) { QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(6, caixa->height() / 2)); };
     clica(estavel);
     EXPECT_FALSE(simulador.estavel());
     clica(semSinal);

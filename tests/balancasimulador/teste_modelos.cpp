@@ -102,7 +102,10 @@ struct Leitura {
 };
 
 // The characters from position `de` (1-based), at most `n`.
-QByteArray trecho(const QByteArray &texto, qsizetype de, qsizetype n) { return texto.mid(de - 1, n); }
+QByteArray trecho(const QByteArray &texto, qsizetype de, qsizetype n)
+{
+    return texto.mid(de - 1, n);
+}
 
 std::optional<Leitura> leToledo(const QByteArray &quadro)
 {

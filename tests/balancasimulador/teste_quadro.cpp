@@ -18,17 +18,37 @@ struct CasoQuadro {
 TEST(FormatoPosicional, MontaOQuadroDeCadaLeitura)
 {
     const CasoQuadro casos[] = {
-        {20.35, true, QByteArray("\x02" "E020350\r")},
-        {0.0, false, QByteArray("\x02" "I000000\r")},
-        {0.0, true, QByteArray("\x02" "E000000\r")},
-        {1.5, false, QByteArray("\x02" "I001500\r")},
+        {20.35, true,
+         QByteArray("\x02"
+                    "E020350\r")},
+        {0.0, false,
+         QByteArray("\x02"
+                    "I000000\r")},
+        {0.0, true,
+         QByteArray("\x02"
+                    "E000000\r")},
+        {1.5, false,
+         QByteArray("\x02"
+                    "I001500\r")},
         // Rounded to the gram, never truncated.
-        {12.3456, true, QByteArray("\x02" "E012346\r")},
-        {12.3454, true, QByteArray("\x02" "E012345\r")},
-        {0.0004, true, QByteArray("\x02" "E000000\r")},
-        {-0.0004, true, QByteArray("\x02" "E000000\r")},
-        {999.999, true, QByteArray("\x02" "E999999\r")},
-        {999.9994, false, QByteArray("\x02" "I999999\r")},
+        {12.3456, true,
+         QByteArray("\x02"
+                    "E012346\r")},
+        {12.3454, true,
+         QByteArray("\x02"
+                    "E012345\r")},
+        {0.0004, true,
+         QByteArray("\x02"
+                    "E000000\r")},
+        {-0.0004, true,
+         QByteArray("\x02"
+                    "E000000\r")},
+        {999.999, true,
+         QByteArray("\x02"
+                    "E999999\r")},
+        {999.9994, false,
+         QByteArray("\x02"
+                    "I999999\r")},
         // Beyond six digits: refused, never clamped to another weight or cut to its last digits.
         {999.9996, true, QByteArray()},
         {1000.0, true, QByteArray()},
@@ -40,10 +60,10 @@ TEST(FormatoPosicional, MontaOQuadroDeCadaLeitura)
     };
     const FormatoPosicional formato;
     for (const CasoQuadro &caso : casos)
-        EXPECT_EQ(formato.monta(caso.peso, caso.estavel), caso.esperado) << "peso " << caso.peso << " estavel " << caso.estavel;
+        EXPECT_EQ(formato.monta(caso.peso, caso.estavel), caso.esperado)
+            << "peso " << caso.peso << " estavel " << caso.estavel;
     EXPECT_DOUBLE_EQ(formato.pesoMaximo(), 999.999);
 }
-
 
 TEST(FormatoTextoPeso, MontaOTextoDoArquivoDePeso)
 {
@@ -80,11 +100,12 @@ TEST(OpcoesSimulador, PadroesEValoresDaLinhaDeComando)
     EXPECT_TRUE(padrao->roteiro.isEmpty());
 
     const auto opcoes = OpcoesSimulador::interpreta(
-        {QStringLiteral("balanca-simulador"), QStringLiteral("--porta"), QStringLiteral("4100"), QStringLiteral("--peso"),
-         QStringLiteral("20.35"), QStringLiteral("--instavel"), QStringLiteral("--intervalo"), QStringLiteral("50"),
-         QStringLiteral("--sem-janela"), QStringLiteral("--arquivo"), QStringLiteral("/tmp/peso.txt"), QStringLiteral("--pty"),
-         QStringLiteral("--modelo"), QStringLiteral("toledo"), QStringLiteral("--comando-leitura"), QStringLiteral("5"),
-         QStringLiteral("--roteiro"), QStringLiteral("/tmp/roteiro.txt")},
+        {QStringLiteral("balanca-simulador"), QStringLiteral("--porta"), QStringLiteral("4100"),
+         QStringLiteral("--peso"), QStringLiteral("20.35"), QStringLiteral("--instavel"), QStringLiteral("--intervalo"),
+         QStringLiteral("50"), QStringLiteral("--sem-janela"), QStringLiteral("--arquivo"),
+         QStringLiteral("/tmp/peso.txt"), QStringLiteral("--pty"), QStringLiteral("--modelo"), QStringLiteral("toledo"),
+         QStringLiteral("--comando-leitura"), QStringLiteral("5"), QStringLiteral("--roteiro"),
+         QStringLiteral("/tmp/roteiro.txt")},
         erro);
     ASSERT_TRUE(opcoes) << erro.toStdString();
     EXPECT_EQ(opcoes->porta, 4100);
@@ -102,9 +123,10 @@ TEST(OpcoesSimulador, PadroesEValoresDaLinhaDeComando)
 TEST(OpcoesSimulador, OPesoMaximoEDoModelo)
 {
     QString erro;
-    const auto toledo = OpcoesSimulador::interpreta(
-        {QStringLiteral("balanca-simulador"), QStringLiteral("--modelo"), QStringLiteral("TOLEDO"), QStringLiteral("--peso"), QStringLiteral("2500")},
-        erro);
+    const auto toledo
+        = OpcoesSimulador::interpreta({QStringLiteral("balanca-simulador"), QStringLiteral("--modelo"),
+                                       QStringLiteral("TOLEDO"), QStringLiteral("--peso"), QStringLiteral("2500")},
+                                      erro);
     ASSERT_TRUE(toledo) << erro.toStdString();
     EXPECT_DOUBLE_EQ(toledo->peso, 2500.0);
 }

@@ -69,7 +69,8 @@ TEST(RoteiroBalanca, LeOsPassosEDizALinhaDoQueNaoEntende)
 TEST(ReprodutorRoteiro, CadaPassoChegaAoSimuladorEDepoisDoUltimoRecomeca)
 {
     QString erro;
-    auto roteiro = RoteiroBalanca::interpreta(QStringLiteral("0 E 100000\n12.5 I 100000\n20.35 E 100000\n"), 999.999, erro);
+    auto roteiro
+        = RoteiroBalanca::interpreta(QStringLiteral("0 E 100000\n12.5 I 100000\n20.35 E 100000\n"), 999.999, erro);
     ASSERT_TRUE(roteiro);
     SimuladorBalanca simulador{std::make_unique<FormatoPosicional>()};
     QSignalSpy leituras(&simulador, &SimuladorBalanca::leitura);
@@ -81,11 +82,21 @@ TEST(ReprodutorRoteiro, CadaPassoChegaAoSimuladorEDepoisDoUltimoRecomeca)
         bool estavel;
         const char *quadro;
     } esperados[] = {
-        {0.0, true, "\x02" "E000000\r"},
-        {12.5, false, "\x02" "I012500\r"},
-        {20.35, true, "\x02" "E020350\r"},
-        {0.0, true, "\x02" "E000000\r"}, // from the top again
-        {12.5, false, "\x02" "I012500\r"},
+        {0.0, true,
+         "\x02"
+         "E000000\r"},
+        {12.5, false,
+         "\x02"
+         "I012500\r"},
+        {20.35, true,
+         "\x02"
+         "E020350\r"},
+        {0.0, true,
+         "\x02"
+         "E000000\r"}, // from the top again
+        {12.5, false,
+         "\x02"
+         "I012500\r"},
     };
     for (qsizetype i = 0; i < qsizetype(std::size(esperados)); ++i) {
         if (i > 0)
@@ -116,7 +127,8 @@ TEST(SimuladorPorPedido, UmQuadroPorComandoENadaSemPedido)
 {
     SimuladorBalanca simulador{std::make_unique<FormatoToledo>()};
     simulador.definePeso(20.35);
-    const QByteArray quadro("\x02" " E 002035\r");
+    const QByteArray quadro("\x02"
+                            " E 002035\r");
     // A scale that sends by itself answers nothing.
     EXPECT_EQ(simulador.responde(QByteArray(1, ENQ)), QByteArray());
 
@@ -146,10 +158,12 @@ template <typename Le>
 QByteArray recebeAte(qsizetype tamanho, Le le)
 {
     QByteArray recebido;
-    (void)QTest::qWaitFor([&] {
-        recebido += le();
-        return recebido.size() >= tamanho;
-    }, ESPERA_MS);
+    (void)QTest::qWaitFor(
+        [&] {
+            recebido += le();
+            return recebido.size() >= tamanho;
+        },
+        ESPERA_MS);
     return recebido;
 }
 
@@ -170,17 +184,22 @@ TEST(SimuladorPorPedido, RespondeNoTcpSoAQuemPediu)
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return servidor.clientes() == 2; }, ESPERA_MS));
 
-    const QByteArray quadro("\x02" "E020350\r");
+    const QByteArray quadro("\x02"
+                            "E020350\r");
     quemPede.write(QByteArray(1, ENQ));
     EXPECT_EQ(recebeAte(quadro.size(), [&] { return quemPede.readAll(); }), quadro);
     simulador.definePeso(1.5);
     quemPede.write(QByteArray("?") + ENQ + ENQ);
-    const QByteArray dois = QByteArray("\x02" "E001500\r").repeated(2);
+    const QByteArray dois = QByteArray("\x02"
+                                       "E001500\r")
+                                .repeated(2);
     EXPECT_EQ(recebeAte(dois.size(), [&] { return quemPede.readAll(); }), dois);
 
     // The other client asked for nothing; its first bytes are the answer to its own first request.
     quemOlha.write(QByteArray(1, ENQ));
-    EXPECT_EQ(recebeAte(quadro.size(), [&] { return quemOlha.readAll(); }), QByteArray("\x02" "E001500\r"));
+    EXPECT_EQ(recebeAte(quadro.size(), [&] { return quemOlha.readAll(); }),
+              QByteArray("\x02"
+                         "E001500\r"));
 }
 
 TEST(SimuladorPorPedido, RespondeNoPseudoTerminal)
@@ -200,7 +219,8 @@ TEST(SimuladorPorPedido, RespondeNoPseudoTerminal)
         return n > 0 ? QByteArray(buffer, n) : QByteArray();
     };
 
-    const QByteArray quadro("\x02" " E 002035\r");
+    const QByteArray quadro("\x02"
+                            " E 002035\r");
     for (int pedido = 1; pedido <= 3; ++pedido) {
         ASSERT_EQ(::write(dispositivo, &ENQ, 1), 1);
         EXPECT_EQ(recebeAte(quadro.size(), le), quadro) << "request " << pedido;

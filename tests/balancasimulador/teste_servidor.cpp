@@ -4,8 +4,8 @@
 #include "servidorbalanca.h"
 #include "simuladorbalanca.h"
 
-#include <QHostAddress>
 #include <QFile>
+#include <QHostAddress>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -18,7 +18,8 @@
 namespace {
 
 constexpr int ESPERA_MS = 5000;
-const QByteArray QUADRO_20350_ESTAVEL("\x02" "E020350\r");
+const QByteArray QUADRO_20350_ESTAVEL("\x02"
+                                      "E020350\r");
 
 class ServidorBalancaTeste : public ::testing::Test {
 protected:
@@ -44,10 +45,12 @@ protected:
     // caller's comparison then shows what was missing).
     static QByteArray recebe(QTcpSocket &cliente, qsizetype tamanho, QByteArray &acumulado)
     {
-        (void)QTest::qWaitFor([&] {
-            acumulado += cliente.readAll();
-            return acumulado.size() >= tamanho;
-        }, ESPERA_MS);
+        (void)QTest::qWaitFor(
+            [&] {
+                acumulado += cliente.readAll();
+                return acumulado.size() >= tamanho;
+            },
+            ESPERA_MS);
         return acumulado;
     }
 
@@ -65,7 +68,9 @@ TEST_F(ServidorBalancaTeste, CadaLeituraChegaACadaClienteNaOrdem)
     simulador.defineEstavel(false);
     simulador.emiteLeitura();
 
-    const QByteArray esperado = QUADRO_20350_ESTAVEL + QByteArray("\x02" "I000000\r");
+    const QByteArray esperado = QUADRO_20350_ESTAVEL
+        + QByteArray("\x02"
+                     "I000000\r");
     QByteArray doPrimeiro, doSegundo;
     EXPECT_EQ(recebe(*primeiro, esperado.size(), doPrimeiro), esperado);
     EXPECT_EQ(recebe(*segundo, esperado.size(), doSegundo), esperado);
@@ -87,7 +92,9 @@ TEST_F(ServidorBalancaTeste, SemSinalNadaEnviaAteVoltar)
     simulador.definePeso(5.0);
     simulador.emiteLeitura();
 
-    const QByteArray esperado = QUADRO_20350_ESTAVEL + QByteArray("\x02" "E005000\r");
+    const QByteArray esperado = QUADRO_20350_ESTAVEL
+        + QByteArray("\x02"
+                     "E005000\r");
     QByteArray recebido;
     EXPECT_EQ(recebe(*cliente, esperado.size(), recebido), esperado);
 }

@@ -16,7 +16,8 @@
 namespace {
 
 constexpr int ESPERA_MS = 5000;
-const QByteArray QUADRO_20350_ESTAVEL("\x02" "E020350\r");
+const QByteArray QUADRO_20350_ESTAVEL("\x02"
+                                      "E020350\r");
 
 // What is waiting on the device now.
 QByteArray leTudo(int dispositivo)
@@ -50,10 +51,12 @@ TEST(TerminalBalanca, QuadrosChegamIntactosEUmLeitorAtrasadoLeSoOsRecentes)
     simulador.definePeso(20.35);
     simulador.emiteLeitura();
     QByteArray recebido;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        recebido += leTudo(dispositivo);
-        return recebido.size() >= QUADRO_20350_ESTAVEL.size();
-    }, ESPERA_MS));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            recebido += leTudo(dispositivo);
+            return recebido.size() >= QUADRO_20350_ESTAVEL.size();
+        },
+        ESPERA_MS));
     // The CR arrives as CR: the line is raw.
     EXPECT_EQ(recebido, QUADRO_20350_ESTAVEL);
 
@@ -76,10 +79,12 @@ TEST(TerminalBalanca, QuadrosChegamIntactosEUmLeitorAtrasadoLeSoOsRecentes)
     leTudo(outro);
     simulador.emiteLeitura();
     QByteArray doOutro;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        doOutro += leTudo(outro);
-        return doOutro.size() >= QUADRO_20350_ESTAVEL.size();
-    }, ESPERA_MS));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            doOutro += leTudo(outro);
+            return doOutro.size() >= QUADRO_20350_ESTAVEL.size();
+        },
+        ESPERA_MS));
     EXPECT_EQ(doOutro, QUADRO_20350_ESTAVEL);
     ::close(outro);
 }

@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,7 +92,7 @@ struct CasoDigitacao {
     double valor;
 };
 
-class DigitacaoNumerica : public ::testing::TestWithParam<CasoDigitacao> {};
+class DigitacaoNumerica : public ::testing::TestWithParam<CasoDigitacao> { };
 
 TEST_P(DigitacaoNumerica, TextoCursorEBeep)
 {
@@ -211,7 +211,7 @@ struct CasoLeitura {
     double valor;
 };
 
-class LeituraNumerica : public ::testing::TestWithParam<CasoLeitura> {};
+class LeituraNumerica : public ::testing::TestWithParam<CasoLeitura> { };
 
 TEST_P(LeituraNumerica, SoDigitosEPrimeiroSeparador)
 {
@@ -222,19 +222,19 @@ TEST_P(LeituraNumerica, SoDigitosEPrimeiroSeparador)
 
 INSTANTIATE_TEST_SUITE_P(TNumEdit, LeituraNumerica,
                          ::testing::Values(CasoLeitura{"", 0}, CasoLeitura{"-", 0}, CasoLeitura{"1.234,5", 1234.5},
-                                           CasoLeitura{"-12,5", -12.5}, CasoLeitura{"abc", 0}, CasoLeitura{"1,2,3", 1.23},
-                                           CasoLeitura{"12,", 12}, CasoLeitura{"-0", 0}, CasoLeitura{" 7 x", 7},
-                                           CasoLeitura{"3-4", 34}));
+                                           CasoLeitura{"-12,5", -12.5}, CasoLeitura{"abc", 0},
+                                           CasoLeitura{"1,2,3", 1.23}, CasoLeitura{"12,", 12}, CasoLeitura{"-0", 0},
+                                           CasoLeitura{" 7 x", 7}, CasoLeitura{"3-4", 34}));
 
 struct CasoEscrita {
     double valor;
     int casas;
     bool separador;
-    const char *texto;       // the text, as written by setValue
-    const char *exibido;     // what the box shows while not focused
+    const char *texto;   // the text, as written by setValue
+    const char *exibido; // what the box shows while not focused
 };
 
-class EscritaNumerica : public ::testing::TestWithParam<CasoEscrita> {};
+class EscritaNumerica : public ::testing::TestWithParam<CasoEscrita> { };
 
 TEST_P(EscritaNumerica, NotacaoFixaESeparadoresSoNaExibicao)
 {
@@ -248,16 +248,14 @@ TEST_P(EscritaNumerica, NotacaoFixaESeparadoresSoNaExibicao)
     EXPECT_FALSE(campo.grab().isNull()); // the formatted drawing runs without the focus
 }
 
-INSTANTIATE_TEST_SUITE_P(TNumEdit, EscritaNumerica,
-                         ::testing::Values(CasoEscrita{0, 3, true, "0,000", "0,000"},
-                                           CasoEscrita{1234.5, 2, true, "1234,50", "1.234,50"},
-                                           CasoEscrita{1234567.891, 3, true, "1234567,891", "1.234.567,891"},
-                                           CasoEscrita{1234567.891, 3, false, "1234567,891", "1234567,891"},
-                                           CasoEscrita{-1234, 0, true, "-1234", "-1.234"},
-                                           CasoEscrita{999, 0, true, "999", "999"},
-                                           CasoEscrita{-12.5, 1, true, "-12,5", "-12,5"},
-                                           CasoEscrita{-0.001, 2, true, "0,00", "0,00"},
-                                           CasoEscrita{2.5, 0, true, "3", "3"}));
+INSTANTIATE_TEST_SUITE_P(
+    TNumEdit, EscritaNumerica,
+    ::testing::Values(CasoEscrita{0, 3, true, "0,000", "0,000"}, CasoEscrita{1234.5, 2, true, "1234,50", "1.234,50"},
+                      CasoEscrita{1234567.891, 3, true, "1234567,891", "1.234.567,891"},
+                      CasoEscrita{1234567.891, 3, false, "1234567,891", "1234567,891"},
+                      CasoEscrita{-1234, 0, true, "-1234", "-1.234"}, CasoEscrita{999, 0, true, "999", "999"},
+                      CasoEscrita{-12.5, 1, true, "-12,5", "-12,5"}, CasoEscrita{-0.001, 2, true, "0,00", "0,00"},
+                      CasoEscrita{2.5, 0, true, "3", "3"}));
 
 // The separators are the process's, whatever they are, never the C locale's.
 TEST(TNumEditValor, SeparadoresDoProcesso)
@@ -334,7 +332,7 @@ struct CasoFaixa {
     bool passa;
 };
 
-class FaixaNaSaida : public ::testing::TestWithParam<std::tuple<CasoFaixa, bool>> {};
+class FaixaNaSaida : public ::testing::TestWithParam<std::tuple<CasoFaixa, bool>> { };
 
 TEST_P(FaixaNaSaida, ForaDaFaixaPrendeOFoco)
 {
@@ -380,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(TNumEdit, FaixaNaSaida,
                                             ::testing::Bool()),
                          [](const auto &info) {
                              return std::string(std::get<0>(info.param).nome)
-                                    + (std::get<1>(info.param) ? "_ComOnOutOfRange" : "_ComBeep");
+                                 + (std::get<1>(info.param) ? "_ComOnOutOfRange" : "_ComBeep");
                          });
 
 // ---- Form bases: Enter and Esc ------------------------------------------------------------
@@ -609,7 +607,7 @@ struct CasoBotaoFiltro {
     int resultado;
 };
 
-class BotoesDoFiltro : public ::testing::TestWithParam<CasoBotaoFiltro> {};
+class BotoesDoFiltro : public ::testing::TestWithParam<CasoBotaoFiltro> { };
 
 TEST_P(BotoesDoFiltro, SaiDoCampoAntesDeTerminar)
 {
@@ -619,9 +617,8 @@ TEST_P(BotoesDoFiltro, SaiDoCampoAntesDeTerminar)
     auto *numero = new TNumEdit;
     layout->addWidget(numero);
     QStringList ordem;
-    conecta(numero, &TNumEdit::OnExit, &filtro, [&] {
-        ordem << QStringLiteral("saida %1 %2").arg(filtro.isVisible()).arg(filtro.result());
-    });
+    conecta(numero, &TNumEdit::OnExit, &filtro,
+            [&] { ordem << QStringLiteral("saida %1 %2").arg(filtro.isVisible()).arg(filtro.result()); });
     operador.passosModais << [&](QDialog &d) {
         ativa(d);
         numero->setFocus();
@@ -657,7 +654,8 @@ TEST(TF_Pesquisa5, EscEF9ChamamOsItensQueODescendenteLiga)
 
     QStringList chamados;
     conecta(pesquisa.Sair1, &QAction::triggered, &pesquisa, [&](bool) { chamados << QStringLiteral("Sair1"); });
-    conecta(pesquisa.Localizar1, &QAction::triggered, &pesquisa, [&](bool) { chamados << QStringLiteral("Localizar1"); });
+    conecta(pesquisa.Localizar1, &QAction::triggered, &pesquisa,
+            [&](bool) { chamados << QStringLiteral("Localizar1"); });
     tecla(Qt::Key_F9);
     tecla(Qt::Key_Escape);
     EXPECT_EQ(chamados, (QStringList{QStringLiteral("Localizar1"), QStringLiteral("Sair1")}));
@@ -680,7 +678,7 @@ std::unique_ptr<QWidget> criaBase(const QString &base)
     return std::make_unique<TF_Pesquisa5>();
 }
 
-class ComponentesDasBases : public ::testing::TestWithParam<CasoComponente> {};
+class ComponentesDasBases : public ::testing::TestWithParam<CasoComponente> { };
 
 TEST_P(ComponentesDasBases, ExisteComONomeDado)
 {
@@ -690,26 +688,25 @@ TEST_P(ComponentesDasBases, ExisteComONomeDado)
     EXPECT_TRUE(componente->inherits(GetParam().classe));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formularios, ComponentesDasBases,
-    ::testing::Values(CasoComponente{"TF_Single_Form5", "Panel_ToolBar", "QFrame"},
-                      CasoComponente{"TF_Single_Form5", "Panel_TopToolBar", "QFrame"},
-                      CasoComponente{"TF_Single_Form5", "ToolBar1", "QToolBar"},
-                      CasoComponente{"TF_Single_Form5", "Panel_Separator_1", "QFrame"},
-                      CasoComponente{"TF_Single_Form5", "Bevel_Panel", "QFrame"},
-                      CasoComponente{"TF_Single_Form5", "B_Sair", "QToolButton"},
-                      CasoComponente{"TF_Single_Form5", "PopupMenu3", "QMenu"},
-                      CasoComponente{"TF_Single_Form5", "Sair1", "QAction"},
-                      CasoComponente{"TFilter5", "Panel_ToolBar", "QFrame"},
-                      CasoComponente{"TFilter5", "Bevel_Panel", "QFrame"},
-                      CasoComponente{"TFilter5", "Panel_TopToolBar", "QFrame"},
-                      CasoComponente{"TFilter5", "ToolBar1", "QToolBar"},
-                      CasoComponente{"TFilter5", "SpeedButton2", "QToolButton"},
-                      CasoComponente{"TFilter5", "SpeedButton1", "QToolButton"},
-                      CasoComponente{"TF_Pesquisa5", "PopupMenu1", "QMenu"},
-                      CasoComponente{"TF_Pesquisa5", "Sair1", "QAction"},
-                      CasoComponente{"TF_Pesquisa5", "Localizar1", "QAction"}),
-    [](const auto &info) { return std::string(info.param.base) + "_" + info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Formularios, ComponentesDasBases,
+                         ::testing::Values(CasoComponente{"TF_Single_Form5", "Panel_ToolBar", "QFrame"},
+                                           CasoComponente{"TF_Single_Form5", "Panel_TopToolBar", "QFrame"},
+                                           CasoComponente{"TF_Single_Form5", "ToolBar1", "QToolBar"},
+                                           CasoComponente{"TF_Single_Form5", "Panel_Separator_1", "QFrame"},
+                                           CasoComponente{"TF_Single_Form5", "Bevel_Panel", "QFrame"},
+                                           CasoComponente{"TF_Single_Form5", "B_Sair", "QToolButton"},
+                                           CasoComponente{"TF_Single_Form5", "PopupMenu3", "QMenu"},
+                                           CasoComponente{"TF_Single_Form5", "Sair1", "QAction"},
+                                           CasoComponente{"TFilter5", "Panel_ToolBar", "QFrame"},
+                                           CasoComponente{"TFilter5", "Bevel_Panel", "QFrame"},
+                                           CasoComponente{"TFilter5", "Panel_TopToolBar", "QFrame"},
+                                           CasoComponente{"TFilter5", "ToolBar1", "QToolBar"},
+                                           CasoComponente{"TFilter5", "SpeedButton2", "QToolButton"},
+                                           CasoComponente{"TFilter5", "SpeedButton1", "QToolButton"},
+                                           CasoComponente{"TF_Pesquisa5", "PopupMenu1", "QMenu"},
+                                           CasoComponente{"TF_Pesquisa5", "Sair1", "QAction"},
+                                           CasoComponente{"TF_Pesquisa5", "Localizar1", "QAction"}),
+                         [](const auto &info) { return std::string(info.param.base) + "_" + info.param.nome; });
 
 TEST(Formularios, LegendasDicasEAtalhos)
 {
@@ -780,8 +777,9 @@ TEST(MostrarFormulario, UmaEtapaDeExibicaoPorVezEAtivacaoAoAtivar)
     });
     EXPECT_EQ(filtro.exec(), mrOk);
     EXPECT_EQ(ExibeModal(filtro), mrOk);
-    EXPECT_EQ(filtro.etapas, (QStringList{QStringLiteral("antesDeMostrar 0"), QStringLiteral("aoAtivar"),
-                                          QStringLiteral("antesDeMostrar 0"), QStringLiteral("aoAtivar")}));
+    EXPECT_EQ(filtro.etapas,
+              (QStringList{QStringLiteral("antesDeMostrar 0"), QStringLiteral("aoAtivar"),
+                           QStringLiteral("antesDeMostrar 0"), QStringLiteral("aoAtivar")}));
 }
 
 // A tool bar lays out its buttons through their actions: hiding must go through them to last.

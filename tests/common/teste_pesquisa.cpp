@@ -38,16 +38,19 @@ void criaTabela()
     if (criada)
         return;
     BancoTeste::executa(QStringLiteral(
-        "CREATE TABLE norta.teste_pesquisa (codigo numeric, descricao varchar(40), grupo varchar(5), ativo numeric, cadastro timestamp(0));"
+        "CREATE TABLE norta.teste_pesquisa (codigo numeric, descricao varchar(40), grupo varchar(5), ativo numeric, "
+        "cadastro timestamp(0));"
         "INSERT INTO norta.teste_pesquisa VALUES"
-        " (3, 'Abcde', 'A', 1, '2026-01-03'), (10, 'Pau d''Alho', 'B', 0, '2026-01-10'), (1, 'XABCY', 'A', 1, '2026-01-01'),"
+        " (3, 'Abcde', 'A', 1, '2026-01-03'), (10, 'Pau d''Alho', 'B', 0, '2026-01-10'), (1, 'XABCY', 'A', 1, "
+        "'2026-01-01'),"
         " (5, 'Outro', 'B', 0, '2026-01-05'), (2, 'abc', 'A', 1, '2026-01-02'), (4, 'D''Agua', 'B', 1, '2026-01-04'),"
         " (6, 'ABC fora', 'C', 1, '2026-01-06')"));
     criada = true;
 }
 
-const QString kSql = QStringLiteral("SELECT 'R' || codigo ROWID, codigo CODIGO, descricao DESCRICAO, grupo GRUPO, ativo ATIVO"
-                                    " FROM norta.teste_pesquisa WHERE grupo <> :grupo_fora");
+const QString kSql
+    = QStringLiteral("SELECT 'R' || codigo ROWID, codigo CODIGO, descricao DESCRICAO, grupo GRUPO, ativo ATIVO"
+                     " FROM norta.teste_pesquisa WHERE grupo <> :grupo_fora");
 const QVariantMap kForaC{{QStringLiteral("grupo_fora"), QStringLiteral("C")}};
 
 // The shown dialog becomes the active window, so keys reach the control with the focus.
@@ -93,7 +96,8 @@ QStringList ordenados(QStringList lista)
 
 void clicaLinha(QTableView *grade, int linha, bool duplo = false)
 {
-    const QPoint ponto = grade->visualRect(grade->model()->index(linha, colunaDe(grade, QStringLiteral("CODIGO")))).center();
+    const QPoint ponto
+        = grade->visualRect(grade->model()->index(linha, colunaDe(grade, QStringLiteral("CODIGO")))).center();
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, ponto);
     if (duplo) // QTest's double click is the second click's events only
         QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, ponto);
@@ -103,8 +107,9 @@ void clicaTitulo(QTableView *grade, const QString &campo)
 {
     QHeaderView *titulos = grade->horizontalHeader();
     const int coluna = colunaDe(grade, campo);
-    QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
-                      QPoint(titulos->sectionViewportPosition(coluna) + titulos->sectionSize(coluna) / 2, titulos->height() / 2));
+    QTest::mouseClick(
+        titulos->viewport(), Qt::LeftButton, {},
+        QPoint(titulos->sectionViewportPosition(coluna) + titulos->sectionSize(coluna) / 2, titulos->height() / 2));
 }
 
 // The operator types the text over what the field holds and presses Enter there.
@@ -210,7 +215,7 @@ struct CasoBusca {
     const char *codigos; // the rows found, "|"-separated
 };
 
-class BuscaPorPalavra : public Pesquisa, public ::testing::WithParamInterface<CasoBusca> {};
+class BuscaPorPalavra : public Pesquisa, public ::testing::WithParamInterface<CasoBusca> { };
 
 TEST_P(BuscaPorPalavra, AchaAsLinhasEVoltaAPrimeira)
 {
@@ -252,8 +257,9 @@ TEST_F(Pesquisa, AspasNoValorNuncaEntramNoTexto)
     abre([](TF_PesquisaGlobal5 &p) {
         p.RadioMaiuscula->click();
         busca(p, QStringLiteral("d'a"));
-        EXPECT_EQ(p.Query.SQL, (QStringList{"SELECT * FROM (", kSql, ")", "/* Clausula WHERE */",
-                                            "WHERE Upper(\"DESCRICAO\") LIKE :VALOR_PESQUISA", "/* Clausula ORDER BY */"}));
+        EXPECT_EQ(p.Query.SQL,
+                  (QStringList{"SELECT * FROM (", kSql, ")", "/* Clausula WHERE */",
+                               "WHERE Upper(\"DESCRICAO\") LIKE :VALOR_PESQUISA", "/* Clausula ORDER BY */"}));
         EXPECT_EQ(p.Query.ParamByName(QStringLiteral("VALOR_PESQUISA")).AsString(), QStringLiteral("%D'A%"));
         return int(mrCancel);
     });
@@ -288,8 +294,9 @@ TEST_F(Pesquisa, TituloDepoisDaBuscaMantemACondicaoEOrdena)
         EXPECT_EQ(mostrados(p.DBGrid1, QStringLiteral("DESCRICAO")), (QStringList{"Abcde", "XABCY", "abc"}));
         clicaTitulo(p.DBGrid1, QStringLiteral("CODIGO"));
         EXPECT_EQ(mostrados(p.DBGrid1, QStringLiteral("CODIGO")), (QStringList{"1", "2", "3"}));
-        EXPECT_EQ(p.Query.SQL.mid(3), (QStringList{"/* Clausula WHERE */", "WHERE Upper(\"DESCRICAO\") LIKE :VALOR_PESQUISA",
-                                                   "/* Clausula ORDER BY */", "ORDER BY \"CODIGO\""}));
+        EXPECT_EQ(p.Query.SQL.mid(3),
+                  (QStringList{"/* Clausula WHERE */", "WHERE Upper(\"DESCRICAO\") LIKE :VALOR_PESQUISA",
+                               "/* Clausula ORDER BY */", "ORDER BY \"CODIGO\""}));
         EXPECT_TRUE(p.DBGrid1->isColumnHidden(colunaDe(p.DBGrid1, QStringLiteral("ROWID")))) << "after every opening";
         return int(mrCancel);
     });
@@ -308,8 +315,9 @@ TEST_F(Pesquisa, TituloComAspasNoNomeDaColuna)
         return int(mrCancel);
     };
     QVariant resultado;
-    F_PesquisaGlobal5->Open(QStringLiteral("SELECT codigo CODIGO, descricao \"Nome \"\"X\"\"\" FROM norta.teste_pesquisa"), 1,
-                            resultado, QString(), pgWordSearch, 3, 2);
+    F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT codigo CODIGO, descricao \"Nome \"\"X\"\"\" FROM norta.teste_pesquisa"), 1, resultado,
+        QString(), pgWordSearch, 3, 2);
     EXPECT_EQ(operador_.modaisExibidos.size(), 1);
 }
 
@@ -371,7 +379,8 @@ TEST_F(Pesquisa, ErroNaBuscaVaiAoTratadorERestauraOCursor)
 TEST_F(Pesquisa, InstrucaoQueFalhaSobeAoChamador)
 {
     QVariant resultado = 1;
-    EXPECT_THROW(F_PesquisaGlobal5->Open(QStringLiteral("SELECT * FROM norta.nao_existe"), 1, resultado, QString(), pgWordSearch, 3, 2),
+    EXPECT_THROW(F_PesquisaGlobal5->Open(QStringLiteral("SELECT * FROM norta.nao_existe"), 1, resultado, QString(),
+                                         pgWordSearch, 3, 2),
                  ErroBanco);
     EXPECT_TRUE(operador_.modaisExibidos.isEmpty());
     EXPECT_FALSE(resultado.isValid());
@@ -401,10 +410,11 @@ TEST_F(Pesquisa, ValoresDoChamadorSeguemEmCadaAbertura)
         return int(mrCancel);
     };
     QVariant resultado;
-    F_PesquisaGlobal5->Open(QStringLiteral("SELECT codigo CODIGO, descricao DESCRICAO FROM norta.teste_pesquisa"
-                                           " WHERE grupo = :grupo AND codigo > :minimo AND codigo < :maximo"
-                                           " AND cadastro >= :desde AND cadastro < :ate AND COALESCE(:sem_valor, 7) = 7"),
-                            1, resultado, QString(), pgWordSearch, 3, 2, valores);
+    F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT codigo CODIGO, descricao DESCRICAO FROM norta.teste_pesquisa"
+                       " WHERE grupo = :grupo AND codigo > :minimo AND codigo < :maximo"
+                       " AND cadastro >= :desde AND cadastro < :ate AND COALESCE(:sem_valor, 7) = 7"),
+        1, resultado, QString(), pgWordSearch, 3, 2, valores);
     EXPECT_EQ(operador_.modaisExibidos.size(), 1);
 }
 
@@ -415,7 +425,8 @@ TEST_F(Pesquisa, Global2ContendoPrimeiroPesquisarEComRowidNaLista)
     operador_.passosModais << [](QDialog &d) {
         auto &p = static_cast<TF_PesquisaGlobal2 &>(d);
         ativa(p);
-        EXPECT_EQ(itens(p.ComboBox2), (QStringList{"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}));
+        EXPECT_EQ(itens(p.ComboBox2),
+                  (QStringList{"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}));
         EXPECT_EQ(p.ComboBox2->currentText(), QStringLiteral("Contendo"));
         EXPECT_EQ(p.B_Localiza->text(), QStringLiteral("&Pesquisar"));
         EXPECT_EQ(itens(p.ComboBox1), (QStringList{"ROWID", "CODIGO", "DESCRICAO", "GRUPO", "ATIVO"}));
@@ -475,7 +486,8 @@ TEST_F(Relatorio, SelecaoMultiplaDevolveAsLinhasMarcadas)
 {
     const auto lista = abreRelatorio(true, [](TF_PesquisaGlobal5Report &r) {
         EXPECT_TRUE(naFaixa(r, r.B_SelecionaTodos));
-        EXPECT_EQ(mostrados(r.DBGrid1, QStringLiteral("CODIGO")), (QStringList{"1", "2", "3", "4"})) << "active rows only";
+        EXPECT_EQ(mostrados(r.DBGrid1, QStringLiteral("CODIGO")), (QStringList{"1", "2", "3", "4"}))
+            << "active rows only";
         alternaSelecao(r, 0);
         EXPECT_EQ(marcas(r), (QList<bool>{true, false, false, false}));
         r.B_SelecionaTodos->click();
@@ -577,7 +589,8 @@ TEST_F(Relatorio, SemColunaDeSituacaoNaoHaFiltro)
             r.B_OK->click();
             return r.result();
         },
-        QStringLiteral("SELECT descricao DESCRICAO, codigo CODIGO FROM norta.teste_pesquisa WHERE grupo <> :grupo_fora ORDER BY codigo"));
+        QStringLiteral("SELECT descricao DESCRICAO, codigo CODIGO FROM norta.teste_pesquisa WHERE grupo <> :grupo_fora "
+                       "ORDER BY codigo"));
     ASSERT_TRUE(lista.has_value());
     EXPECT_EQ(*lista, QStringList{"5"});
 }
@@ -591,7 +604,7 @@ struct CasoModo {
     const char *codigos;
 };
 
-class ModosDaPesquisaGlobal : public Pesquisa, public ::testing::WithParamInterface<CasoModo> {};
+class ModosDaPesquisaGlobal : public Pesquisa, public ::testing::WithParamInterface<CasoModo> { };
 
 TEST_P(ModosDaPesquisaGlobal, WordSearchEmMaiusculasComPercentos)
 {
@@ -680,12 +693,14 @@ TEST(DialogosPesquisa, CadaReferenciaLimpaAntesDeSeuObjetoSeIr)
         ASSERT_NE(instancia, nullptr) << s.nome;
         EXPECT_EQ(instancia->objectName(), QString::fromUtf8(s.nome));
         QObject::connect(instancia, &QObject::destroyed, [&vistos, s] {
-            vistos << QStringLiteral("%1 %2").arg(QString::fromUtf8(s.nome), QLatin1StringView(s.referencia() ? "definido" : "limpo"));
+            vistos << QStringLiteral("%1 %2").arg(QString::fromUtf8(s.nome),
+                                                  QLatin1StringView(s.referencia() ? "definido" : "limpo"));
         });
     }
     destroiDialogosPesquisa();
-    EXPECT_EQ(vistos, (QStringList{"F_PesquisaGlobal limpo", "F_PesquisaGlobal2 limpo", "F_PesquisaGlobal5 limpo",
-                                   "F_PesquisaGlobal5Report limpo"}));
+    EXPECT_EQ(vistos,
+              (QStringList{"F_PesquisaGlobal limpo", "F_PesquisaGlobal2 limpo", "F_PesquisaGlobal5 limpo",
+                           "F_PesquisaGlobal5Report limpo"}));
     criaDialogosPesquisa();
 }
 

@@ -120,9 +120,9 @@ TEST_F(DemoCarregada, BalancaDeRedeDestaEstacao)
 {
     const QString estacao = NomeEstacao();
     const TParametrizacaoPeriferico p = CarregaParametrizacaoPerifericoPadrao(static_cast<int>(kEmpresa), estacao);
-    ASSERT_TRUE(p.Parametrizado) << "no scale parameters for station " << estacao.toStdString()
-                                 << " (found: "
-                                 << valorDe(QStringLiteral("SELECT STRING_AGG(ESTACAO, ', ') FROM NORTA_PCP.PARAMETRO_BALANCA"))
+    ASSERT_TRUE(p.Parametrizado) << "no scale parameters for station " << estacao.toStdString() << " (found: "
+                                 << valorDe(QStringLiteral(
+                                                "SELECT STRING_AGG(ESTACAO, ', ') FROM NORTA_PCP.PARAMETRO_BALANCA"))
                                         .toString()
                                         .toStdString()
                                  << ")";
@@ -134,13 +134,15 @@ TEST_F(DemoCarregada, BalancaDeRedeDestaEstacao)
     EXPECT_FALSE(p.portaImpressora1.isEmpty());
 
     // The stages of the sausage line have this station as an output terminal with products.
-    const double produtos = valorDe(QStringLiteral("SELECT COUNT(*) FROM NORTA_PCP.LINHA_PROC_TERMINAL_PRODUTO TP"
-                                                   "  JOIN NORTA_PCP.LINHA_PRODUCAO_PROC_TERMINAL T"
-                                                   "    ON T.ID_LINHA_PRODUCAO_PROC_TERMINAL = TP.ID_LINHA_PRODUCAO_PROC_TERMINAL"
-                                                   "  JOIN NORTA_PCP.PARAMETRO_BALANCA P ON P.ID_PARAMETRO_BALANCA = T.ID_PARAMETRO_BALANCA"
-                                                   " WHERE T.TIPO = 'S' AND P.ESTACAO = :ESTACAO"),
-                                    [&](Query &q) { q.ParamByName(QStringLiteral("ESTACAO")).setAsString(estacao); })
-                                 .toDouble();
+    const double produtos
+        = valorDe(
+              QStringLiteral("SELECT COUNT(*) FROM NORTA_PCP.LINHA_PROC_TERMINAL_PRODUTO TP"
+                             "  JOIN NORTA_PCP.LINHA_PRODUCAO_PROC_TERMINAL T"
+                             "    ON T.ID_LINHA_PRODUCAO_PROC_TERMINAL = TP.ID_LINHA_PRODUCAO_PROC_TERMINAL"
+                             "  JOIN NORTA_PCP.PARAMETRO_BALANCA P ON P.ID_PARAMETRO_BALANCA = T.ID_PARAMETRO_BALANCA"
+                             " WHERE T.TIPO = 'S' AND P.ESTACAO = :ESTACAO"),
+              [&](Query &q) { q.ParamByName(QStringLiteral("ESTACAO")).setAsString(estacao); })
+              .toDouble();
     EXPECT_GT(produtos, 0);
 }
 
@@ -171,7 +173,7 @@ TEST_F(DemoCarregada, ParametrosDeProducaoDaEmpresa)
 
 // Each line has a started order programmed for a day up to today and a started generic order,
 // each with an active item of a product of the order's origin that has its EAN-13 code.
-class OrdensDaLinha : public DemoCarregada, public ::testing::WithParamInterface<double> {};
+class OrdensDaLinha : public DemoCarregada, public ::testing::WithParamInterface<double> { };
 
 TEST_P(OrdensDaLinha, ProgramadaEGenericaIniciadasComItemAtivo)
 {

@@ -93,7 +93,8 @@ TEST_F(Lote, OkComLoteDesconhecidoAvisaEFicaAbertoAteUmLoteValido)
     EXPECT_EQ(ExibeModal(dialogo), mrOk);
     EXPECT_TRUE(abertoAposAviso);
     EXPECT_EQ(operador.modaisExibidos,
-              (QStringList{QStringLiteral("F_ImpressaoEtiquetasAlteraLote"), QStringLiteral("F_ImpressaoEtiquetasMensagem")}));
+              (QStringList{QStringLiteral("F_ImpressaoEtiquetasAlteraLote"),
+                           QStringLiteral("F_ImpressaoEtiquetasMensagem")}));
     EXPECT_EQ(terminal.mensagem.Panel1->text(), QStringLiteral("Lote inválido ou não permitido para o usuário!"));
     EXPECT_FALSE(terminal.mensagem.SpeedButton2->isVisibleTo(&terminal.mensagem));
     EXPECT_EQ(dialogo.botaoSaida, 1);
@@ -173,7 +174,8 @@ TEST_F(Lote, SairDoCampoValidaEEnterAvancaParaODefinitivo)
     operador.passosModais << [&](QDialog &) {
         QTest::keyClicks(dialogo.Edit1, QStringLiteral("10"));
         QTest::keyClick(dialogo.Edit1, Qt::Key_Return);
-        const bool noDefinitivo = dialogo.focusWidget() == dialogo.SpeedButton3 || dialogo.focusWidget() == dialogo.CheckBox1;
+        const bool noDefinitivo
+            = dialogo.focusWidget() == dialogo.SpeedButton3 || dialogo.focusWidget() == dialogo.CheckBox1;
         QTest::mouseClick(dialogo.SpeedButton1, Qt::LeftButton);
         return noDefinitivo ? 1 : 0;
     };

@@ -50,7 +50,7 @@ struct CasoMensagemPadrao {
     QStringList sonsEsperados; // "<arquivo>" stands for the configured file
 };
 
-class MensagemPadrao : public ::testing::TestWithParam<CasoMensagemPadrao> {};
+class MensagemPadrao : public ::testing::TestWithParam<CasoMensagemPadrao> { };
 
 TEST_P(MensagemPadrao, TextoFonteBotaoESom)
 {
@@ -109,7 +109,7 @@ struct CasoBotaoMensagem {
     int resultado;
 };
 
-class MensagemEtiqueta : public ::testing::TestWithParam<CasoBotaoMensagem> {};
+class MensagemEtiqueta : public ::testing::TestWithParam<CasoBotaoMensagem> { };
 
 TEST_P(MensagemEtiqueta, CadaBotaoDaSeuResultadoECadaExibicaoToca)
 {
@@ -120,8 +120,8 @@ TEST_P(MensagemEtiqueta, CadaBotaoDaSeuResultadoECadaExibicaoToca)
     EXPECT_FALSE(mensagem.montagem_pallet);
     bool botoesCertos = false;
     operador.passosModais << [&](QDialog &dialogo) {
-        botoesCertos = mensagem.SpeedButton1->isVisible() == !caso.simNao && mensagem.SpeedButton2->isVisible() == caso.simNao
-            && mensagem.SpeedButton3->isVisible() == caso.simNao;
+        botoesCertos = mensagem.SpeedButton1->isVisible() == !caso.simNao
+            && mensagem.SpeedButton2->isVisible() == caso.simNao && mensagem.SpeedButton3->isVisible() == caso.simNao;
         if (QByteArray(caso.botao) == "Esc")
             QTest::keyClick(&dialogo, Qt::Key_Escape);
         else

@@ -34,14 +34,15 @@ INSERT INTO norta_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, id_item_tabe
     void produto(int ordem, int sequencial)
     {
         detalhes.Close();
-        detalhes.setSQL(QStringLiteral("SELECT %1 ID_TABELA_PCP, %2 SEQUENCIAL_PRODUTO FROM DUAL").arg(ordem).arg(sequencial));
+        detalhes.setSQL(
+            QStringLiteral("SELECT %1 ID_TABELA_PCP, %2 SEQUENCIAL_PRODUTO FROM DUAL").arg(ordem).arg(sequencial));
         detalhes.Open();
         janela.Q_DetalhesProduto = &detalhes;
     }
 
     QStringList exibido() const
     {
-        return {janela.lblOrdemProducao->text(), janela.lblContrato->text(), janela.lblCliente->text(),
+        return {janela.lblOrdemProducao->text(),      janela.lblContrato->text(),  janela.lblCliente->text(),
                 janela.lblQuantidadeEstimada->text(), janela.lblProduzida->text(), janela.lblFaltaProduzir->text()};
     }
 
@@ -53,8 +54,8 @@ TEST_F(Saldo, PesoSomaOsPesosProduzidosEUnidadeContaAsCaixas)
 {
     produto(900, 100);
     janela.TimerSaldoTimer();
-    EXPECT_EQ(exibido(), (QStringList{"900", "5 - Contrato anual", "77 - Frigorífico Cliente", "1.000,000", "22,750",
-                                      "977,250"}));
+    EXPECT_EQ(exibido(),
+              (QStringList{"900", "5 - Contrato anual", "77 - Frigorífico Cliente", "1.000,000", "22,750", "977,250"}));
     produto(901, 200);
     janela.TimerSaldoTimer();
     EXPECT_EQ(exibido(), (QStringList{"901", " - ", " - ", "10,000", "3,000", "7,000"}));
@@ -76,8 +77,9 @@ TEST_F(Saldo, AtualizaACada2SegundosSoEnquantoAberta)
     EXPECT_TRUE(janela.TimerSaldo->isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return janela.lblProduzida->text() == QStringLiteral("3,000"); }, 5000));
 
-    BancoTeste::executa(QStringLiteral("INSERT INTO norta_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, "
-                                       "id_item_tabela_pcp, sequencial_produto, peso, producao) VALUES (7, 901, 9002, 200, 20, 1)"));
+    BancoTeste::executa(
+        QStringLiteral("INSERT INTO norta_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, "
+                       "id_item_tabela_pcp, sequencial_produto, peso, producao) VALUES (7, 901, 9002, 200, 20, 1)"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return janela.lblProduzida->text() == QStringLiteral("4,000"); }, 5000));
     janela.close();
     EXPECT_FALSE(janela.TimerSaldo->isActive());

@@ -14,12 +14,12 @@
 
 namespace {
 
-#define EXIGE(condicao)                                                                                \
-    do {                                                                                               \
-        if (!(condicao)) {                                                                             \
-            std::fprintf(stderr, "violated: %s (line %d)\n", #condicao, __LINE__);                     \
-            std::abort();                                                                              \
-        }                                                                                              \
+#define EXIGE(condicao)                                                                                                \
+    do {                                                                                                               \
+        if (!(condicao)) {                                                                                             \
+            std::fprintf(stderr, "violated: %s (line %d)\n", #condicao, __LINE__);                                     \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (0)
 
 // Mostly the small values scales are configured with, sometimes anything a SmallInt holds.
@@ -76,13 +76,13 @@ bool formaDoProtocoloValida(QString quadro)
             quadro.remove(i, 1);
     }
     const qsizetype us = quadro.count(QLatin1Char('U'));
-    return !quadro.contains(QLatin1Char('[')) && !quadro.contains(QLatin1Char(']')) && !quadro.contains(QLatin1Char('.'))
-        && (us == 0 || (us == 1 && quadro.startsWith(QLatin1Char('U'))));
+    return !quadro.contains(QLatin1Char('[')) && !quadro.contains(QLatin1Char(']'))
+        && !quadro.contains(QLatin1Char('.')) && (us == 0 || (us == 1 && quadro.startsWith(QLatin1Char('U'))));
 }
 
 class Sessao {
 public:
-    explicit Sessao(FuzzedDataProvider &dados) : dados(dados) {}
+    explicit Sessao(FuzzedDataProvider &dados) : dados(dados) { }
 
     void executa()
     {

@@ -27,10 +27,10 @@ const QString kHost = QString::fromLatin1(BancoTeste::kConexaoHost);
 void escreveSessao(const QStringList &linhas)
 {
     for (int i = 0; i < linhas.size(); ++i)
-        BancoTeste::executa(QStringLiteral("INSERT INTO norta.norta_session (name, c_value, n_value) VALUES ('*BDE*%1', '%2', %3)")
-                                .arg(linhas[i].section('=', 0, 0), linhas[i].section('=', 1), QString::number(i + 1)));
+        BancoTeste::executa(
+            QStringLiteral("INSERT INTO norta.norta_session (name, c_value, n_value) VALUES ('*BDE*%1', '%2', %3)")
+                .arg(linhas[i].section('=', 0, 0), linhas[i].section('=', 1), QString::number(i + 1)));
 }
-
 
 class BibliotecaNoServidor : public ::testing::Test {
 protected:
@@ -91,7 +91,7 @@ struct CasoRelogio {
     bool concordam;
 };
 
-class Relogios : public ::testing::TestWithParam<CasoRelogio> {};
+class Relogios : public ::testing::TestWithParam<CasoRelogio> { };
 
 TEST_P(Relogios, LimitesEstritosDeTresHoras)
 {
@@ -100,9 +100,9 @@ TEST_P(Relogios, LimitesEstritosDeTresHoras)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Relogios,
-                         ::testing::Values(CasoRelogio{0, true}, CasoRelogio{3 * 3600, true}, CasoRelogio{-3 * 3600, true},
-                                           CasoRelogio{3 * 3600 + 1, false}, CasoRelogio{-3 * 3600 - 1, false},
-                                           CasoRelogio{86400, false}));
+                         ::testing::Values(CasoRelogio{0, true}, CasoRelogio{3 * 3600, true},
+                                           CasoRelogio{-3 * 3600, true}, CasoRelogio{3 * 3600 + 1, false},
+                                           CasoRelogio{-3 * 3600 - 1, false}, CasoRelogio{86400, false}));
 
 TEST_F(BibliotecaNoServidor, LoginModalSoComRelogiosProximos)
 {
@@ -114,7 +114,8 @@ TEST_F(BibliotecaNoServidor, LoginModalSoComRelogiosProximos)
     Biblioteca::relogioLocal = [] { return QDateTime::currentDateTime().addDays(1); };
     Biblioteca::abreLogin(true);
     ASSERT_EQ(operador.mensagens.size(), 1);
-    EXPECT_EQ(operador.mensagens[0].texto, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    EXPECT_EQ(operador.mensagens[0].texto,
+              QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
     EXPECT_EQ(operador.mensagens[0].tipo, TipoMensagem::mtWarning);
     EXPECT_EQ(operador.mensagens[0].botoes, BotoesMensagem(mbOK));
     EXPECT_TRUE(operador.modaisExibidos.isEmpty());
@@ -144,7 +145,8 @@ TEST_F(BibliotecaNoServidor, TranslateMostraATraducaoEGuardaOTextoTecnico)
     F_Erro->Copiarinformaestcnicas1Click();
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("****** Mensagem Exibida ******\nrelation \"norta.x\" does not exist\n\n"
-                             "****** Mensagem Técnica ******\n") + bruto);
+                             "****** Mensagem Técnica ******\n")
+                  + bruto);
 
     operador.passosModais << [](QDialog &dialogo) { // the operator closes it with Enter (menu "Fechar")
         auto *fechar = dialogo.findChild<QAction *>(QStringLiteral("Fechar1"));
@@ -169,7 +171,7 @@ TEST_F(BibliotecaNoServidor, ExcecaoDeUmHandlerChegaAoDialogoEAbortNao)
 // The report as the error dialog drives it, over the real inconsistency table.
 class RelatorioDeTeste : public RelatorioInconsistencias {
 public:
-    explicit RelatorioDeTeste(QStringList &eventos_) : eventos(eventos_) {}
+    explicit RelatorioDeTeste(QStringList &eventos_) : eventos(eventos_) { }
     ~RelatorioDeTeste() override { eventos << QStringLiteral("liberado"); }
     void reabreLista() override { linhas = conta("select count(*) from norta_fis.inconsistencia_contabilizacao"); }
     bool listaVazia() override { return linhas == 0; }
@@ -189,8 +191,9 @@ TEST_F(BibliotecaNoServidor, InconsistenciaContabilGravaListaELimpa)
     QStringList eventos;
     TF_Erro::criaRelatorioInconsistencias = [&] { return std::make_unique<RelatorioDeTeste>(eventos); };
     auto pendencia = [] {
-        BancoTeste::executa(QStringLiteral("INSERT INTO norta_fis.inconsistencia_pendente (codigo_empresa, chave, especie, descricao_erro)"
-                                           " VALUES (1, '10', 'NF', 'conta contábil inexistente')"));
+        BancoTeste::executa(QStringLiteral(
+            "INSERT INTO norta_fis.inconsistencia_pendente (codigo_empresa, chave, especie, descricao_erro)"
+            " VALUES (1, '10', 'NF', 'conta contábil inexistente')"));
     };
     pendencia();
     F_Erro->Translate(QStringLiteral("ORA-20001: CTB_ONLINE falha na contabilização"));
@@ -213,9 +216,11 @@ TEST_F(BibliotecaNoServidor, InconsistenciaContabilGravaListaELimpa)
 
     // A failure of the clearing itself reaches the caller as an error, never ends the program.
     eventos.clear();
-    BancoTeste::executa(QStringLiteral("ALTER PROCEDURE norta_fis.\"pkg_inconsistencia_contabil.zera_inconsistencia\"() RENAME TO zera_fora"));
+    BancoTeste::executa(QStringLiteral(
+        "ALTER PROCEDURE norta_fis.\"pkg_inconsistencia_contabil.zera_inconsistencia\"() RENAME TO zera_fora"));
     EXPECT_THROW(F_Erro->Translate(QStringLiteral("CTB_ONLINE")), ErroBanco);
-    BancoTeste::executa(QStringLiteral("ALTER PROCEDURE norta_fis.zera_fora() RENAME TO \"pkg_inconsistencia_contabil.zera_inconsistencia\""));
+    BancoTeste::executa(QStringLiteral(
+        "ALTER PROCEDURE norta_fis.zera_fora() RENAME TO \"pkg_inconsistencia_contabil.zera_inconsistencia\""));
     EXPECT_EQ(eventos, QStringList{"liberado"});
 
     eventos.clear();
@@ -248,7 +253,8 @@ TEST_F(BibliotecaNoServidor, LibExitLimpaCadaReferenciaAntesDeDestruir)
     QStringList vistos;
     // The search dialogs go first, while the error dialog is still there.
     Biblioteca::destroiPesquisas = [&] { vistos << (F_Erro ? "pesquisas" : "pesquisas depois do F_Erro"); };
-    QObject::connect(F_Erro, &QObject::destroyed, [&] { vistos << (F_Erro ? "F_Erro ainda definido" : "F_Erro limpo"); });
+    QObject::connect(F_Erro, &QObject::destroyed,
+                     [&] { vistos << (F_Erro ? "F_Erro ainda definido" : "F_Erro limpo"); });
     QObject::connect(DataModule_Library, &QObject::destroyed,
                      [&] { vistos << (DataModule_Library ? "DataModule ainda definido" : "DataModule limpo"); });
     Biblioteca::encerra();

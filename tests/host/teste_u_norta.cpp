@@ -18,7 +18,6 @@
 
 namespace {
 
-
 void insereSessao(const QString &nome, const QString &valor, double ordem)
 {
     Query q;
@@ -49,7 +48,9 @@ TEST(ClausulaIn, ColunaPeloTipoDoValor)
     InsereClausulaIn(77, QDate(2026, 12, 25));
     InsereClausulaIn(77, QStringLiteral("D"));
     EXPECT_DOUBLE_EQ(conta("select numero from norta.clausula_in where chave = 77 and numero is not null"), 12);
-    EXPECT_DOUBLE_EQ(conta("select count(*) from norta.clausula_in where chave = 77 and data = to_date('25/12/2026', 'dd/mm/yyyy')"), 1);
+    EXPECT_DOUBLE_EQ(
+        conta("select count(*) from norta.clausula_in where chave = 77 and data = to_date('25/12/2026', 'dd/mm/yyyy')"),
+        1);
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta.clausula_in where chave = 77 and caracter = 'D'"), 1);
     for (const QVariant &invalido : {QVariant(qlonglong(5)), QVariant(true)}) {
         try {
@@ -78,13 +79,16 @@ TEST(Sequencias, ProximoValorOuErroComONome)
 
 TEST(Consultas, EmpresaConfiguracaoEValorDeCampo)
 {
-    BancoTeste::executa(QStringLiteral("DELETE FROM norta_fis.empresa; INSERT INTO norta_fis.empresa (codigo_empresa, razao_social)"
-                                       " VALUES (1, 'Frigorífico Serra Azul'), (2, 'Outra')"));
+    BancoTeste::executa(
+        QStringLiteral("DELETE FROM norta_fis.empresa; INSERT INTO norta_fis.empresa (codigo_empresa, razao_social)"
+                       " VALUES (1, 'Frigorífico Serra Azul'), (2, 'Outra')"));
     EXPECT_EQ(NomeEmpresa(0), QStringLiteral("<Todas>"));
     EXPECT_EQ(NomeEmpresa(1), QStringLiteral("FRIGORÍFICO SERRA AZUL"));
 
-    EXPECT_EQ(BuscaValorCampo("NORTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "2").toString(), QStringLiteral("Outra"));
-    EXPECT_TRUE(BuscaValorCampo("NORTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "2", "CODIGO_EMPRESA > 5").isNull());
+    EXPECT_EQ(BuscaValorCampo("NORTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "2").toString(),
+              QStringLiteral("Outra"));
+    EXPECT_TRUE(
+        BuscaValorCampo("NORTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "2", "CODIGO_EMPRESA > 5").isNull());
     EXPECT_TRUE(BuscaValorCampo("NORTA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "9").isNull());
 
     BancoTeste::executa(QStringLiteral("DELETE FROM norta.config_norta"));
@@ -104,9 +108,11 @@ TEST(Consultas, EmpresaDaSessaoERegistroDeUsoDoLayout)
     q.ExecSQL();
     EXPECT_EQ(EmpresaSessao(), 5);
 
-    BancoTeste::executa(QStringLiteral("INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao) VALUES (41, 'caixa')"));
+    BancoTeste::executa(
+        QStringLiteral("INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao) VALUES (41, 'caixa')"));
     RegistraUsoLayout(QStringLiteral("data_base"), 41);
-    EXPECT_DOUBLE_EQ(conta("select count(*) from norta_ven.layout_exp where id_layout_exp = 41 and data_utilizacao is not null"), 1);
+    EXPECT_DOUBLE_EQ(
+        conta("select count(*) from norta_ven.layout_exp where id_layout_exp = 41 and data_utilizacao is not null"), 1);
 }
 
 struct CasoEstacao {
@@ -114,7 +120,7 @@ struct CasoEstacao {
     const char *esperado; // nullptr: the computer name
 };
 
-class NomeDaEstacao : public ::testing::TestWithParam<CasoEstacao> {};
+class NomeDaEstacao : public ::testing::TestWithParam<CasoEstacao> { };
 
 TEST_P(NomeDaEstacao, ClienteRemotoOuComputador)
 {
@@ -132,18 +138,18 @@ INSTANTIATE_TEST_SUITE_P(Casos, NomeDaEstacao,
 
 TEST(TrechosSQL, DesligarELigarDevolveOTexto)
 {
-    const QString original = QStringLiteral(
-        "select * from t where 1 = 1\n"
-        "/*LOTE(I)*/ and lote = :lote /*LOTE(F)*/\n"
-        "and x = :x\n"
-        "/*LOTE(I)*/ and sequencia = :sequencia /*LOTE(F)*/");
+    const QString original = QStringLiteral("select * from t where 1 = 1\n"
+                                            "/*LOTE(I)*/ and lote = :lote /*LOTE(F)*/\n"
+                                            "and x = :x\n"
+                                            "/*LOTE(I)*/ and sequencia = :sequencia /*LOTE(F)*/");
     Query q;
     q.setSQL(original);
     AlternaTrechosSQL(q, {QStringLiteral("LOTE")}, false);
-    EXPECT_EQ(q.SQL.join('\n'), QStringLiteral("select * from t where 1 = 1\n"
-                                               "/*LOTE(R) and lote = ::lote LOTE(R)*/\n"
-                                               "and x = :x\n"
-                                               "/*LOTE(R) and sequencia = ::sequencia LOTE(R)*/"));
+    EXPECT_EQ(q.SQL.join('\n'),
+              QStringLiteral("select * from t where 1 = 1\n"
+                             "/*LOTE(R) and lote = ::lote LOTE(R)*/\n"
+                             "and x = :x\n"
+                             "/*LOTE(R) and sequencia = ::sequencia LOTE(R)*/"));
     EXPECT_EQ(q.ParamCount(), 1); // only :x is a parameter while the blocks are off
     AlternaTrechosSQL(q, {QStringLiteral("LOTE")}, true);
     EXPECT_EQ(q.SQL.join('\n'), original);

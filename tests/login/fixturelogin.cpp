@@ -84,7 +84,8 @@ void semeia()
       VALUES (100, 1, 10, 'Ordem da desossa'), (200, 2, 20, 'Ordem dos miúdos');
       INSERT INTO norta_pcp.historico_horas_tabela_pcp (id_historico_horas_tabela_pcp, id_tabela_pcp, situacao, data_inicio)
       VALUES (1, 100, 'A', localtimestamp(0) - interval '1 day'), (2, 100, 'A', localtimestamp(0)), (3, 200, 'S', localtimestamp(0));
-    )").arg(op, sem));
+    )")
+                        .arg(op, sem));
 }
 
 } // namespace

@@ -20,7 +20,8 @@ void comoSuperusuario(const QStringList &comandos)
 {
     const QString nomeConexao = QStringLiteral("papeis");
     {
-        QSqlDatabase admin = BancoTeste::conexaoLocal(nomeConexao, QStringLiteral("postgres"), QStringLiteral("postgres"));
+        QSqlDatabase admin
+            = BancoTeste::conexaoLocal(nomeConexao, QStringLiteral("postgres"), QStringLiteral("postgres"));
         if (!admin.open())
             throw std::runtime_error(admin.lastError().text().toStdString());
         QSqlQuery q(admin);

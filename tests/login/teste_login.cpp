@@ -69,12 +69,17 @@ protected:
 
     QPointer<TF_ImpressaoEtiquetasLogin> loginAberto; // the login while its opening runs
 
-    bool terminalFoiMostrado() const { return operador.modaisExibidos.contains(QStringLiteral("F_ImpressaoEtiquetas")); }
+    bool terminalFoiMostrado() const
+    {
+        return operador.modaisExibidos.contains(QStringLiteral("F_ImpressaoEtiquetas"));
+    }
 };
 
 QString portaGravada()
 {
-    return valorDe(QStringLiteral("select porta_impressora_1 from norta_pcp.parametro_balanca where id_parametro_balanca = 7")).toString();
+    return valorDe(QStringLiteral(
+                       "select porta_impressora_1 from norta_pcp.parametro_balanca where id_parametro_balanca = 7"))
+        .toString();
 }
 
 TEST_F(Login, OfereceAsLinhasDosProcessosPermitidosEOsPadroesDaEstacao)
@@ -117,10 +122,12 @@ TEST_F(Login, OutraLinhaMudaOrigemLocalDeProducaoEProcessosAntesDoOk)
             processos << login.cmbProcessos->itemText(i);
         EXPECT_EQ(processos, (QStringList{QStringLiteral("Corte"), QStringLiteral("Embalagem")}));
         EXPECT_EQ(login.cmbProcessos->currentText(), QStringLiteral("Corte"));
-        EXPECT_EQ(login.sessao.Q_Processo.FieldByName(QStringLiteral("DESCRICAO_ENTRADA")).AsString(), QStringLiteral("Manual"));
+        EXPECT_EQ(login.sessao.Q_Processo.FieldByName(QStringLiteral("DESCRICAO_ENTRADA")).AsString(),
+                  QStringLiteral("Manual"));
         login.cmbProcessos->setCurrentIndex(1);
         EXPECT_EQ(login.sessao.Q_Processo.FieldByName(QStringLiteral("ID_PROCESSO")).AsInteger(), 2);
-        EXPECT_EQ(login.sessao.Q_Processo.FieldByName(QStringLiteral("DESCRICAO_ENTRADA")).AsString(), QStringLiteral("Automática"));
+        EXPECT_EQ(login.sessao.Q_Processo.FieldByName(QStringLiteral("DESCRICAO_ENTRADA")).AsString(),
+                  QStringLiteral("Automática"));
 
         login.DBLookupComboBox2->setFocus();
         tecla(Qt::Key_Up);
@@ -153,7 +160,9 @@ TEST_F(Login, SenhaEmMaiusculasEhVerificadaEmMinusculasEAbreOTerminal)
         EXPECT_TRUE(login.Database_Login.Connected());
         // The rights of the chosen line's company, the user compared without regard to case.
         EXPECT_TRUE(login.sessao.Q_DireitosUsuarioEstorno.Active());
-        EXPECT_EQ(login.sessao.Q_DireitosUsuarioEstorno.FieldByName(QStringLiteral("TIPO_PERMISSAO_ESTORNO")).AsString(), QStringLiteral("T"));
+        EXPECT_EQ(
+            login.sessao.Q_DireitosUsuarioEstorno.FieldByName(QStringLiteral("TIPO_PERMISSAO_ESTORNO")).AsString(),
+            QStringLiteral("T"));
         return static_cast<int>(mrCancel);
     });
     abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
@@ -216,7 +225,7 @@ TEST_F(Login, FuncionarioSemDireitoDeImprimirNaoTemLinhaEEhAvisadoDepoisDaSenha)
 // Which periods of which orders make the line's production active.
 struct CasoOrdem {
     const char *nome;
-    const char *historico; // rows (id_tabela_pcp, situacao, data_fim) of the history
+    const char *historico;      // rows (id_tabela_pcp, situacao, data_fim) of the history
     const char *ordemEncerrada; // "S": order 100 closed
     bool ativa;
 };
@@ -226,7 +235,7 @@ void PrintTo(const CasoOrdem &caso, std::ostream *saida)
     *saida << caso.nome;
 }
 
-class OrdemAtiva : public Login, public ::testing::WithParamInterface<CasoOrdem> {};
+class OrdemAtiva : public Login, public ::testing::WithParamInterface<CasoOrdem> { };
 
 TEST_P(OrdemAtiva, SoAbreOTerminalComOrdemAtivaNaLinha)
 {
@@ -237,7 +246,8 @@ TEST_P(OrdemAtiva, SoAbreOTerminalComOrdemAtivaNaLinha)
                                        "SELECT row_number() OVER (), h.* FROM (VALUES %1) AS h(ordem, situacao, fim)")
                             .arg(QLatin1String(caso.historico)));
     if (QLatin1String(caso.ordemEncerrada) == QLatin1String("S"))
-        BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.tabela_pcp SET data_encerramento = oracle.sysdate() WHERE id_tabela_pcp = 100"));
+        BancoTeste::executa(QStringLiteral(
+            "UPDATE norta_pcp.tabela_pcp SET data_encerramento = oracle.sysdate() WHERE id_tabela_pcp = 100"));
     QString mensagem;
     int tamanho = 0;
     if (caso.ativa)
@@ -260,24 +270,29 @@ TEST_P(OrdemAtiva, SoAbreOTerminalComOrdemAtivaNaLinha)
     if (caso.ativa)
         return;
     EXPECT_TRUE(operador.modaisExibidos.contains(QStringLiteral("F_MensagemPadrao")));
-    EXPECT_EQ(mensagem, QStringLiteral("Não é possível iniciar a pesagem! \nNão existe Ordem de Produção ativa  para a linha 10 - Desossa A !"));
+    EXPECT_EQ(
+        mensagem,
+        QStringLiteral(
+            "Não é possível iniciar a pesagem! \nNão existe Ordem de Produção ativa  para a linha 10 - Desossa A !"));
     EXPECT_EQ(tamanho, 27);
     EXPECT_EQ(operador.sons, QStringList{QStringLiteral("beep")}); // the error sound, its file missing here
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Historico, OrdemAtiva,
-    ::testing::Values(CasoOrdem{"DoisPeriodosAbertosDaMesmaOrdem", "(100, 'A', NULL::timestamp), (100, 'S', NULL)", "", true},
-                      CasoOrdem{"PeriodoParado", "(100, 'S', NULL::timestamp)", "", true},
-                      CasoOrdem{"PeriodoEncerrado", "(100, 'A', now()::timestamp(0))", "", false},
-                      CasoOrdem{"SoADeOutraLinhaAberta", "(100, 'A', now()::timestamp(0)), (200, 'A', NULL)", "", false},
-                      CasoOrdem{"SituacaoFinalizada", "(100, 'F', NULL::timestamp)", "", false},
-                      CasoOrdem{"OrdemEncerrada", "(100, 'A', NULL::timestamp)", "S", false}),
-    [](const ::testing::TestParamInfo<CasoOrdem> &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Historico, OrdemAtiva,
+                         ::testing::Values(CasoOrdem{"DoisPeriodosAbertosDaMesmaOrdem",
+                                                     "(100, 'A', NULL::timestamp), (100, 'S', NULL)", "", true},
+                                           CasoOrdem{"PeriodoParado", "(100, 'S', NULL::timestamp)", "", true},
+                                           CasoOrdem{"PeriodoEncerrado", "(100, 'A', now()::timestamp(0))", "", false},
+                                           CasoOrdem{"SoADeOutraLinhaAberta",
+                                                     "(100, 'A', now()::timestamp(0)), (200, 'A', NULL)", "", false},
+                                           CasoOrdem{"SituacaoFinalizada", "(100, 'F', NULL::timestamp)", "", false},
+                                           CasoOrdem{"OrdemEncerrada", "(100, 'A', NULL::timestamp)", "S", false}),
+                         [](const ::testing::TestParamInfo<CasoOrdem> &info) { return std::string(info.param.nome); });
 
 TEST_F(Login, SemLocalDeProducaoOTerminalNaoAbreEOLoginFecha)
 {
-    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametros SET producao_por_local = 1 WHERE codigo_empresa = 1"));
+    BancoTeste::executa(
+        QStringLiteral("UPDATE norta_pcp.parametros SET producao_por_local = 1 WHERE codigo_empresa = 1"));
     abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
         entra(QStringLiteral("segredo"));
         ASSERT_EQ(operador.mensagens.size(), 1);
@@ -300,7 +315,8 @@ TEST_F(Login, ComLocalDeProducaoGuardaOPrimeiroLocalDoUsuario)
       VALUES (5, 1, 'Sala 5'), (3, 1, 'Sala 3'), (4, 2, 'Outra empresa');
       INSERT INTO norta_pcp.local_producao_usuario (id_local_producao, usuario)
       VALUES (5, lower('%1')), (3, '%1'), (4, '%1');
-    )").arg(usuario()));
+    )")
+                        .arg(usuario()));
     int local = 0;
     quandoTerminalAbrir([&](TF_ImpressaoEtiquetas &) {
         local = loginAberto->sessao.ID_Local_Producao;
@@ -313,7 +329,8 @@ TEST_F(Login, ComLocalDeProducaoGuardaOPrimeiroLocalDoUsuario)
 // However the terminal's opening ends, it is destroyed, its reference cleared and the login closed.
 TEST_F(Login, FalhaOuDesistenciaNaAberturaDoTerminalFechaTudo)
 {
-    const std::function<void()> falhas[] = {[] { Abort(); }, [] { throw std::runtime_error("terminal sem parâmetros"); }};
+    const std::function<void()> falhas[]
+        = {[] { Abort(); }, [] { throw std::runtime_error("terminal sem parâmetros"); }};
     for (const auto &falha : falhas) {
         QPointer<TF_ImpressaoEtiquetas> terminal;
         quandoTerminalAbrir([&](TF_ImpressaoEtiquetas &aberto) -> int {
@@ -353,7 +370,8 @@ TEST_F(Login, ALinhaEscolhidaAjustaOTerminal)
         EXPECT_TRUE(botaoExibido(*terminal.B_SaldoProducao));
         EXPECT_EQ(terminal.width(), 1035 - terminal.pnlProdutosProcessos->width());
         EXPECT_TRUE(terminal.pnlEtiqueta->isHidden());
-        EXPECT_EQ(terminal.pnlSuperior->height(), 195 - terminal.pnlEtiqueta->height() - terminal.pnlProcesso->height());
+        EXPECT_EQ(terminal.pnlSuperior->height(),
+                  195 - terminal.pnlEtiqueta->height() - terminal.pnlProcesso->height());
         return static_cast<int>(mrCancel);
     });
     abreLogin([&](TF_ImpressaoEtiquetasLogin &) { entra(QStringLiteral("segredo")); });
@@ -385,7 +403,7 @@ struct CasoAberturaRecusada {
     const char *mensagem;
 };
 
-class AberturaDoTerminal : public Login, public ::testing::WithParamInterface<CasoAberturaRecusada> {};
+class AberturaDoTerminal : public Login, public ::testing::WithParamInterface<CasoAberturaRecusada> { };
 
 TEST_P(AberturaDoTerminal, RecusadaAvisaUmaVezEFechaOLogin)
 {
@@ -411,11 +429,13 @@ TEST_P(AberturaDoTerminal, RecusadaAvisaUmaVezEFechaOLogin)
 INSTANTIATE_TEST_SUITE_P(
     Casos, AberturaDoTerminal,
     ::testing::Values(
-        CasoAberturaRecusada{"SemParametros", "DELETE FROM norta_pcp.parametros WHERE codigo_empresa = 1",
-                             "É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!"},
-        CasoAberturaRecusada{"SemCodigoDeFabrica",
-                             "INSERT INTO norta_pcp.parametro_numero_etiqueta (codigo_empresa, imprime_empresa) VALUES (1, 1)",
-                             "É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!"}),
+        CasoAberturaRecusada{
+            "SemParametros", "DELETE FROM norta_pcp.parametros WHERE codigo_empresa = 1",
+            "É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!"},
+        CasoAberturaRecusada{
+            "SemCodigoDeFabrica",
+            "INSERT INTO norta_pcp.parametro_numero_etiqueta (codigo_empresa, imprime_empresa) VALUES (1, 1)",
+            "É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!"}),
     [](const ::testing::TestParamInfo<CasoAberturaRecusada> &info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -1,8 +1,8 @@
 // The password re-check and the release login: each proves a password on a second connection
 // and reports the user back, and neither decides rights.
-#include "fixturelogin.h"
 #include "dialogs/tf_loginliberacaopesagemdesossa.h"
 #include "dialogs/tf_verificasenha.h"
+#include "fixturelogin.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -109,19 +109,18 @@ TEST_F(Senhas, LiberacaoComSenhaCertaInformaUsuarioECodigo)
 // A wrong password and a cancel both close the dialog and leave Conected false, silently.
 TEST_F(Senhas, LiberacaoRecusadaOuCanceladaFechaSemConectar)
 {
-    const std::function<void(TF_LoginLiberacaoPesagemDesossa &)> jeitos[] = {
-        [](TF_LoginLiberacaoPesagemDesossa &) {
-            digita(QStringLiteral("errada"));
-            tecla(Qt::Key_Return);
-        },
-        [](TF_LoginLiberacaoPesagemDesossa &) {
-            digita(QStringLiteral("segredo"));
-            tecla(Qt::Key_Escape);
-        },
-        [](TF_LoginLiberacaoPesagemDesossa &d) {
-            digita(QStringLiteral("segredo"));
-            d.SpeedButton1->click();
-        }};
+    const std::function<void(TF_LoginLiberacaoPesagemDesossa &)> jeitos[] = {[](TF_LoginLiberacaoPesagemDesossa &) {
+                                                                                 digita(QStringLiteral("errada"));
+                                                                                 tecla(Qt::Key_Return);
+                                                                             },
+                                                                             [](TF_LoginLiberacaoPesagemDesossa &) {
+                                                                                 digita(QStringLiteral("segredo"));
+                                                                                 tecla(Qt::Key_Escape);
+                                                                             },
+                                                                             [](TF_LoginLiberacaoPesagemDesossa &d) {
+                                                                                 digita(QStringLiteral("segredo"));
+                                                                                 d.SpeedButton1->click();
+                                                                             }};
     for (const auto &jeito : jeitos) {
         TF_LoginLiberacaoPesagemDesossa dialogo;
         exibe<TF_LoginLiberacaoPesagemDesossa>(dialogo, [&](TF_LoginLiberacaoPesagemDesossa &d) {

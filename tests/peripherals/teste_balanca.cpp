@@ -15,8 +15,7 @@ namespace {
 // whatever the process had.
 class SeparadorDoProcesso {
 public:
-    explicit SeparadorDoProcesso(QChar decimal)
-        : original(*FormatSettings::atual())
+    explicit SeparadorDoProcesso(QChar decimal) : original(*FormatSettings::atual())
     {
         FormatSettings ajustado = original;
         ajustado.DecimalSeparator = decimal;
@@ -119,7 +118,7 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Positional frames: stability by character, by repetition, or forced by the request/reply mode.
 
-class QuadrosPosicionais : public ComPontoP<Cenario> {};
+class QuadrosPosicionais : public ComPontoP<Cenario> { };
 
 TEST_P(QuadrosPosicionais, PesoEVeredito)
 {
@@ -128,73 +127,76 @@ TEST_P(QuadrosPosicionais, PesoEVeredito)
     confere(balanca, GetParam().leituras);
 }
 
-INSTANTIATE_TEST_SUITE_P(Estabilidade, QuadrosPosicionais, ::testing::Values(
-    // The first frame of a new weight has counter 0; the fourth identical one reaches 3.
-    Cenario{"RepeticaoComTresVerificacoes", {.utilizaEstabilizacaoBalanca = 0, .quantidadeVerificacoesPeso = 3},
-            {{"E 001250", 1.25, false, true},
-             {"E 001250", 1.25, false, true},
-             {"E 001250", 1.25, false, true},
-             {"E 001250", 1.25, true, true},
-             {"E 001250", 1.25, true, true},
-             {"E 001300", 1.3, false, true}}},
-    Cenario{"RepeticaoComZeroVerificacoesNuncaEstavel", {.utilizaEstabilizacaoBalanca = 0},
-            {{"E 001250", 1.25, false, true},
-             {"E 001250", 1.25, false, true},
-             {"E 001250", 1.25, false, true},
-             {"E 001250", 1.25, false, true}}},
-    Cenario{"Prt1SempreEstavel", {.utilizaEstabilizacaoBalanca = 0, .utilizaProtocoloPrt1 = true},
-            {{"E 001250", 1.25, true, true},
-             {"E 001300", 1.3, true, true},
-             {"I 000000", 0, true, true}}},
-    Cenario{"Prt1VenceOCaracterErrado", {.utilizaProtocoloPrt1 = true},
-            {{"I 001250", 1.25, true, true},
-             {"I 001250", 1.25, true, true}}},
-    Cenario{"CaracterErradoNuncaEstavel", {},
-            {{"I 001250", 1.25, false, true},
-             {"I 001250", 1.25, false, true},
-             {"I 001250", 1.25, false, true},
-             {"I 001250", 1.25, false, true},
-             {"I 001250", 1.25, false, true},
-             {"E 001250", 1.25, true, true},
-             {"I 001250", 1.25, false, true}}},
-    Cenario{"OutroModoDeEstabilizacaoNuncaEstavel", {.utilizaEstabilizacaoBalanca = 2, .quantidadeVerificacoesPeso = 1},
-            {{"E 001250", 1.25, false, true},
-             {"E 001250", 1.25, false, true},
-             {"E 001250", 1.25, false, true}}},
-    // Line breaks count for the stability character's position, not for the weight's.
-    Cenario{"QuebrasDeLinhaContamSoParaOCaracter", {.posicaoCaracterEstabilizacao = 3},
-            {{"\r\nE 001250", 1.25, true, true},
-             {"E 001250\r\n", 1.25, false, true},
-             {"E \r\n001300", 1.3, false, true}}},
-    // An unreadable field repeats the previous weight, so it is one more equal reading.
-    Cenario{"LetraOuSinalRepeteOPesoAnterior", {.utilizaEstabilizacaoBalanca = 0, .quantidadeVerificacoesPeso = 2},
-            {{"E 001250", 1.25, false, true},
-             {"E 0012A0", 1.25, false, true},
-             {"E -01250", 1.25, true, true},
-             {"E 001300", 1.3, false, true}}},
-    Cenario{"TextosDoMesmoValorSaoLeiturasIguais", {.utilizaEstabilizacaoBalanca = 0, .quantidadeVerificacoesPeso = 2},
-            {{"E 001250", 1.25, false, true},
-             {"E 01.250", 1.25, false, true},
-             {"E 1,250 ", 1.25, true, true}}},
-    Cenario{"TamanhoErradoRestauraExatamente", {.tamanhoBuffer = 8},
-            {{"E 001250", 1.25, true, true},
-             {"E 0013", 1.25, true, false},
-             {"I 001300", 1.3, false, true},
-             {"E 00130000", 1.3, false, false},
-             {"", 1.3, false, false},
-             {"I 001300", 1.3, false, true}}},
-    // A rejected frame is no reading at all: the count of equal readings goes on across it.
-    Cenario{"QuadroRejeitadoNaoInterrompeARepeticao",
-            {.utilizaEstabilizacaoBalanca = 0, .quantidadeVerificacoesPeso = 1, .tamanhoBuffer = 8},
-            {{"E 001250", 1.25, false, true},
-             {"E 0012", 1.25, false, false},
-             {"E 001250", 1.25, true, true}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Estabilidade, QuadrosPosicionais,
+    ::testing::Values(
+        // The first frame of a new weight has counter 0; the fourth identical one reaches 3.
+        Cenario{"RepeticaoComTresVerificacoes",
+                {.utilizaEstabilizacaoBalanca = 0, .quantidadeVerificacoesPeso = 3},
+                {{"E 001250", 1.25, false, true},
+                 {"E 001250", 1.25, false, true},
+                 {"E 001250", 1.25, false, true},
+                 {"E 001250", 1.25, true, true},
+                 {"E 001250", 1.25, true, true},
+                 {"E 001300", 1.3, false, true}}},
+        Cenario{"RepeticaoComZeroVerificacoesNuncaEstavel",
+                {.utilizaEstabilizacaoBalanca = 0},
+                {{"E 001250", 1.25, false, true},
+                 {"E 001250", 1.25, false, true},
+                 {"E 001250", 1.25, false, true},
+                 {"E 001250", 1.25, false, true}}},
+        Cenario{"Prt1SempreEstavel",
+                {.utilizaEstabilizacaoBalanca = 0, .utilizaProtocoloPrt1 = true},
+                {{"E 001250", 1.25, true, true}, {"E 001300", 1.3, true, true}, {"I 000000", 0, true, true}}},
+        Cenario{"Prt1VenceOCaracterErrado",
+                {.utilizaProtocoloPrt1 = true},
+                {{"I 001250", 1.25, true, true}, {"I 001250", 1.25, true, true}}},
+        Cenario{"CaracterErradoNuncaEstavel",
+                {},
+                {{"I 001250", 1.25, false, true},
+                 {"I 001250", 1.25, false, true},
+                 {"I 001250", 1.25, false, true},
+                 {"I 001250", 1.25, false, true},
+                 {"I 001250", 1.25, false, true},
+                 {"E 001250", 1.25, true, true},
+                 {"I 001250", 1.25, false, true}}},
+        Cenario{"OutroModoDeEstabilizacaoNuncaEstavel",
+                {.utilizaEstabilizacaoBalanca = 2, .quantidadeVerificacoesPeso = 1},
+                {{"E 001250", 1.25, false, true}, {"E 001250", 1.25, false, true}, {"E 001250", 1.25, false, true}}},
+        // Line breaks count for the stability character's position, not for the weight's.
+        Cenario{"QuebrasDeLinhaContamSoParaOCaracter",
+                {.posicaoCaracterEstabilizacao = 3},
+                {{"\r\nE 001250", 1.25, true, true},
+                 {"E 001250\r\n", 1.25, false, true},
+                 {"E \r\n001300", 1.3, false, true}}},
+        // An unreadable field repeats the previous weight, so it is one more equal reading.
+        Cenario{"LetraOuSinalRepeteOPesoAnterior",
+                {.utilizaEstabilizacaoBalanca = 0, .quantidadeVerificacoesPeso = 2},
+                {{"E 001250", 1.25, false, true},
+                 {"E 0012A0", 1.25, false, true},
+                 {"E -01250", 1.25, true, true},
+                 {"E 001300", 1.3, false, true}}},
+        Cenario{"TextosDoMesmoValorSaoLeiturasIguais",
+                {.utilizaEstabilizacaoBalanca = 0, .quantidadeVerificacoesPeso = 2},
+                {{"E 001250", 1.25, false, true}, {"E 01.250", 1.25, false, true}, {"E 1,250 ", 1.25, true, true}}},
+        Cenario{"TamanhoErradoRestauraExatamente",
+                {.tamanhoBuffer = 8},
+                {{"E 001250", 1.25, true, true},
+                 {"E 0013", 1.25, true, false},
+                 {"I 001300", 1.3, false, true},
+                 {"E 00130000", 1.3, false, false},
+                 {"", 1.3, false, false},
+                 {"I 001300", 1.3, false, true}}},
+        // A rejected frame is no reading at all: the count of equal readings goes on across it.
+        Cenario{"QuadroRejeitadoNaoInterrompeARepeticao",
+                {.utilizaEstabilizacaoBalanca = 0, .quantidadeVerificacoesPeso = 1, .tamanhoBuffer = 8},
+                {{"E 001250", 1.25, false, true}, {"E 0012", 1.25, false, false}, {"E 001250", 1.25, true, true}}}),
     nomeDoCenario);
 
 // ---------------------------------------------------------------------------------------------
 // Weighing sequence numbers: the number ends at the first blank and the weight follows it.
 
-class QuadrosComSequencia : public ComPontoP<Cenario> {};
+class QuadrosComSequencia : public ComPontoP<Cenario> { };
 
 TEST_P(QuadrosComSequencia, PesoEVeredito)
 {
@@ -213,26 +215,29 @@ Parametros sequenciaCom(int utilizaEstabilizacao, int tamanhoBuffer)
     return p;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequencia, QuadrosComSequencia, ::testing::Values(
-    Cenario{"NovaSequenciaZeraOPeso", kSequencia,
-            {{"17 001250", 0, true, true},
-             {"17 001250", 1.25, true, true},
-             {"17 001300", 1.3, true, true},
-             {"18 001300", 0, true, true},
-             {"18 000500", 0.5, true, true},
-             {"123 004000", 0, true, true},
-             {"123 004000", 4, true, true},
-             // An unreadable number counts as the last one seen.
-             {"1A 001250", 1.25, true, true}}},
-    Cenario{"SequenciaComZeroVerificacoesPorRepeticao", sequenciaCom(0, 0),
-            {{"17 001250", 0, true, true},
-             {"17 001250", 1.25, false, true}}},
-    // A new sequence's zero was never read from a frame: restoring brings back the last weight read.
-    Cenario{"RestauracaoDepoisDeNovaSequencia", sequenciaCom(1, 9),
-            {{"17 001250", 0, true, true},
-             {"17 001250", 1.25, true, true},
-             {"18 000000", 0, true, true},
-             {"18 00", 1.25, true, false}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Sequencia, QuadrosComSequencia,
+    ::testing::Values(Cenario{"NovaSequenciaZeraOPeso",
+                              kSequencia,
+                              {{"17 001250", 0, true, true},
+                               {"17 001250", 1.25, true, true},
+                               {"17 001300", 1.3, true, true},
+                               {"18 001300", 0, true, true},
+                               {"18 000500", 0.5, true, true},
+                               {"123 004000", 0, true, true},
+                               {"123 004000", 4, true, true},
+                               // An unreadable number counts as the last one seen.
+                               {"1A 001250", 1.25, true, true}}},
+                      Cenario{"SequenciaComZeroVerificacoesPorRepeticao",
+                              sequenciaCom(0, 0),
+                              {{"17 001250", 0, true, true}, {"17 001250", 1.25, false, true}}},
+                      // A new sequence's zero was never read from a frame: restoring brings back the last weight read.
+                      Cenario{"RestauracaoDepoisDeNovaSequencia",
+                              sequenciaCom(1, 9),
+                              {{"17 001250", 0, true, true},
+                               {"17 001250", 1.25, true, true},
+                               {"18 000000", 0, true, true},
+                               {"18 00", 1.25, true, false}}}),
     nomeDoCenario);
 
 TEST_F(Balanca, SequenciaRecalculaAPosicaoDoPesoACadaQuadro)
@@ -265,7 +270,7 @@ Parametros protocoloCom(int utilizaEstabilizacao, int verificacoes)
     return p;
 }
 
-class QuadrosDoProtocolo : public ComPontoP<Cenario> {};
+class QuadrosDoProtocolo : public ComPontoP<Cenario> { };
 
 TEST_P(QuadrosDoProtocolo, PesoEVeredito)
 {
@@ -274,66 +279,73 @@ TEST_P(QuadrosDoProtocolo, PesoEVeredito)
     confere(balanca, GetParam().leituras);
 }
 
-INSTANTIATE_TEST_SUITE_P(Protocolo, QuadrosDoProtocolo, ::testing::Values(
-    // Until the same reading has come twice more the weight held before stays, while the
-    // verdict is the new frame's.
-    Cenario{"DuplaConferencia", kProtocolo,
-            {{"[2.000]", 0, true, false},
-             {"[2.000]", 0, true, false},
-             {"[2.000]", 2, true, true},
-             {"[2.000]", 2, true, true},
-             {"[U2.500]", 2, false, false},
-             {"[U2.500]", 2, false, false},
-             {"[U2.500]", 2.5, false, true},
-             {"[U2.500]", 2.5, false, true}}},
-    // The previous weight is stored before the new one, so repetition compares two frames back:
-    // with one check the fifth identical frame is the first stable one.
-    Cenario{"RepeticaoComparaDoisQuadrosAtras", protocoloCom(0, 1),
-            {{"[3.000]", 0, false, false},
-             {"[3.000]", 0, false, false},
-             {"[3.000]", 3, false, true},
-             {"[3.000]", 3, false, true},
-             {"[3.000]", 3, true, true},
-             {"[3.000]", 3, true, true}}},
-    Cenario{"RepeticaoComZeroVerificacoesNuncaEstavel", protocoloCom(0, 0),
-            {{"[3.000]", 0, false, false},
-             {"[3.000]", 0, false, false},
-             {"[3.000]", 3, false, true},
-             {"[3.000]", 3, false, true}}},
-    // Only the number is unreadable: the previous weight with the new frame's verdict.
-    Cenario{"NumeroIlegivelRepeteOPesoComVereditoNovo", kProtocolo,
-            {{"[2.000]", 0, true, false},
-             {"[2.000]", 0, true, false},
-             {"[2.000]", 2, true, true},
-             {"[2.000]", 2, true, true},
-             {"[abc]", 2, false, true},
-             {"[2.000]", 2, true, true}}},
-    // Texts the number conversion would take for infinities or "not a number" are no weights.
-    Cenario{"NumeroQueNaoEhPeso", kProtocolo,
-            {{"[2.000]", 0, true, false},
-             {"[2.000]", 0, true, false},
-             {"[2.000]", 2, true, true},
-             {"[2.000]", 2, true, true},
-             {"[inf]", 2, false, true},
-             {"[inf]", 2, false, true},
-             {"[inf]", 2, false, true},
-             {"[-inf]", 2, true, true},
-             {"[nan]", 2, false, true},
-             {"[1e999]", 2, true, true}}},
-    // Restoring goes back to the weight stored as previous, which right after the first
-    // accepted frame of a weight is still the one held before it.
-    Cenario{"RestauracaoLogoDepoisDoPrimeiroAceite", kProtocolo,
-            {{"[2.000]", 0, true, false},
-             {"[2.000]", 0, true, false},
-             {"[2.000]", 2, true, true},
-             {"[2.0.00]", 0, true, false},
-             {"[2.000]", 2, true, true},
-             {"[2.000]", 2, true, true},
-             {"[2.0.00]", 2, true, false}}},
-    Cenario{"ProtocoloIgnoraPrt1", {.utilizaProtocoloPrt1 = true, .protocoloCapturaPeso = 2},
-            {{"[U1.000]", 0, false, false},
-             {"[U1.000]", 0, false, false},
-             {"[U1.000]", 1, false, true}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Protocolo, QuadrosDoProtocolo,
+    ::testing::Values(
+        // Until the same reading has come twice more the weight held before stays, while the
+        // verdict is the new frame's.
+        Cenario{"DuplaConferencia",
+                kProtocolo,
+                {{"[2.000]", 0, true, false},
+                 {"[2.000]", 0, true, false},
+                 {"[2.000]", 2, true, true},
+                 {"[2.000]", 2, true, true},
+                 {"[U2.500]", 2, false, false},
+                 {"[U2.500]", 2, false, false},
+                 {"[U2.500]", 2.5, false, true},
+                 {"[U2.500]", 2.5, false, true}}},
+        // The previous weight is stored before the new one, so repetition compares two frames back:
+        // with one check the fifth identical frame is the first stable one.
+        Cenario{"RepeticaoComparaDoisQuadrosAtras",
+                protocoloCom(0, 1),
+                {{"[3.000]", 0, false, false},
+                 {"[3.000]", 0, false, false},
+                 {"[3.000]", 3, false, true},
+                 {"[3.000]", 3, false, true},
+                 {"[3.000]", 3, true, true},
+                 {"[3.000]", 3, true, true}}},
+        Cenario{"RepeticaoComZeroVerificacoesNuncaEstavel",
+                protocoloCom(0, 0),
+                {{"[3.000]", 0, false, false},
+                 {"[3.000]", 0, false, false},
+                 {"[3.000]", 3, false, true},
+                 {"[3.000]", 3, false, true}}},
+        // Only the number is unreadable: the previous weight with the new frame's verdict.
+        Cenario{"NumeroIlegivelRepeteOPesoComVereditoNovo",
+                kProtocolo,
+                {{"[2.000]", 0, true, false},
+                 {"[2.000]", 0, true, false},
+                 {"[2.000]", 2, true, true},
+                 {"[2.000]", 2, true, true},
+                 {"[abc]", 2, false, true},
+                 {"[2.000]", 2, true, true}}},
+        // Texts the number conversion would take for infinities or "not a number" are no weights.
+        Cenario{"NumeroQueNaoEhPeso",
+                kProtocolo,
+                {{"[2.000]", 0, true, false},
+                 {"[2.000]", 0, true, false},
+                 {"[2.000]", 2, true, true},
+                 {"[2.000]", 2, true, true},
+                 {"[inf]", 2, false, true},
+                 {"[inf]", 2, false, true},
+                 {"[inf]", 2, false, true},
+                 {"[-inf]", 2, true, true},
+                 {"[nan]", 2, false, true},
+                 {"[1e999]", 2, true, true}}},
+        // Restoring goes back to the weight stored as previous, which right after the first
+        // accepted frame of a weight is still the one held before it.
+        Cenario{"RestauracaoLogoDepoisDoPrimeiroAceite",
+                kProtocolo,
+                {{"[2.000]", 0, true, false},
+                 {"[2.000]", 0, true, false},
+                 {"[2.000]", 2, true, true},
+                 {"[2.0.00]", 0, true, false},
+                 {"[2.000]", 2, true, true},
+                 {"[2.000]", 2, true, true},
+                 {"[2.0.00]", 2, true, false}}},
+        Cenario{"ProtocoloIgnoraPrt1",
+                {.utilizaProtocoloPrt1 = true, .protocoloCapturaPeso = 2},
+                {{"[U1.000]", 0, false, false}, {"[U1.000]", 0, false, false}, {"[U1.000]", 1, false, true}}}),
     nomeDoCenario);
 
 struct CasoQuadro {
@@ -353,7 +365,7 @@ std::string nomeDoQuadro(const ::testing::TestParamInfo<CasoQuadro> &info)
     return info.param.nome;
 }
 
-class QuadroDoProtocoloAceito : public ComPontoP<CasoQuadro> {};
+class QuadroDoProtocoloAceito : public ComPontoP<CasoQuadro> { };
 
 // Three equal readings pass the double-check.
 TEST_P(QuadroDoProtocoloAceito, TresLeiturasIguais)
@@ -367,19 +379,17 @@ TEST_P(QuadroDoProtocoloAceito, TresLeiturasIguais)
     EXPECT_TRUE(balanca.StringProcessada());
 }
 
-INSTANTIATE_TEST_SUITE_P(Protocolo, QuadroDoProtocoloAceito, ::testing::Values(
-    CasoQuadro{"Estavel", "[2.000]", 2, true},
-    CasoQuadro{"Instavel", "[U2.000]", 2, false},
-    CasoQuadro{"Negativo", "[-0.500]", -0.5, true},
-    CasoQuadro{"Zero", "[0.000]", 0, true},
-    CasoQuadro{"SemPonto", "[2]", 2, true},
-    CasoQuadro{"BrancoNaFrente", "[ 1.000]", 1, false},
-    CasoQuadro{"QuebraDeLinhaNoFim", "[U2.000]\r\n", 2, false},
-    CasoQuadro{"SemColchetes", "2.000", 2, true},
-    CasoQuadro{"UAntesDoColchete", "U[2.000]", 2, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Protocolo, QuadroDoProtocoloAceito,
+    ::testing::Values(CasoQuadro{"Estavel", "[2.000]", 2, true}, CasoQuadro{"Instavel", "[U2.000]", 2, false},
+                      CasoQuadro{"Negativo", "[-0.500]", -0.5, true}, CasoQuadro{"Zero", "[0.000]", 0, true},
+                      CasoQuadro{"SemPonto", "[2]", 2, true}, CasoQuadro{"BrancoNaFrente", "[ 1.000]", 1, false},
+                      CasoQuadro{"QuebraDeLinhaNoFim", "[U2.000]\r\n", 2, false},
+                      CasoQuadro{"SemColchetes", "2.000", 2, true},
+                      CasoQuadro{"UAntesDoColchete", "U[2.000]", 2, false}),
     nomeDoQuadro);
 
-class QuadroDoProtocoloRejeitado : public ComPontoP<std::string> {};
+class QuadroDoProtocoloRejeitado : public ComPontoP<std::string> { };
 
 // An out-of-shape frame keeps weight and verdict and does not disturb the readings around it.
 TEST_P(QuadroDoProtocoloRejeitado, MantemPesoEVeredito)
@@ -391,11 +401,11 @@ TEST_P(QuadroDoProtocoloRejeitado, MantemPesoEVeredito)
     confere(balanca, {{GetParam(), 2, true, false}, {"[2.000]", 2, true, true}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Protocolo, QuadroDoProtocoloRejeitado, ::testing::Values(
-    "[[2.000]", "[2.000]]", "[2.000][", "[2.0.00]", "[2.000].", "[2.000U]", "[UU2.000]", "[2.000]U",
-    " [U2.000]",
-    // The shape is checked on the frame as received, line breaks included.
-    "\r\n[U2.000]"));
+INSTANTIATE_TEST_SUITE_P(Protocolo, QuadroDoProtocoloRejeitado,
+                         ::testing::Values("[[2.000]", "[2.000]]", "[2.000][", "[2.0.00]", "[2.000].", "[2.000U]",
+                                           "[UU2.000]", "[2.000]U", " [U2.000]",
+                                           // The shape is checked on the frame as received, line breaks included.
+                                           "\r\n[U2.000]"));
 
 TEST(Protocolo, PontoViraOSeparadorDoProcesso)
 {
@@ -423,7 +433,7 @@ void PrintTo(const CasoCampo &caso, std::ostream *saida)
     *saida << caso.nome;
 }
 
-class CampoDePeso : public ComPontoP<CasoCampo> {};
+class CampoDePeso : public ComPontoP<CasoCampo> { };
 
 TEST_P(CampoDePeso, ConverteOuRepeteOAnterior)
 {
@@ -439,26 +449,19 @@ TEST_P(CampoDePeso, ConverteOuRepeteOAnterior)
     EXPECT_TRUE(balanca.StringProcessada());
 }
 
-INSTANTIATE_TEST_SUITE_P(Campos, CampoDePeso, ::testing::Values(
-    CasoCampo{"CasasDecimaisImplicitas", "001250", 3, 1.25},
-    CasoCampo{"Virgula", "1,250", 0, 1250},
-    CasoCampo{"Ponto", "1.250", 0, 1250},
-    CasoCampo{"VirgulaEPonto", "1,2.50", 0, 1250},
-    CasoCampo{"SegundoPontoEhDecimal", "1.2.5", 0, 12.5},
-    CasoCampo{"PontoEDivisao", "12.5", 1, 12.5},
-    CasoCampo{"BrancosNasPontas", "  1250", 0, 1250},
-    CasoCampo{"BrancosNoFim", "1250  ", 0, 1250},
-    CasoCampo{"QuebrasDeLinhaNaoContam", "00\r\n1250", 3, 1.25},
-    CasoCampo{"SoOsPrimeirosCaracteres", "0012509", 3, 1.25},
-    CasoCampo{"CampoCurto", "125", 0, 125},
-    CasoCampo{"DuasVirgulas", "1,2,5", 0, std::nullopt},
-    CasoCampo{"TresPontos", "1.2.3.4", 0, std::nullopt},
-    CasoCampo{"Letra", "0012A0", 3, std::nullopt},
-    CasoCampo{"Menos", "-01250", 3, std::nullopt},
-    CasoCampo{"Mais", "+01250", 3, std::nullopt},
-    CasoCampo{"Expoente", "1e3", 0, std::nullopt},
-    CasoCampo{"BrancoNoMeio", "12 50", 0, std::nullopt},
-    CasoCampo{"Vazio", "", 0, std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(
+    Campos, CampoDePeso,
+    ::testing::Values(CasoCampo{"CasasDecimaisImplicitas", "001250", 3, 1.25}, CasoCampo{"Virgula", "1,250", 0, 1250},
+                      CasoCampo{"Ponto", "1.250", 0, 1250}, CasoCampo{"VirgulaEPonto", "1,2.50", 0, 1250},
+                      CasoCampo{"SegundoPontoEhDecimal", "1.2.5", 0, 12.5}, CasoCampo{"PontoEDivisao", "12.5", 1, 12.5},
+                      CasoCampo{"BrancosNasPontas", "  1250", 0, 1250}, CasoCampo{"BrancosNoFim", "1250  ", 0, 1250},
+                      CasoCampo{"QuebrasDeLinhaNaoContam", "00\r\n1250", 3, 1.25},
+                      CasoCampo{"SoOsPrimeirosCaracteres", "0012509", 3, 1.25}, CasoCampo{"CampoCurto", "125", 0, 125},
+                      CasoCampo{"DuasVirgulas", "1,2,5", 0, std::nullopt},
+                      CasoCampo{"TresPontos", "1.2.3.4", 0, std::nullopt},
+                      CasoCampo{"Letra", "0012A0", 3, std::nullopt}, CasoCampo{"Menos", "-01250", 3, std::nullopt},
+                      CasoCampo{"Mais", "+01250", 3, std::nullopt}, CasoCampo{"Expoente", "1e3", 0, std::nullopt},
+                      CasoCampo{"BrancoNoMeio", "12 50", 0, std::nullopt}, CasoCampo{"Vazio", "", 0, std::nullopt}),
     [](const ::testing::TestParamInfo<CasoCampo> &info) { return std::string(info.param.nome); });
 
 TEST_F(Balanca, ObjetoNovoNaoTemPesoNemVeredito)
@@ -493,7 +496,7 @@ void PrintTo(const CenarioMontagem &cenario, std::ostream *saida)
     *saida << cenario.nome;
 }
 
-class MontagemDeQuadros : public ::testing::TestWithParam<CenarioMontagem> {};
+class MontagemDeQuadros : public ::testing::TestWithParam<CenarioMontagem> { };
 
 TEST_P(MontagemDeQuadros, DevolveQuadrosCompletos)
 {
@@ -515,37 +518,45 @@ std::string repete(char c, std::size_t vezes)
     return std::string(vezes, c);
 }
 
-INSTANTIATE_TEST_SUITE_P(Montagem, MontagemDeQuadros, ::testing::Values(
-    CenarioMontagem{"SeisCaracteres", 6, 2,
-                    {{"ab", "", 2},
-                     {kInicio + "012", "", 4}, // the two letters before the start are dropped
-                     {"345", "012345", 0}}},
-    CenarioMontagem{"VinteECincoQuandoNaoHaTamanho", 0, 2,
-                    {{kInicio + repete('1', 24), "", 25},
-                     {"2", repete('1', 24) + "2", 0}}},
-    CenarioMontagem{"IncompletoGuardaOInicio", 6, 2,
-                    {{"ab" + kInicio + "12", "", 5},
-                     {"3", "", 4},
-                     {"456x", "123456", 1}}},
-    CenarioMontagem{"DoisQuadrosNumPedaco", 6, 2,
-                    {{kInicio + "111111" + kInicio + "222222", "111111", 7},
-                     {"", "222222", 0}}},
-    CenarioMontagem{"LixoSemInicioFicaAteOLimite", 6, 2,
-                    {{"xxxxxxx", "", 7},
-                     {repete('x', 150), "", 157},
-                     {repete('x', 150), "", 200},
-                     {kInicio + "123456", "123456", 0}}},
-    // The cap keeps the buffer's end: the start character at its head is gone.
-    CenarioMontagem{"LimiteGuardaOFim", 6, 2,
-                    {{kInicio + "111111" + kInicio + repete('y', 250), "111111", 200},
-                     {"", "", 200}}},
-    CenarioMontagem{"QuadroMaiorQueOLimite", 250, 2,
-                    {{kInicio + repete('z', 100), "", 101},
-                     {repete('z', 150), repete('z', 250), 0},
-                     {repete('z', 300), "", 200}}},
-    CenarioMontagem{"CodigoZeroNuncaAchaQuadro", 6, 0,
-                    {{std::string(1, '\0') + "123456", "", 7},
-                     {std::string(300, '\0'), "", 200}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Montagem, MontagemDeQuadros,
+    ::testing::Values(
+        CenarioMontagem{"SeisCaracteres",
+                        6,
+                        2,
+                        {{"ab", "", 2},
+                         {kInicio + "012", "", 4}, // the two letters before the start are dropped
+                         {"345", "012345", 0}}},
+        CenarioMontagem{"VinteECincoQuandoNaoHaTamanho",
+                        0,
+                        2,
+                        {{kInicio + repete('1', 24), "", 25}, {"2", repete('1', 24) + "2", 0}}},
+        CenarioMontagem{
+            "IncompletoGuardaOInicio", 6, 2, {{"ab" + kInicio + "12", "", 5}, {"3", "", 4}, {"456x", "123456", 1}}},
+        CenarioMontagem{
+            "DoisQuadrosNumPedaco", 6, 2, {{kInicio + "111111" + kInicio + "222222", "111111", 7}, {"", "222222", 0}}},
+        CenarioMontagem{"LixoSemInicioFicaAteOLimite",
+                        6,
+                        2,
+                        {{"xxxxxxx", "", 7},
+                         {repete('x', 150), "", 157},
+                         {repete('x', 150), "", 200},
+                         {kInicio + "123456", "123456", 0}}},
+        // The cap keeps the buffer's end: the start character at its head is gone.
+        CenarioMontagem{"LimiteGuardaOFim",
+                        6,
+                        2,
+                        {{kInicio + "111111" + kInicio + repete('y', 250), "111111", 200}, {"", "", 200}}},
+        CenarioMontagem{"QuadroMaiorQueOLimite",
+                        250,
+                        2,
+                        {{kInicio + repete('z', 100), "", 101},
+                         {repete('z', 150), repete('z', 250), 0},
+                         {repete('z', 300), "", 200}}},
+        CenarioMontagem{"CodigoZeroNuncaAchaQuadro",
+                        6,
+                        0,
+                        {{std::string(1, '\0') + "123456", "", 7}, {std::string(300, '\0'), "", 200}}}),
     [](const ::testing::TestParamInfo<CenarioMontagem> &info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -59,9 +59,9 @@ using Leitor = std::function<ResultadoLeitura(const QString &, const ContextoLei
 struct Caso {
     const char *nome;
     std::vector<QString> quadros;
-    DecisaoLeitura decisao;          // after the last frame
-    std::optional<double> bruto;     // shown by the last frame; none when it shows nothing
-    bool novaPesagem;                // armed after the last frame
+    DecisaoLeitura decisao;      // after the last frame
+    std::optional<double> bruto; // shown by the last frame; none when it shows nothing
+    bool novaPesagem;            // armed after the last frame
     std::function<void(ContextoLeitura &, MemoriaLeitura &)> prepara = {};
 };
 
@@ -95,23 +95,55 @@ TEST_F(Leituras, Toledo)
         {"an empty scale arms, shows zero", {vazia}, DecisaoLeitura::Nenhuma, 0.0, true},
         {"one stable reading does not confirm", {vazia, caixa}, DecisaoLeitura::Desabilita, 20.35, true},
         {"two equal stable readings confirm", {vazia, caixa, caixa}, DecisaoLeitura::Confirma, 20.35, true},
-        {"a moving reading in between disables", {vazia, caixa, caixa, movendo}, DecisaoLeitura::Desabilita, 19.0, true},
-        {"two different readings do not confirm", {vazia, caixa, toledo('E', "020360")}, DecisaoLeitura::Desabilita, 20.36, true},
-        {"a reading below the limit resets the pair", {vazia, caixa, toledo('E', "004000"), caixa},
-         DecisaoLeitura::Desabilita, 20.35, true},
+        {"a moving reading in between disables",
+         {vazia, caixa, caixa, movendo},
+         DecisaoLeitura::Desabilita,
+         19.0,
+         true},
+        {"two different readings do not confirm",
+         {vazia, caixa, toledo('E', "020360")},
+         DecisaoLeitura::Desabilita,
+         20.36,
+         true},
+        {"a reading below the limit resets the pair",
+         {vazia, caixa, toledo('E', "004000"), caixa},
+         DecisaoLeitura::Desabilita,
+         20.35,
+         true},
         {"not armed: the box must leave the scale first", {caixa, caixa}, DecisaoLeitura::Desabilita, 20.35, false},
         {"fewer than six characters after the status is never shown",
-         {vazia, q("\x02XE 02035\r"), q("\x02XE 02035\r")}, DecisaoLeitura::Nenhuma, std::nullopt, true},
-        {"without a product nothing is read", {vazia, caixa, caixa}, DecisaoLeitura::Nenhuma, std::nullopt, false,
+         {vazia, q("\x02XE 02035\r"), q("\x02XE 02035\r")},
+         DecisaoLeitura::Nenhuma,
+         std::nullopt,
+         true},
+        {"without a product nothing is read",
+         {vazia, caixa, caixa},
+         DecisaoLeitura::Nenhuma,
+         std::nullopt,
+         false,
          [](ContextoLeitura &c, MemoriaLeitura &) { c.produtoEscolhido = false; }},
-        {"without an active weighing nothing changes", {vazia, caixa, caixa}, DecisaoLeitura::Nenhuma, std::nullopt, false,
+        {"without an active weighing nothing changes",
+         {vazia, caixa, caixa},
+         DecisaoLeitura::Nenhuma,
+         std::nullopt,
+         false,
          [](ContextoLeitura &c, MemoriaLeitura &) { c.pesagemAtiva = false; }},
-        {"without a scale port two decimals are implied", {vazia, caixa, caixa}, DecisaoLeitura::Confirma, 203.5, true,
+        {"without a scale port two decimals are implied",
+         {vazia, caixa, caixa},
+         DecisaoLeitura::Confirma,
+         203.5,
+         true,
          [](ContextoLeitura &c, MemoriaLeitura &) { c.parametrizado = false; }},
-        {"a frame without its start character reads from the first", {q("E 020350\r")}, DecisaoLeitura::Nenhuma,
-         std::nullopt, false},
-        {"a moving mark beside a stable zero still disables", {vazia, caixa, caixa, q("\x02XE 000000 I 000000\r")},
-         DecisaoLeitura::Desabilita, 0.0, true},
+        {"a frame without its start character reads from the first",
+         {q("E 020350\r")},
+         DecisaoLeitura::Nenhuma,
+         std::nullopt,
+         false},
+        {"a moving mark beside a stable zero still disables",
+         {vazia, caixa, caixa, q("\x02XE 000000 I 000000\r")},
+         DecisaoLeitura::Desabilita,
+         0.0,
+         true},
     };
     for (const Caso &caso : casos)
         confere(leitor, caso);
@@ -143,14 +175,38 @@ TEST_F(Leituras, Digitron)
     const Leitor leitor = [&](const QString &f, const ContextoLeitura &c, MemoriaLeitura &m) {
         return LeituraBalanca::LeituraDigitron(f, p, c, m);
     };
-    const QString vazia = q("\x02" "E000000\r");
+    const QString vazia = q("\x02"
+                            "E000000\r");
     const Caso casos[] = {
-        {"two equal stable readings confirm, digits only", {vazia, q("\x02" "E020350\r"), q("\x02" "E020350\r")},
-         DecisaoLeitura::Confirma, 20.35, true},
-        {"a weight text shorter than the layout is not shown", {vazia, q("\x02" "E0203\r")}, DecisaoLeitura::Nenhuma,
-         std::nullopt, true},
-        {"the status decides the phase", {vazia, q("\x02" "I020350\r")}, DecisaoLeitura::Desabilita, 20.35, true},
-        {"an end before the start ignores the frame", {q("\r\x02" "E020350")}, DecisaoLeitura::Nenhuma, std::nullopt, false},
+        {"two equal stable readings confirm, digits only",
+         {vazia,
+          q("\x02"
+            "E020350\r"),
+          q("\x02"
+            "E020350\r")},
+         DecisaoLeitura::Confirma,
+         20.35,
+         true},
+        {"a weight text shorter than the layout is not shown",
+         {vazia,
+          q("\x02"
+            "E0203\r")},
+         DecisaoLeitura::Nenhuma,
+         std::nullopt,
+         true},
+        {"the status decides the phase",
+         {vazia,
+          q("\x02"
+            "I020350\r")},
+         DecisaoLeitura::Desabilita,
+         20.35,
+         true},
+        {"an end before the start ignores the frame",
+         {q("\r\x02"
+            "E020350")},
+         DecisaoLeitura::Nenhuma,
+         std::nullopt,
+         false},
     };
     for (const Caso &caso : casos)
         confere(leitor, caso);
@@ -165,11 +221,19 @@ TEST_F(Leituras, LibraTek)
     // 25 characters between STX and CR, the stability mark among them, the weight at 19.
     auto quadro = [](const char *peso) { return q(std::string("\x02") + "E" + std::string(17, '-') + peso + "\r"); };
     const Caso casos[] = {
-        {"two equal readings confirm", {quadro("  0.000"), quadro(" 20.350"), quadro(" 20.350")}, DecisaoLeitura::Confirma,
-         20.35, true},
+        {"two equal readings confirm",
+         {quadro("  0.000"), quadro(" 20.350"), quadro(" 20.350")},
+         DecisaoLeitura::Confirma,
+         20.35,
+         true},
         {"zero disables", {quadro("  0.000")}, DecisaoLeitura::Desabilita, 0.0, true},
-        {"a line of another length is not read", {quadro("  0.000"), q("\x02" "E 20.350\r")}, DecisaoLeitura::Nenhuma,
-         std::nullopt, true},
+        {"a line of another length is not read",
+         {quadro("  0.000"),
+          q("\x02"
+            "E 20.350\r")},
+         DecisaoLeitura::Nenhuma,
+         std::nullopt,
+         true},
     };
     for (const Caso &caso : casos)
         confere(leitor, caso);
@@ -185,21 +249,45 @@ TEST_F(Leituras, Lider)
     const QString vazia = quadro("0.000E"), caixa = quadro("20.350E");
     const Caso casos[] = {
         {"three stable readings are not enough", {vazia, caixa, caixa, caixa}, DecisaoLeitura::Desabilita, 20.35, true},
-        {"four stable readings in a row confirm", {vazia, caixa, caixa, caixa, caixa}, DecisaoLeitura::Confirma, 20.35, true},
-        {"the moving mark disables", {vazia, caixa, caixa, caixa, quadro("20.350I")}, DecisaoLeitura::Desabilita, 20.35,
+        {"four stable readings in a row confirm",
+         {vazia, caixa, caixa, caixa, caixa},
+         DecisaoLeitura::Confirma,
+         20.35,
          true},
-        {"a reading below the limit starts the count again", {vazia, caixa, caixa, quadro("3.000E"), caixa, caixa, caixa},
-         DecisaoLeitura::Desabilita, 20.35, true},
+        {"the moving mark disables",
+         {vazia, caixa, caixa, caixa, quadro("20.350I")},
+         DecisaoLeitura::Desabilita,
+         20.35,
+         true},
+        {"a reading below the limit starts the count again",
+         {vazia, caixa, caixa, quadro("3.000E"), caixa, caixa, caixa},
+         DecisaoLeitura::Desabilita,
+         20.35,
+         true},
         {"a box already on the scale after switching on counts as nothing",
-         {caixa, caixa, caixa, caixa}, DecisaoLeitura::Desabilita, 20.35, true,
+         {caixa, caixa, caixa, caixa},
+         DecisaoLeitura::Desabilita,
+         20.35,
+         true,
          [](ContextoLeitura &, MemoriaLeitura &m) {
              m.ligou = 1;
              m.Nova_Pesagem = true;
          }},
-        {"without a scale port STX, ETX and I are the marks", {q("\x02" "0.000E\x03"), q("\x02" "20.350E\x03"),
-                                                               q("\x02" "20.350E\x03"), q("\x02" "20.350E\x03"),
-                                                               q("\x02" "20.350E\x03")},
-         DecisaoLeitura::Confirma, 20.35, true, [](ContextoLeitura &c, MemoriaLeitura &) { c.parametrizado = false; }},
+        {"without a scale port STX, ETX and I are the marks",
+         {q("\x02"
+            "0.000E\x03"),
+          q("\x02"
+            "20.350E\x03"),
+          q("\x02"
+            "20.350E\x03"),
+          q("\x02"
+            "20.350E\x03"),
+          q("\x02"
+            "20.350E\x03")},
+         DecisaoLeitura::Confirma,
+         20.35,
+         true,
+         [](ContextoLeitura &c, MemoriaLeitura &) { c.parametrizado = false; }},
     };
     for (const Caso &caso : casos)
         confere(leitor, caso);
@@ -219,7 +307,11 @@ TEST_F(Leituras, Generica)
     };
     const Caso casos[] = {
         {"a moving weight arms and disables", {q("I 000000")}, DecisaoLeitura::Desabilita, 0.0, true},
-        {"a stable weight after arming confirms", {q("I 000000"), q("E 020350")}, DecisaoLeitura::Confirma, 20.35, true},
+        {"a stable weight after arming confirms",
+         {q("I 000000"), q("E 020350")},
+         DecisaoLeitura::Confirma,
+         20.35,
+         true},
         {"not armed, a stable weight only shows", {q("E 020350")}, DecisaoLeitura::Desabilita, 20.35, false},
     };
     for (const Caso &caso : casos)
@@ -234,17 +326,33 @@ TEST_F(Leituras, ArquivoDePeso)
         return LeituraBalanca::LeituraArquivo(linha, QStringLiteral("LIDER"), QStringLiteral("D"), c, m);
     };
     const Caso casos[] = {
-        {"three equal readings confirm", {q("0020.350"), q("0020.350"), q("0020.350")}, DecisaoLeitura::Confirma, 20.35,
+        {"three equal readings confirm",
+         {q("0020.350"), q("0020.350"), q("0020.350")},
+         DecisaoLeitura::Confirma,
+         20.35,
          false},
-        {"after switching on, a box already there is nothing", {q("0020.350"), q("0020.350"), q("0020.350")},
-         DecisaoLeitura::Desabilita, 0.0, false, [](ContextoLeitura &, MemoriaLeitura &m) { LeituraBalanca::LigaArquivo(m); }},
-        {"an unreadable line is no reading", {q("0020.350"), q("0020.350"), q(""), q("0020.3xx")}, DecisaoLeitura::Nenhuma,
-         std::nullopt, false},
+        {"after switching on, a box already there is nothing",
+         {q("0020.350"), q("0020.350"), q("0020.350")},
+         DecisaoLeitura::Desabilita,
+         0.0,
+         false,
+         [](ContextoLeitura &, MemoriaLeitura &m) { LeituraBalanca::LigaArquivo(m); }},
+        {"an unreadable line is no reading",
+         {q("0020.350"), q("0020.350"), q(""), q("0020.3xx")},
+         DecisaoLeitura::Nenhuma,
+         std::nullopt,
+         false},
         {"after switching on, an unreadable line does not count as an empty scale",
-         {q(""), q("0020.350"), q("0020.350"), q("0020.350")}, DecisaoLeitura::Desabilita, 0.0, false,
+         {q(""), q("0020.350"), q("0020.350"), q("0020.350")},
+         DecisaoLeitura::Desabilita,
+         0.0,
+         false,
          [](ContextoLeitura &, MemoriaLeitura &m) { LeituraBalanca::LigaArquivo(m); }},
         {"after switching on, once seen empty the box counts",
-         {q("0000.000"), q("0020.350"), q("0020.350"), q("0020.350")}, DecisaoLeitura::Confirma, 20.35, false,
+         {q("0000.000"), q("0020.350"), q("0020.350"), q("0020.350")},
+         DecisaoLeitura::Confirma,
+         20.35,
+         false,
          [](ContextoLeitura &, MemoriaLeitura &m) { LeituraBalanca::LigaArquivo(m); }},
     };
     for (const Caso &caso : casos)
@@ -252,7 +360,8 @@ TEST_F(Leituras, ArquivoDePeso)
 
     ContextoLeitura ctx = contexto();
     MemoriaLeitura m;
-    const auto r = LeituraBalanca::LeituraArquivo(q("ABC020350"), QStringLiteral("TOLEDO"), QStringLiteral("T"), ctx, m);
+    const auto r
+        = LeituraBalanca::LeituraArquivo(q("ABC020350"), QStringLiteral("TOLEDO"), QStringLiteral("T"), ctx, m);
     EXPECT_DOUBLE_EQ(r.bruto, 2035) << "a hanging-carcass Toledo file carries one decimal";
 }
 
@@ -263,19 +372,32 @@ TEST(RetornaValor, TextoEntreAUltimaMarcaDeInicioEAProximaDeFim)
         const char *esperado;
     };
     const Caso casos[] = {
-        {"\x02" "001,250\x03", "001,250"},
-        {"\x02" "1\x03\x02" "2\x03", "2"},          // the last complete frame
-        {"\x03lixo\x02" "7,5\x03", "7,5"},          // an end mark before any start is skipped
-        {"\x02" "9\x03\x02" "incompleto", "9"},     // a frame without its end does not count
+        {"\x02"
+         "001,250\x03",
+         "001,250"},
+        {"\x02"
+         "1\x03\x02"
+         "2\x03",
+         "2"}, // the last complete frame
+        {"\x03lixo\x02"
+         "7,5\x03",
+         "7,5"}, // an end mark before any start is skipped
+        {"\x02"
+         "9\x03\x02"
+         "incompleto",
+         "9"}, // a frame without its end does not count
         {"sem marcas", ""},
         {"\x02\x02", ""},
     };
     for (const Caso &caso : casos)
-        EXPECT_EQ(LeituraPeso::RetornaValor(QStringLiteral("\x02"), QStringLiteral("\x03"), QString::fromLatin1(caso.texto)),
-                  QString::fromLatin1(caso.esperado))
+        EXPECT_EQ(
+            LeituraPeso::RetornaValor(QStringLiteral("\x02"), QStringLiteral("\x03"), QString::fromLatin1(caso.texto)),
+            QString::fromLatin1(caso.esperado))
             << caso.texto;
     // Start and end the same character (a Lider set up with CR for both): nothing lies between.
-    EXPECT_EQ(LeituraPeso::RetornaValor(QStringLiteral("\r"), QStringLiteral("\r"), QStringLiteral("\r 20.350E\r 20.3")), QString());
+    EXPECT_EQ(
+        LeituraPeso::RetornaValor(QStringLiteral("\r"), QStringLiteral("\r"), QStringLiteral("\r 20.350E\r 20.3")),
+        QString());
 }
 
 TEST_F(ComPonto, TestaRealSoAceitaOsTextosQueSeConvertemComOsSeparadoresDoProcesso)

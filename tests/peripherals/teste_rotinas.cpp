@@ -67,16 +67,16 @@ TEST_F(ParametrosNoServidor, ItemPadraoSobrepoeAEstacaoColunaAColuna)
     EXPECT_EQ(p.PortaComunicacao, QStringLiteral("COM1")); // the item's is null: the station's, upper case
     EXPECT_EQ(p.TempoEspera, 250);                         // the item's
     EXPECT_EQ(p.BitsSegundos, 1200);
-    EXPECT_EQ(p.BitsParada, 1);                            // the station's
+    EXPECT_EQ(p.BitsParada, 1); // the station's
     EXPECT_EQ(p.Paridade, ppMarca);
-    EXPECT_EQ(p.ControleFluxo, cfNenhum);                  // null
+    EXPECT_EQ(p.ControleFluxo, cfNenhum); // null
     EXPECT_EQ(p.CaracterEstab, QStringLiteral("E"));
     EXPECT_TRUE(p.ArmazenaBuffer);
     EXPECT_EQ(p.Balanca, QStringLiteral("TOLEDO PRIX"));
     EXPECT_EQ(p.TipoRotinaBalanca, QStringLiteral("T"));
     EXPECT_EQ(p.TamanhoBuffer, 0);
-    EXPECT_EQ(p.FormaEnvioPeso, 1);                        // the model's
-    EXPECT_EQ(p.PosicaoInicioIndicadorPesagem, 9);         // the item's
+    EXPECT_EQ(p.FormaEnvioPeso, 1);                // the model's
+    EXPECT_EQ(p.PosicaoInicioIndicadorPesagem, 9); // the item's
     EXPECT_EQ(p.protocoloCapturaPeso, 2);
     EXPECT_EQ(p.protocoloBalancaPrix, 2);
     EXPECT_EQ(p.balancaComunicacao, QStringLiteral("I"));
@@ -84,10 +84,10 @@ TEST_F(ParametrosNoServidor, ItemPadraoSobrepoeAEstacaoColunaAColuna)
     EXPECT_EQ(p.PortaComunicacaoLeitor, QStringLiteral("COM4"));
     EXPECT_EQ(p.ParidadeLeitor, ppImpar);
     EXPECT_EQ(p.ControleFluxoLeitor, cfHardware);
-    EXPECT_EQ(p.ParidadeLeitor2, ppEspaco);                // null text: space parity
+    EXPECT_EQ(p.ParidadeLeitor2, ppEspaco); // null text: space parity
     EXPECT_EQ(p.UtilizaEstabilizacaoBalancao, 0);
     EXPECT_EQ(p.portaImpressora1, QStringLiteral("\\\\servidor\\zebra"));
-    EXPECT_EQ(p.EquipClasBitsParada, 2);                   // read as a whole number
+    EXPECT_EQ(p.EquipClasBitsParada, 2); // read as a whole number
     EXPECT_EQ(p.VariacaoVerificacaoPeso, 3);
 }
 
@@ -189,7 +189,9 @@ TEST_F(Portas, BalancaAbreComAsConfiguracoesELeitorMantemATaxa)
     QObject::connect(&pacote, &PacoteDados::Packet, [&](const QString &p) { pacotes << p; });
     ASSERT_TRUE(AbrirPortaLeitor(&leitor, pacote, parametrosSerial(outro.caminho())));
     EXPECT_EQ(leitor.BaudRate, 9600); // 1200 is not a reader rate: the port keeps its own
-    outro.escreve("lixo\x02" "7891234567895\r\x02" "22\r");
+    outro.escreve("lixo\x02"
+                  "7891234567895\r\x02"
+                  "22\r");
     EXPECT_TRUE(espera([&] { return pacotes.size() == 2; }));
     EXPECT_EQ(pacotes, (QStringList{"7891234567895", "22"}));
     EXPECT_TRUE(operador.mensagens.isEmpty());
@@ -224,7 +226,8 @@ TEST_F(Portas, AvisosDePortaIndisponivelEDispositivoDesconhecido)
     PortaSerial balanca;
     EXPECT_FALSE(AbrirPortaBalanca(&balanca, parametrosSerial(QStringLiteral("COM3"))));
     ASSERT_EQ(operador.mensagens.size(), 1);
-    EXPECT_EQ(operador.mensagens[0].texto, QStringLiteral("Porta de Comunicação parametrizada \"COM3\" não existe ou está indisponível."));
+    EXPECT_EQ(operador.mensagens[0].texto,
+              QStringLiteral("Porta de Comunicação parametrizada \"COM3\" não existe ou está indisponível."));
     EXPECT_EQ(operador.mensagens[0].titulo, QStringLiteral(".:: Advertência ::."));
     EXPECT_EQ(operador.mensagens[0].tipo, TipoMensagem::mtWarning);
 
@@ -234,7 +237,8 @@ TEST_F(Portas, AvisosDePortaIndisponivelEDispositivoDesconhecido)
 
     QObject outraCoisa;
     EXPECT_FALSE(AbrirPortaBalanca(&outraCoisa, semPorta));
-    EXPECT_EQ(operador.mensagens.last().texto, QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
+    EXPECT_EQ(operador.mensagens.last().texto,
+              QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
 }
 
 class DeteccaoNoServidor : public Portas {
@@ -242,11 +246,13 @@ protected:
     void SetUp() override
     {
         Portas::SetUp();
-        BancoTeste::executa(QStringLiteral(
-            "DELETE FROM norta_pcp.parametro_balanca_item; DELETE FROM norta_pcp.parametro_balanca;"
-            "INSERT INTO norta_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao) VALUES (10, 1, 'X');"
-            "INSERT INTO norta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, porta, detectar_porta_serial)"
-            " VALUES (21, 10, 'COM3', 1)"));
+        BancoTeste::executa(
+            QStringLiteral("DELETE FROM norta_pcp.parametro_balanca_item; DELETE FROM norta_pcp.parametro_balanca;"
+                           "INSERT INTO norta_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao) "
+                           "VALUES (10, 1, 'X');"
+                           "INSERT INTO norta_pcp.parametro_balanca_item (id_parametro_balanca_item, "
+                           "id_parametro_balanca, porta, detectar_porta_serial)"
+                           " VALUES (21, 10, 'COM3', 1)"));
         parametros.Parametrizado = true;
         parametros.PortaComunicacao = QStringLiteral("COM3");
         parametros.detectar_porta_serial = 1;
@@ -295,7 +301,8 @@ TEST_F(DeteccaoNoServidor, NenhumaPortaRespondeAvisa)
     DetectarPortaBalanca(parametros, porta);
     ASSERT_EQ(operador.mensagens.size(), 1);
     EXPECT_EQ(operador.mensagens[0].texto,
-              QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!"));
+              QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na "
+                             "Estação de Trabalho!!"));
     EXPECT_EQ(portaGravada(), QStringLiteral("COM3"));
 }
 
@@ -314,7 +321,8 @@ TEST_F(Portas, BalancaDeRedeConectaEAvisaQuandoNaoConsegue)
     EXPECT_TRUE(ConexaoBalancaAtiva(cliente));
     ASSERT_TRUE(espera([&] { return servidor.hasPendingConnections(); }));
     QTcpSocket *balanca = servidor.nextPendingConnection();
-    balanca->write("\x02" "0012500E\r");
+    balanca->write("\x02"
+                   "0012500E\r");
     EXPECT_TRUE(espera([&] { return recebido.size() == 10; }));
     FecharPorta(&cliente);
     EXPECT_FALSE(cliente.Active());
@@ -324,7 +332,8 @@ TEST_F(Portas, BalancaDeRedeConectaEAvisaQuandoNaoConsegue)
     EXPECT_FALSE(ConexaoBalancaAtiva(cliente));
     ASSERT_EQ(operador.mensagens.size(), 1);
     EXPECT_EQ(operador.mensagens[0].texto,
-              QStringLiteral("Porta de Comunicação parametrizada \"127.0.0.1:%1\" não existe ou está indisponível.").arg(p.balancaIpPorta));
+              QStringLiteral("Porta de Comunicação parametrizada \"127.0.0.1:%1\" não existe ou está indisponível.")
+                  .arg(p.balancaIpPorta));
 }
 
 // A network scale closed while it is still connecting stays closed: the scale's frames never
@@ -335,7 +344,8 @@ TEST_F(Portas, BalancaDeRedeFechadaAoConectarNaoTrazQuadros)
     ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
     QObject::connect(&servidor, &QTcpServer::newConnection, [&] {
         while (QTcpSocket *balanca = servidor.nextPendingConnection())
-            balanca->write("\x02" "0012500E\r");
+            balanca->write("\x02"
+                           "0012500E\r");
     });
     ClienteSocket cliente;
     cliente.Host = QStringLiteral("127.0.0.1");

@@ -12,26 +12,25 @@ struct CasoBinds {
     QStringList esperados;
 };
 
-class Binds : public ::testing::TestWithParam<CasoBinds> {};
+class Binds : public ::testing::TestWithParam<CasoBinds> { };
 
 TEST_P(Binds, ListaCadaOcorrenciaEmOrdem)
 {
     EXPECT_EQ(listaBinds(QString::fromUtf8(GetParam().sql)), GetParam().esperados);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, Binds,
-    ::testing::Values(
-        CasoBinds{"select * from t where a = :a and b = :B", {"a", "B"}},
-        CasoBinds{"begin x := :valor; end;", {"valor"}},
-        CasoBinds{"select ':nao' from dual where c = 'it''s :nao'", {}},
-        CasoBinds{"select \"a:nao\" from t where x = :sim", {"sim"}},
-        CasoBinds{"select 1 /* :nao */ from t -- :nao\nwhere y = :sim", {"sim"}},
-        CasoBinds{"select * from t where a ::nao and b = :1", {"1"}},
-        CasoBinds{"where a = :id or b = :ID or c = :id", {"id", "ID", "id"}},
-        CasoBinds{"/*TAG(R) and x = ::p TAG(R)*/ where y = :q", {"q"}},
-        CasoBinds{"select :data, :origem, :numero_lote# from dual", {"data", "origem", "numero_lote#"}},
-        CasoBinds{"select 'unterminated :x", {}}));
+INSTANTIATE_TEST_SUITE_P(Casos, Binds,
+                         ::testing::Values(CasoBinds{"select * from t where a = :a and b = :B", {"a", "B"}},
+                                           CasoBinds{"begin x := :valor; end;", {"valor"}},
+                                           CasoBinds{"select ':nao' from dual where c = 'it''s :nao'", {}},
+                                           CasoBinds{"select \"a:nao\" from t where x = :sim", {"sim"}},
+                                           CasoBinds{"select 1 /* :nao */ from t -- :nao\nwhere y = :sim", {"sim"}},
+                                           CasoBinds{"select * from t where a ::nao and b = :1", {"1"}},
+                                           CasoBinds{"where a = :id or b = :ID or c = :id", {"id", "ID", "id"}},
+                                           CasoBinds{"/*TAG(R) and x = ::p TAG(R)*/ where y = :q", {"q"}},
+                                           CasoBinds{"select :data, :origem, :numero_lote# from dual",
+                                                     {"data", "origem", "numero_lote#"}},
+                                           CasoBinds{"select 'unterminated :x", {}}));
 
 TEST(Binds, DistintosSemDiferencaDeCaixaNaOrdemDaPrimeiraOcorrencia)
 {
@@ -54,7 +53,8 @@ TEST(DialetoOracle, EnviaOTextoComoEstaEBindsPorNome)
     EXPECT_EQ(t.texto, bloco);
     EXPECT_TRUE(t.bindPorNome);
     EXPECT_EQ(t.binds, (QStringList{"MOTIVO", "ID"}));
-    EXPECT_EQ(oracle.traduz(QStringLiteral("select 'a::b', x ::y from t"), {}).texto, QStringLiteral("select 'a::b', x :y from t"));
+    EXPECT_EQ(oracle.traduz(QStringLiteral("select 'a::b', x ::y from t"), {}).texto,
+              QStringLiteral("select 'a::b', x :y from t"));
 }
 
 } // namespace

@@ -13,8 +13,6 @@
 
 namespace {
 
-
-
 // Runs a block given as the lines the program adds one by one.
 void executa(const QStringList &linhas, const std::function<void(Query &)> &binda = {})
 {
@@ -135,19 +133,28 @@ TEST_F(BlocosNoServidor, ChamadasDeRotinaComESemArgumentos)
     executa({"BEGIN NORTA.SET_NLS_PARAMETERS; END;"});
     EXPECT_EQ(valorDe("select current_setting('norta.nls_parameters') from dual").toString(), QStringLiteral("S"));
 
-    executa({"BEGIN NORTA.PKG_NORTA.SET_EMPRESA(:empresa); END;"}, [](Query &q) { q.ParamByName("empresa").setAsFloat(4); });
+    executa({"BEGIN NORTA.PKG_NORTA.SET_EMPRESA(:empresa); END;"},
+            [](Query &q) { q.ParamByName("empresa").setAsFloat(4); });
     EXPECT_DOUBLE_EQ(conta("select NORTA.PKG_NORTA.Get_Empresa EMPRESA from dual"), 4);
 
-    BancoTeste::executa(QStringLiteral("INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao) VALUES (5, 'caixa')"));
+    BancoTeste::executa(
+        QStringLiteral("INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao) VALUES (5, 'caixa')"));
     executa({" begin ", "   norta_ven.pkg_layout_exp.setar_data_utilizacao(:id_layout_exp); ", " end; "},
             [](Query &q) { q.ParamByName("ID_LAYOUT_EXP").setAsFloat(5); });
     EXPECT_FALSE(valorDe("select data_utilizacao from norta_ven.layout_exp where id_layout_exp = 5").isNull());
 
-    BancoTeste::executa(QStringLiteral("INSERT INTO norta_fis.inconsistencia_pendente (descricao_erro) VALUES ('conta sem centro de custo')"));
-    executa({"BEGIN" "  NORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;" "END;"});
+    BancoTeste::executa(QStringLiteral(
+        "INSERT INTO norta_fis.inconsistencia_pendente (descricao_erro) VALUES ('conta sem centro de custo')"));
+    executa({"BEGIN"
+             "  NORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"
+             "END;"});
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta_fis.inconsistencia_contabilizacao"), 1);
-    BancoTeste::executa(QStringLiteral("INSERT INTO norta_fis.inconsistencia_pendente (descricao_erro) VALUES ('outra')"));
-    executa({"BEGIN" "  NORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;" "  DELETE NORTA_FIS.INCONSISTENCIA_CONTABILIZACAO;" "END;"});
+    BancoTeste::executa(
+        QStringLiteral("INSERT INTO norta_fis.inconsistencia_pendente (descricao_erro) VALUES ('outra')"));
+    executa({"BEGIN"
+             "  NORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"
+             "  DELETE NORTA_FIS.INCONSISTENCIA_CONTABILIZACAO;"
+             "END;"});
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta_fis.inconsistencia_contabilizacao"), 0);
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta_fis.inconsistencia_pendente"), 0);
 
@@ -157,13 +164,17 @@ TEST_F(BlocosNoServidor, ChamadasDeRotinaComESemArgumentos)
                 q.ParamByName("id_lote_entrada").setAsFloat(100);
                 q.ParamByName("id_motivo_estorno").setDataType(TipoParametro::Real);
             });
-    EXPECT_DOUBLE_EQ(conta("select count(*) from norta_pcp.estorno where id_lote_entrada = 100 and id_motivo_estorno is null"), 1);
+    EXPECT_DOUBLE_EQ(
+        conta("select count(*) from norta_pcp.estorno where id_lote_entrada = 100 and id_motivo_estorno is null"), 1);
 
-    executa({"BEGIN", "  norta_pcp.pkg_parametro_balanca_item.setar_porta_serial_balanca(:p_id_parametro_balanca_item, :p_porta);", "END;"},
-            [](Query &q) {
-                q.ParamByName("p_id_parametro_balanca_item").setAsFloat(8);
-                q.ParamByName("p_porta").setAsString("COM2");
-            });
+    executa(
+        {"BEGIN",
+         "  norta_pcp.pkg_parametro_balanca_item.setar_porta_serial_balanca(:p_id_parametro_balanca_item, :p_porta);",
+         "END;"},
+        [](Query &q) {
+            q.ParamByName("p_id_parametro_balanca_item").setAsFloat(8);
+            q.ParamByName("p_porta").setAsString("COM2");
+        });
     EXPECT_EQ(valorDe("select porta from norta_pcp.parametro_balanca_item").toString(), QStringLiteral("COM2"));
 }
 
@@ -180,12 +191,14 @@ TEST_F(BlocosNoServidor, AtualizacoesNoBloco)
     // A value is never spliced into the function's text.
     const QString astuto = QStringLiteral("x'); drop table norta_pcp.parametro_balanca; -- $saida_bloco$");
     executa({"BEGIN UPDATE norta_pcp.parametro_balanca SET porta_impressora_1 = :p WHERE id_parametro_balanca = :id;",
-             "UPDATE norta_pcp.parametro_balanca SET porta_impressora_1 = porta_impressora_1 || '!' WHERE id_parametro_balanca = :id; END;"},
+             "UPDATE norta_pcp.parametro_balanca SET porta_impressora_1 = porta_impressora_1 || '!' WHERE "
+             "id_parametro_balanca = :id; END;"},
             [&](Query &q) {
                 q.ParamByName("p").setAsString(astuto);
                 q.ParamByName("id").setAsFloat(7);
             });
-    EXPECT_EQ(valorDe("select porta_impressora_1 from norta_pcp.parametro_balanca").toString(), astuto + QLatin1Char('!'));
+    EXPECT_EQ(valorDe("select porta_impressora_1 from norta_pcp.parametro_balanca").toString(),
+              astuto + QLatin1Char('!'));
 }
 
 TEST_F(BlocosNoServidor, CommitNoFimDoBlocoConfirmaATransacaoDaSessao)
@@ -193,11 +206,13 @@ TEST_F(BlocosNoServidor, CommitNoFimDoBlocoConfirmaATransacaoDaSessao)
     Database &db = BancoTeste::banco();
     db.StartTransaction();
     executa({"update norta_pcp.parametro_balanca set porta_impressora_1 = 'COM3'"});
-    executa({"BEGIN /*PRG# 4902*/", "  norta_pcp.pkg_tabela_pcp.encerra_ordem_producao(:id_tabela_pcp);", "  COMMIT;", "END;"},
+    executa({"BEGIN /*PRG# 4902*/", "  norta_pcp.pkg_tabela_pcp.encerra_ordem_producao(:id_tabela_pcp);", "  COMMIT;",
+             "END;"},
             [](Query &q) { q.ParamByName("id_tabela_pcp").setAsFloat(30); });
     EXPECT_FALSE(db.InTransaction());
     EXPECT_DOUBLE_EQ(contaDeFora("select count(*) from norta_pcp.tabela_pcp where situacao = 'E'"), 1);
-    EXPECT_DOUBLE_EQ(contaDeFora("select count(*) from norta_pcp.parametro_balanca where porta_impressora_1 = 'COM3'"), 1);
+    EXPECT_DOUBLE_EQ(contaDeFora("select count(*) from norta_pcp.parametro_balanca where porta_impressora_1 = 'COM3'"),
+                     1);
 
     db.StartTransaction();
     executa({"update norta_pcp.tabela_pcp set situacao = 'X'"});
@@ -207,73 +222,82 @@ TEST_F(BlocosNoServidor, CommitNoFimDoBlocoConfirmaATransacaoDaSessao)
     executa({"Begin     ", "  commit; ", "End;      "}); // outside a transaction there is nothing to do
 
     db.StartTransaction();
-    executa({"BEGIN", "  INSERT INTO norta_pcp.pallet (id_pallet, sequencial_produto, data_abertura, usuario_abertura, situacao,",
-             "    codigo_cliente, tipo, tara, nome_terminal)",
-             "  VALUES (:id_pallet, :sequencial_produto, sysdate, trim(user), 'I', NULL, 'N', 0, :nome_terminal);",
-             "  COMMIT;", "END;"},
-            [](Query &q) {
-                q.ParamByName("id_pallet").setAsFloat(1);
-                q.ParamByName("sequencial_produto").setAsFloat(1);
-                q.ParamByName("nome_terminal").setAsString("DESOSSA-01");
-            });
+    executa(
+        {"BEGIN",
+         "  INSERT INTO norta_pcp.pallet (id_pallet, sequencial_produto, data_abertura, usuario_abertura, situacao,",
+         "    codigo_cliente, tipo, tara, nome_terminal)",
+         "  VALUES (:id_pallet, :sequencial_produto, sysdate, trim(user), 'I', NULL, 'N', 0, :nome_terminal);",
+         "  COMMIT;", "END;"},
+        [](Query &q) {
+            q.ParamByName("id_pallet").setAsFloat(1);
+            q.ParamByName("sequencial_produto").setAsFloat(1);
+            q.ParamByName("nome_terminal").setAsString("DESOSSA-01");
+        });
     EXPECT_FALSE(db.InTransaction());
-    EXPECT_EQ(valorDe("select usuario_abertura || '/' || situacao || '/' || nome_terminal from norta_pcp.pallet").toString(),
-              QStringLiteral("NORTA/I/DESOSSA-01"));
+    EXPECT_EQ(
+        valorDe("select usuario_abertura || '/' || situacao || '/' || nome_terminal from norta_pcp.pallet").toString(),
+        QStringLiteral("NORTA/I/DESOSSA-01"));
 }
 
-const QStringList kReprocessamento = {
-    "DECLARE",
-    "  CURSOR c_lote IS",
-    "    SELECT l.id_lote_entrada, l.sequencial_produto, NVL(l.codigo_almoxarifado, m.codigo_almoxarifado) codigo_almoxarifado,",
-    "           l.numero_caixa, l.peso",
-    "      FROM norta_pcp.lote_entrada l, norta_ven.produto p, norta_mat.material m",
-    "     WHERE l.id_lote_entrada = :id_lote_entrada",
-    "       AND p.sequencial_produto = l.sequencial_produto",
-    "       AND m.codigo_material = p.codigo_material;",
-    "  r_lote c_lote%ROWTYPE;",
-    "BEGIN",
-    "  OPEN c_lote;",
-    "  FETCH c_lote INTO r_lote;",
-    "  IF c_lote%FOUND THEN",
-    "    UPDATE norta_pcp.lote_entrada SET reprocessamento = 1, cancelado = 1 WHERE id_lote_entrada = r_lote.id_lote_entrada;",
-    "    norta_pcp.pkg_conta_corrente_lote.incluir(NULL, r_lote.id_lote_entrada, r_lote.codigo_almoxarifado, r_lote.peso, 'S', 0, NULL);",
-    "  END IF;",
-    "  CLOSE c_lote;",
-    "END;"};
+const QStringList kReprocessamento = {"DECLARE",
+                                      "  CURSOR c_lote IS",
+                                      "    SELECT l.id_lote_entrada, l.sequencial_produto, NVL(l.codigo_almoxarifado, "
+                                      "m.codigo_almoxarifado) codigo_almoxarifado,",
+                                      "           l.numero_caixa, l.peso",
+                                      "      FROM norta_pcp.lote_entrada l, norta_ven.produto p, norta_mat.material m",
+                                      "     WHERE l.id_lote_entrada = :id_lote_entrada",
+                                      "       AND p.sequencial_produto = l.sequencial_produto",
+                                      "       AND m.codigo_material = p.codigo_material;",
+                                      "  r_lote c_lote%ROWTYPE;",
+                                      "BEGIN",
+                                      "  OPEN c_lote;",
+                                      "  FETCH c_lote INTO r_lote;",
+                                      "  IF c_lote%FOUND THEN",
+                                      "    UPDATE norta_pcp.lote_entrada SET reprocessamento = 1, cancelado = 1 WHERE "
+                                      "id_lote_entrada = r_lote.id_lote_entrada;",
+                                      "    norta_pcp.pkg_conta_corrente_lote.incluir(NULL, r_lote.id_lote_entrada, "
+                                      "r_lote.codigo_almoxarifado, r_lote.peso, 'S', 0, NULL);",
+                                      "  END IF;",
+                                      "  CLOSE c_lote;",
+                                      "END;"};
 
 TEST_F(BlocosNoServidor, CursorExplicitoComEOSemLinha)
 {
     executa(kReprocessamento, [](Query &q) { q.ParamByName("id_lote_entrada").setAsFloat(100); });
-    EXPECT_DOUBLE_EQ(conta("select reprocessamento + cancelado from norta_pcp.lote_entrada where id_lote_entrada = 100"), 2);
-    EXPECT_DOUBLE_EQ(conta("select codigo_almoxarifado from norta_pcp.conta_corrente_lote where id_lote_entrada = 100"), 12);
+    EXPECT_DOUBLE_EQ(
+        conta("select reprocessamento + cancelado from norta_pcp.lote_entrada where id_lote_entrada = 100"), 2);
+    EXPECT_DOUBLE_EQ(conta("select codigo_almoxarifado from norta_pcp.conta_corrente_lote where id_lote_entrada = 100"),
+                     12);
 
     executa(kReprocessamento, [](Query &q) { q.ParamByName("id_lote_entrada").setAsFloat(555); });
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta_pcp.conta_corrente_lote"), 1);
 
     // Undo of the reprocessing: the newest account row of today goes.
-    executa({"BEGIN",
-             "  UPDATE norta_pcp.lote_entrada SET reprocessamento = 0, cancelado = 0 WHERE id_lote_entrada = :id_lote_entrada;",
-             "  DELETE norta_pcp.conta_corrente_lote WHERE id_conta_corrente_lote = (SELECT MAX(id_conta_corrente_lote)",
-             "    FROM norta_pcp.conta_corrente_lote WHERE id_lote_entrada = :id_lote_entrada",
-             "     AND data_criacao BETWEEN trunc(SYSDATE) AND trunc(SYSDATE) + 0.99999);",
-             "END;"},
-            [](Query &q) { q.ParamByName("id_lote_entrada").setAsFloat(100); });
+    executa(
+        {"BEGIN",
+         "  UPDATE norta_pcp.lote_entrada SET reprocessamento = 0, cancelado = 0 WHERE id_lote_entrada = "
+         ":id_lote_entrada;",
+         "  DELETE norta_pcp.conta_corrente_lote WHERE id_conta_corrente_lote = (SELECT MAX(id_conta_corrente_lote)",
+         "    FROM norta_pcp.conta_corrente_lote WHERE id_lote_entrada = :id_lote_entrada",
+         "     AND data_criacao BETWEEN trunc(SYSDATE) AND trunc(SYSDATE) + 0.99999);", "END;"},
+        [](Query &q) { q.ParamByName("id_lote_entrada").setAsFloat(100); });
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta_pcp.conta_corrente_lote"), 0);
     EXPECT_DOUBLE_EQ(conta("select reprocessamento from norta_pcp.lote_entrada where id_lote_entrada = 100"), 0);
 }
 
 TEST_F(BlocosNoServidor, DuasEntradasDoMesmoLoteSomamNumaLinha)
 {
-    const QStringList bloco = {
-        "BEGIN",
-        "  UPDATE norta_pcp.lote_entrada_lote_abate",
-        "     SET quantidade_peca = quantidade_peca + :QUANTIDADE_PECA",
-        "   WHERE id_lote_entrada = :ID_LOTE_ENTRADA AND id_lote_abate = :ID_LOTE_ABATE;",
-        "  IF SQL%ROWCOUNT = 0 THEN",
-        "    INSERT INTO norta_pcp.lote_entrada_lote_abate (quantidade_peca, id_lote_entrada_lote_abate, id_lote_entrada, id_lote_abate)",
-        "    VALUES (:QUANTIDADE_PECA, :ID_LOTE_ENTRADA_LOTE_ABATE, :ID_LOTE_ENTRADA, :ID_LOTE_ABATE);",
-        "  END IF;",
-        "END;"};
+    const QStringList bloco
+        = {"BEGIN",
+           "  UPDATE norta_pcp.lote_entrada_lote_abate",
+           "     SET quantidade_peca = quantidade_peca + :QUANTIDADE_PECA",
+           "   WHERE id_lote_entrada = :ID_LOTE_ENTRADA AND id_lote_abate = :ID_LOTE_ABATE;",
+           "  IF SQL%ROWCOUNT = 0 THEN",
+           "    INSERT INTO norta_pcp.lote_entrada_lote_abate (quantidade_peca, id_lote_entrada_lote_abate, "
+           "id_lote_entrada, id_lote_abate)",
+           "    VALUES (:QUANTIDADE_PECA, :ID_LOTE_ENTRADA_LOTE_ABATE, :ID_LOTE_ENTRADA, :ID_LOTE_ABATE);",
+           "  END IF;",
+           "END;"};
     for (double pecas : {10.0, 4.0})
         executa(bloco, [&](Query &q) {
             q.ParamByName("QUANTIDADE_PECA").setAsFloat(pecas);
@@ -287,17 +311,19 @@ TEST_F(BlocosNoServidor, DuasEntradasDoMesmoLoteSomamNumaLinha)
 
 TEST_F(BlocosNoServidor, SegundaViaOuPrimeiraImpressaoDoRegistroDeAbate)
 {
-    BancoTeste::executa(QStringLiteral("INSERT INTO norta_pec.registro_abate VALUES ('1234-A', '2026-12-14', 1, NULL, NULL, NULL)"));
-    const QStringList bloco = {
-        "BEGIN",
-        "  UPDATE norta_pec.registro_abate SET segunda_via = 1, usuario_segunda_via = TRIM(USER)",
-        "   WHERE SUBSTR(cracha, 1, 4) = SUBSTR(:CRACHA, 1, 4) AND data_abate = :DATA_ABATE",
-        "     AND codigo_empresa = :CODIGO_EMPRESA AND NVL(imprimiu, 0) = 1;",
-        "  IF SQL%NOTFOUND THEN",
-        "    UPDATE norta_pec.registro_abate SET imprimiu = 1",
-        "     WHERE SUBSTR(cracha, 1, 4) = SUBSTR(:CRACHA, 1, 4) AND data_abate = :DATA_ABATE AND codigo_empresa = :CODIGO_EMPRESA;",
-        "  END IF;",
-        "END;"};
+    BancoTeste::executa(
+        QStringLiteral("INSERT INTO norta_pec.registro_abate VALUES ('1234-A', '2026-12-14', 1, NULL, NULL, NULL)"));
+    const QStringList bloco
+        = {"BEGIN",
+           "  UPDATE norta_pec.registro_abate SET segunda_via = 1, usuario_segunda_via = TRIM(USER)",
+           "   WHERE SUBSTR(cracha, 1, 4) = SUBSTR(:CRACHA, 1, 4) AND data_abate = :DATA_ABATE",
+           "     AND codigo_empresa = :CODIGO_EMPRESA AND NVL(imprimiu, 0) = 1;",
+           "  IF SQL%NOTFOUND THEN",
+           "    UPDATE norta_pec.registro_abate SET imprimiu = 1",
+           "     WHERE SUBSTR(cracha, 1, 4) = SUBSTR(:CRACHA, 1, 4) AND data_abate = :DATA_ABATE AND codigo_empresa = "
+           ":CODIGO_EMPRESA;",
+           "  END IF;",
+           "END;"};
     auto marca = [&] {
         executa(bloco, [](Query &q) {
             q.ParamByName("CRACHA").setAsString("1234-B");
@@ -306,59 +332,62 @@ TEST_F(BlocosNoServidor, SegundaViaOuPrimeiraImpressaoDoRegistroDeAbate)
         });
     };
     marca();
-    EXPECT_EQ(valorDe("select imprimiu || '/' || nvl(segunda_via, 0) from norta_pec.registro_abate").toString(), QStringLiteral("1/0"));
+    EXPECT_EQ(valorDe("select imprimiu || '/' || nvl(segunda_via, 0) from norta_pec.registro_abate").toString(),
+              QStringLiteral("1/0"));
     marca();
-    EXPECT_EQ(valorDe("select segunda_via || '/' || usuario_segunda_via from norta_pec.registro_abate").toString(), QStringLiteral("1/NORTA"));
+    EXPECT_EQ(valorDe("select segunda_via || '/' || usuario_segunda_via from norta_pec.registro_abate").toString(),
+              QStringLiteral("1/NORTA"));
 }
 
 // Slots of shelves: when the newest slot of some shelf holds a unit, the lowest empty slot is
 // filled; otherwise the unit goes after the highest occupied one.
-const QStringList kPrateleira = {
-    "DECLARE",
-    "  v_preenche NUMBER := 0;",
-    "  v_ordem    NUMBER;",
-    "  v_item     NUMBER;",
-    "  CURSOR c_vaga IS",
-    "    SELECT i.id_item_prateleira FROM norta_pcp.item_prateleira i, norta_pcp.prateleira p",
-    "     WHERE p.id_prateleira = i.id_prateleira AND i.ordem = v_ordem AND i.id_lote_entrada IS NULL",
-    "       AND ((:tipo_prateleira = 'P' AND p.sequencial_produto = :sequencial_produto)",
-    "         OR (:tipo_prateleira = 'A' AND p.sequencial_produto IS NULL))",
-    "     ORDER BY p.corredor, p.numero_prateleira;",
-    "BEGIN",
-    "  IF :tipo_prateleira IN ('P', 'A') THEN",
-    "    SELECT COUNT(1) INTO v_preenche FROM norta_pcp.item_prateleira i",
-    "     WHERE i.id_lote_entrada IS NOT NULL AND i.id_item_prateleira IN (",
-    "       SELECT MAX(i2.id_item_prateleira) FROM norta_pcp.item_prateleira i2, norta_pcp.prateleira p",
-    "        WHERE p.id_prateleira = i2.id_prateleira",
-    "          AND ((:tipo_prateleira = 'P' AND p.sequencial_produto = :sequencial_produto)",
-    "            OR (:tipo_prateleira = 'A' AND p.sequencial_produto IS NULL))",
-    "        GROUP BY p.numero_prateleira);",
-    "    IF v_preenche > 0 THEN",
-    "      SELECT MIN(i.ordem) INTO v_ordem FROM norta_pcp.item_prateleira i, norta_pcp.prateleira p",
-    "       WHERE p.id_prateleira = i.id_prateleira AND i.id_lote_entrada IS NULL",
-    "         AND ((:tipo_prateleira = 'P' AND p.sequencial_produto = :sequencial_produto)",
-    "           OR (:tipo_prateleira = 'A' AND p.sequencial_produto IS NULL));",
-    "    ELSE",
-    "      SELECT NVL(MAX(i.ordem), 0) + 1 INTO v_ordem FROM norta_pcp.item_prateleira i, norta_pcp.prateleira p",
-    "       WHERE p.id_prateleira = i.id_prateleira AND i.id_lote_entrada IS NOT NULL",
-    "         AND ((:tipo_prateleira = 'P' AND p.sequencial_produto = :sequencial_produto)",
-    "           OR (:tipo_prateleira = 'A' AND p.sequencial_produto IS NULL));",
-    "    END IF;",
-    "    OPEN c_vaga;",
-    "    FETCH c_vaga INTO v_item;",
-    "    IF c_vaga%FOUND THEN",
-    "      UPDATE norta_pcp.item_prateleira",
-    "         SET id_lote_entrada = (SELECT id_lote_entrada FROM norta_pcp.lote_entrada WHERE numero_caixa = :numero_caixa)",
-    "       WHERE id_item_prateleira = v_item;",
-    "    END IF;",
-    "    CLOSE c_vaga;",
-    "  ELSIF :tipo_prateleira = 'X' THEN",
-    "    NULL;",
-    "  ELSE",
-    "    NULL;",
-    "  END IF;",
-    "  COMMIT;",
-    "END;"};
+const QStringList kPrateleira
+    = {"DECLARE",
+       "  v_preenche NUMBER := 0;",
+       "  v_ordem    NUMBER;",
+       "  v_item     NUMBER;",
+       "  CURSOR c_vaga IS",
+       "    SELECT i.id_item_prateleira FROM norta_pcp.item_prateleira i, norta_pcp.prateleira p",
+       "     WHERE p.id_prateleira = i.id_prateleira AND i.ordem = v_ordem AND i.id_lote_entrada IS NULL",
+       "       AND ((:tipo_prateleira = 'P' AND p.sequencial_produto = :sequencial_produto)",
+       "         OR (:tipo_prateleira = 'A' AND p.sequencial_produto IS NULL))",
+       "     ORDER BY p.corredor, p.numero_prateleira;",
+       "BEGIN",
+       "  IF :tipo_prateleira IN ('P', 'A') THEN",
+       "    SELECT COUNT(1) INTO v_preenche FROM norta_pcp.item_prateleira i",
+       "     WHERE i.id_lote_entrada IS NOT NULL AND i.id_item_prateleira IN (",
+       "       SELECT MAX(i2.id_item_prateleira) FROM norta_pcp.item_prateleira i2, norta_pcp.prateleira p",
+       "        WHERE p.id_prateleira = i2.id_prateleira",
+       "          AND ((:tipo_prateleira = 'P' AND p.sequencial_produto = :sequencial_produto)",
+       "            OR (:tipo_prateleira = 'A' AND p.sequencial_produto IS NULL))",
+       "        GROUP BY p.numero_prateleira);",
+       "    IF v_preenche > 0 THEN",
+       "      SELECT MIN(i.ordem) INTO v_ordem FROM norta_pcp.item_prateleira i, norta_pcp.prateleira p",
+       "       WHERE p.id_prateleira = i.id_prateleira AND i.id_lote_entrada IS NULL",
+       "         AND ((:tipo_prateleira = 'P' AND p.sequencial_produto = :sequencial_produto)",
+       "           OR (:tipo_prateleira = 'A' AND p.sequencial_produto IS NULL));",
+       "    ELSE",
+       "      SELECT NVL(MAX(i.ordem), 0) + 1 INTO v_ordem FROM norta_pcp.item_prateleira i, norta_pcp.prateleira p",
+       "       WHERE p.id_prateleira = i.id_prateleira AND i.id_lote_entrada IS NOT NULL",
+       "         AND ((:tipo_prateleira = 'P' AND p.sequencial_produto = :sequencial_produto)",
+       "           OR (:tipo_prateleira = 'A' AND p.sequencial_produto IS NULL));",
+       "    END IF;",
+       "    OPEN c_vaga;",
+       "    FETCH c_vaga INTO v_item;",
+       "    IF c_vaga%FOUND THEN",
+       "      UPDATE norta_pcp.item_prateleira",
+       "         SET id_lote_entrada = (SELECT id_lote_entrada FROM norta_pcp.lote_entrada WHERE numero_caixa = "
+       ":numero_caixa)",
+       "       WHERE id_item_prateleira = v_item;",
+       "    END IF;",
+       "    CLOSE c_vaga;",
+       "  ELSIF :tipo_prateleira = 'X' THEN",
+       "    NULL;",
+       "  ELSE",
+       "    NULL;",
+       "  END IF;",
+       "  COMMIT;",
+       "END;"};
 
 TEST_F(BlocosNoServidor, PrateleiraPreencheBuracosOuAcrescentaNoFim)
 {
@@ -378,24 +407,24 @@ TEST_F(BlocosNoServidor, PrateleiraPreencheBuracosOuAcrescentaNoFim)
     aloca("000000100");
     EXPECT_DOUBLE_EQ(conta("select id_item_prateleira from norta_pcp.item_prateleira where id_lote_entrada = 100"), 21);
 
-    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.item_prateleira SET id_lote_entrada = NULL WHERE id_item_prateleira IN (13, 21)"));
+    BancoTeste::executa(QStringLiteral(
+        "UPDATE norta_pcp.item_prateleira SET id_lote_entrada = NULL WHERE id_item_prateleira IN (13, 21)"));
     aloca("000000101"); // no newest slot is occupied: after the highest occupied order (1)
     EXPECT_DOUBLE_EQ(conta("select id_item_prateleira from norta_pcp.item_prateleira where id_lote_entrada = 101"), 12);
 }
 
 TEST_F(BlocosNoServidor, VariavelDePacoteVoltaAZeroEOErroSobe)
 {
-    const QStringList bloco = {
-        "BEGIN",
-        "  norta_pcp.pkg_lote_entrada.v_cancelando_impressao := 1;",
-        "  norta_pcp.pkg_lote_entrada.v_motivo_nao_impressao := :motivo;",
-        "  DELETE norta_pcp.lote_entrada WHERE id_lote_entrada = :id_lote_entrada;",
-        "  norta_pcp.pkg_lote_entrada.v_cancelando_impressao := 0;",
-        "EXCEPTION",
-        "  WHEN OTHERS THEN",
-        "    norta_pcp.pkg_lote_entrada.v_cancelando_impressao := 0;",
-        "    RAISE;",
-        "END;"};
+    const QStringList bloco = {"BEGIN",
+                               "  norta_pcp.pkg_lote_entrada.v_cancelando_impressao := 1;",
+                               "  norta_pcp.pkg_lote_entrada.v_motivo_nao_impressao := :motivo;",
+                               "  DELETE norta_pcp.lote_entrada WHERE id_lote_entrada = :id_lote_entrada;",
+                               "  norta_pcp.pkg_lote_entrada.v_cancelando_impressao := 0;",
+                               "EXCEPTION",
+                               "  WHEN OTHERS THEN",
+                               "    norta_pcp.pkg_lote_entrada.v_cancelando_impressao := 0;",
+                               "    RAISE;",
+                               "END;"};
     BancoTeste::executa(QStringLiteral("INSERT INTO norta_pcp.lote_entrada (id_lote_entrada) VALUES (998), (999)"));
     auto cancela = [&](double lote) {
         executa(bloco, [&](Query &q) {
@@ -404,8 +433,10 @@ TEST_F(BlocosNoServidor, VariavelDePacoteVoltaAZeroEOErroSobe)
         });
     };
     cancela(998);
-    EXPECT_EQ(valorDe("select cancelando || '/' || motivo from norta_pcp.cancelamento").toString(), QStringLiteral("1/impressora sem papel"));
-    EXPECT_EQ(valorDe("select norta_pcp.pkg_lote_entrada.v_cancelando_impressao from dual").toString(), QStringLiteral("0"));
+    EXPECT_EQ(valorDe("select cancelando || '/' || motivo from norta_pcp.cancelamento").toString(),
+              QStringLiteral("1/impressora sem papel"));
+    EXPECT_EQ(valorDe("select norta_pcp.pkg_lote_entrada.v_cancelando_impressao from dual").toString(),
+              QStringLiteral("0"));
 
     try {
         cancela(999);
@@ -413,7 +444,8 @@ TEST_F(BlocosNoServidor, VariavelDePacoteVoltaAZeroEOErroSobe)
     } catch (const ErroBanco &erro) {
         EXPECT_TRUE(erro.mensagem().contains(QStringLiteral("CTB_ONLINE"))) << erro.what();
     }
-    EXPECT_EQ(valorDe("select norta_pcp.pkg_lote_entrada.v_cancelando_impressao from dual").toString(), QStringLiteral("0"));
+    EXPECT_EQ(valorDe("select norta_pcp.pkg_lote_entrada.v_cancelando_impressao from dual").toString(),
+              QStringLiteral("0"));
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta_pcp.lote_entrada where id_lote_entrada = 999"), 1);
 }
 
@@ -436,7 +468,8 @@ TEST_F(BlocosNoServidor, SequenciaDataEUsuarioDentroDoBloco)
             q.ParamByName("porta_impressao").setAsString("LPT1");
         });
     Query q;
-    q.SQL << "select max(id_arquivos_grf_impressao) n, max(usuario_impressao) u, max(data_impressao) d from norta_pcp.arquivos_grf_impressao";
+    q.SQL << "select max(id_arquivos_grf_impressao) n, max(usuario_impressao) u, max(data_impressao) d from "
+             "norta_pcp.arquivos_grf_impressao";
     q.Open();
     EXPECT_DOUBLE_EQ(q.FieldByName("N").AsFloat(), 2);
     EXPECT_EQ(q.FieldByName("U").AsString(), QStringLiteral("NORTA"));
@@ -470,7 +503,8 @@ TEST_F(BlocosNoServidor, LacosCondicoesEExcecoesDoPlsql)
              "  total NUMBER NOT NULL := 0;",
              "  v_peso NUMBER;",
              "BEGIN",
-             "  FOR r IN (SELECT id_lote_entrada, peso FROM norta_pcp.lote_entrada WHERE id_lote_entrada IN (100, 101) ORDER BY 1) LOOP",
+             "  FOR r IN (SELECT id_lote_entrada, peso FROM norta_pcp.lote_entrada WHERE id_lote_entrada IN (100, 101) "
+             "ORDER BY 1) LOOP",
              "    IF CASE WHEN r.peso > 15 THEN 1 ELSE 0 END = 1 THEN",
              "      total := total + r.peso;",
              "    ELSIF r.peso IS NOT NULL THEN",
@@ -487,23 +521,27 @@ TEST_F(BlocosNoServidor, LacosCondicoesEExcecoesDoPlsql)
              "  WHEN NO_DATA_FOUND THEN",
              "    INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (-1, total);",
              "END;"});
-    EXPECT_DOUBLE_EQ(conta("select id_motivo_estorno from norta_pcp.estorno where id_lote_entrada = -1"), 20.5 + 1 + 1 + 20.5);
+    EXPECT_DOUBLE_EQ(conta("select id_motivo_estorno from norta_pcp.estorno where id_lote_entrada = -1"),
+                     20.5 + 1 + 1 + 20.5);
 
     // Without a handler, a SELECT INTO that finds nothing fails, as NO_DATA_FOUND does.
-    EXPECT_THROW(executa({"DECLARE v NUMBER; BEGIN SELECT peso INTO v FROM norta_pcp.lote_entrada WHERE id_lote_entrada = -1; END;"}),
+    EXPECT_THROW(executa({"DECLARE v NUMBER; BEGIN SELECT peso INTO v FROM norta_pcp.lote_entrada WHERE "
+                          "id_lote_entrada = -1; END;"}),
                  ErroBanco);
 }
 
 TEST_F(BlocosNoServidor, BindsViramParametrosDaFuncao)
 {
-    const InstrucaoTraduzida t = BancoTeste::banco().dialeto().traduz(
-        QStringLiteral("BEGIN UPDATE norta_pcp.tabela_pcp SET situacao = :s WHERE id_tabela_pcp = :id OR id_tabela_pcp = :ID; END;"),
-        {{"S", TipoParametro::Texto}, {"ID", TipoParametro::Real}});
+    const InstrucaoTraduzida t
+        = BancoTeste::banco().dialeto().traduz(QStringLiteral("BEGIN UPDATE norta_pcp.tabela_pcp SET situacao = :s "
+                                                              "WHERE id_tabela_pcp = :id OR id_tabela_pcp = :ID; END;"),
+                                               {{"S", TipoParametro::Texto}, {"ID", TipoParametro::Real}});
     EXPECT_TRUE(t.texto.startsWith(QStringLiteral("SELECT pg_temp.saida_bloco_"))) << t.texto.toStdString();
     EXPECT_TRUE(t.texto.endsWith(QStringLiteral("($1, $2)"))) << t.texto.toStdString();
     EXPECT_EQ(t.binds, (QStringList{"S", "ID"}));
     EXPECT_TRUE(t.preparacao.contains(QStringLiteral("(text, numeric)"))) << t.preparacao.toStdString();
-    EXPECT_TRUE(t.preparacao.contains(QStringLiteral("id_tabela_pcp = $2 OR id_tabela_pcp = $2"))) << t.preparacao.toStdString();
+    EXPECT_TRUE(t.preparacao.contains(QStringLiteral("id_tabela_pcp = $2 OR id_tabela_pcp = $2")))
+        << t.preparacao.toStdString();
 }
 
 // Control structures, nested blocks and conversions inside a block: each block runs and the
@@ -516,11 +554,12 @@ struct CasoDeBloco {
     double esperado;
 };
 
-class BlocoExecutado : public BlocosNoServidor, public ::testing::WithParamInterface<CasoDeBloco> {};
+class BlocoExecutado : public BlocosNoServidor, public ::testing::WithParamInterface<CasoDeBloco> { };
 
 TEST_P(BlocoExecutado, DeixaOQueOBancoDeProducaoDeixaria)
 {
-    BancoTeste::executa(QStringLiteral("DELETE FROM norta_pcp.estorno WHERE id_lote_entrada < -9; DELETE FROM norta_pcp.cancelamento"));
+    BancoTeste::executa(
+        QStringLiteral("DELETE FROM norta_pcp.estorno WHERE id_lote_entrada < -9; DELETE FROM norta_pcp.cancelamento"));
     executa({QString::fromUtf8(GetParam().bloco)}, GetParam().binda);
     EXPECT_DOUBLE_EQ(conta(QString::fromUtf8(GetParam().consulta)), GetParam().esperado);
 }
@@ -531,11 +570,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeBloco{"LoopComExitWhen",
                     "DECLARE n NUMBER := 0; BEGIN LOOP n := n + 1; EXIT WHEN n >= 3; END LOOP;"
                     " INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (-10, n); END;",
-                    {}, "select id_motivo_estorno from norta_pcp.estorno where id_lote_entrada = -10", 3},
+                    {},
+                    "select id_motivo_estorno from norta_pcp.estorno where id_lote_entrada = -10",
+                    3},
         CasoDeBloco{"While",
                     "DECLARE n NUMBER := 0; BEGIN WHILE n < 5 AND n <> 99 LOOP n := n + 2; END LOOP;"
                     " INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (-11, n); END;",
-                    {}, "select id_motivo_estorno from norta_pcp.estorno where id_lote_entrada = -11", 6},
+                    {},
+                    "select id_motivo_estorno from norta_pcp.estorno where id_lote_entrada = -11",
+                    6},
         CasoDeBloco{"BlocoAninhadoTrataOProprioErro",
                     "BEGIN\n"
                     "  BEGIN\n"
@@ -545,15 +588,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "  END;\n"
                     "  INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (-12, 3);\n"
                     "END;",
-                    {}, "select sum(id_motivo_estorno) from norta_pcp.estorno where id_lote_entrada = -12", 5},
+                    {},
+                    "select sum(id_motivo_estorno) from norta_pcp.estorno where id_lote_entrada = -12",
+                    5},
         CasoDeBloco{"ErroDaAplicacaoTratadoNoBlocoAninhado",
                     "BEGIN BEGIN RAISE_APPLICATION_ERROR(-20001, 'lote ' || :lote || ' contabilizado');"
-                    " EXCEPTION WHEN OTHERS THEN INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (-13, 1); END; END;",
+                    " EXCEPTION WHEN OTHERS THEN INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) "
+                    "VALUES (-13, 1); END; END;",
                     [](Query &q) { q.ParamByName("lote").setAsFloat(7); },
                     "select count(*) from norta_pcp.estorno where id_lote_entrada = -13", 1},
         CasoDeBloco{"LiteralComAMarcaDaFuncao",
-                    "BEGIN INSERT INTO norta_pcp.cancelamento (cancelando, motivo) VALUES ('$saida_bloco$', 'x$saida_bloco_1$'); END;",
-                    {}, "select count(*) from norta_pcp.cancelamento where cancelando = '$saida_bloco$'", 1},
+                    "BEGIN INSERT INTO norta_pcp.cancelamento (cancelando, motivo) VALUES ('$saida_bloco$', "
+                    "'x$saida_bloco_1$'); END;",
+                    {},
+                    "select count(*) from norta_pcp.cancelamento where cancelando = '$saida_bloco$'",
+                    1},
         CasoDeBloco{"BindsDeTextoEmColunasNumericas",
                     "BEGIN INSERT INTO norta_pcp.estorno (id_lote_entrada, id_motivo_estorno) VALUES (:lote, :motivo);"
                     " UPDATE norta_pcp.estorno SET id_motivo_estorno = :novo WHERE id_lote_entrada = :lote; END;",
@@ -563,13 +612,13 @@ INSTANTIATE_TEST_SUITE_P(
                         q.ParamByName("novo").setAsString("7");
                     },
                     "select id_motivo_estorno from norta_pcp.estorno where id_lote_entrada = -14", 7},
-        CasoDeBloco{"NuloSemTipoNaChamada",
-                    "BEGIN NORTA_PCP.PKG_LOTE_ENTRADA.ESTORNA_LOTE_ENTRADA(:lote, :motivo); END;",
-                    [](Query &q) {
-                        q.ParamByName("lote").setAsString("-15");
-                        q.ParamByName("motivo").Clear();
-                    },
-                    "select count(*) from norta_pcp.estorno where id_lote_entrada = -15 and id_motivo_estorno is null", 1}),
+        CasoDeBloco{
+            "NuloSemTipoNaChamada", "BEGIN NORTA_PCP.PKG_LOTE_ENTRADA.ESTORNA_LOTE_ENTRADA(:lote, :motivo); END;",
+            [](Query &q) {
+                q.ParamByName("lote").setAsString("-15");
+                q.ParamByName("motivo").Clear();
+            },
+            "select count(*) from norta_pcp.estorno where id_lote_entrada = -15 and id_motivo_estorno is null", 1}),
     [](const ::testing::TestParamInfo<CasoDeBloco> &info) { return std::string(info.param.nome); });
 
 TEST_F(BlocosNoServidor, ErroDaAplicacaoChegaComNumeroETexto)
@@ -588,7 +637,7 @@ struct CasoRecusado {
     const char *construcao;
 };
 
-class BlocoRecusado : public ::testing::TestWithParam<CasoRecusado> {};
+class BlocoRecusado : public ::testing::TestWithParam<CasoRecusado> { };
 
 TEST_P(BlocoRecusado, ErroNomeiaAConstrucao)
 {
@@ -610,8 +659,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecusado{"BEGIN COMMIT; UPDATE norta_pcp.tabela_pcp SET situacao = 'A'; END;", "COMMIT no meio do bloco"},
         CasoRecusado{"DECLARE e EXCEPTION; BEGIN RAISE e; END;", "EXCEPTION"},
         CasoRecusado{"DECLARE TYPE t IS TABLE OF NUMBER; BEGIN NULL; END;", "TYPE"},
-        CasoRecusado{"BEGIN NULL;", "END final"},
-        CasoRecusado{"BEGIN norta.nao_existe(1); END;", "norta.nao_existe"},
+        CasoRecusado{"BEGIN NULL;", "END final"}, CasoRecusado{"BEGIN norta.nao_existe(1); END;", "norta.nao_existe"},
         CasoRecusado{"BEGIN IF 1 = 1 THEN COMMIT; END IF; END;", "COMMIT no meio do bloco"},
         CasoRecusado{"BEGIN <<rotulo>> NULL; END;", "rótulo"}));
 

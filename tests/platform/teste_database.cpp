@@ -14,7 +14,6 @@
 
 namespace {
 
-
 void insere(const QString &tabela, double valor)
 {
     Query q;
@@ -247,7 +246,7 @@ struct ModoDeConexao {
     bool adotada;
 };
 
-class ConexaoPerdida : public DatabaseNoServidor, public ::testing::WithParamInterface<ModoDeConexao> {};
+class ConexaoPerdida : public DatabaseNoServidor, public ::testing::WithParamInterface<ModoDeConexao> { };
 
 QVariant umValor(Database &db, const QString &sql)
 {
@@ -308,7 +307,10 @@ TEST_P(ConexaoPerdida, ErroDoServidorEDepoisAMesmaConexaoReaberta)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modos, ConexaoPerdida,
-                         ::testing::Values(ModoDeConexao{"AdotadaDoHost", true}, ModoDeConexao{"PropriaDaBiblioteca", false}),
-                         [](const ::testing::TestParamInfo<ModoDeConexao> &info) { return std::string(info.param.nome); });
+                         ::testing::Values(ModoDeConexao{"AdotadaDoHost", true},
+                                           ModoDeConexao{"PropriaDaBiblioteca", false}),
+                         [](const ::testing::TestParamInfo<ModoDeConexao> &info) {
+                             return std::string(info.param.nome);
+                         });
 
 } // namespace

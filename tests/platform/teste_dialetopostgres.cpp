@@ -13,7 +13,6 @@
 
 namespace {
 
-
 class DialetoPostgresNoServidor : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -24,27 +23,37 @@ protected:
             "CREATE TABLE IF NOT EXISTS norta.t_descricao (descricao varchar(40));"
             "DELETE FROM norta.t_descricao; INSERT INTO norta.t_descricao VALUES ('b'), ('a'), ('c');"
             "CREATE SEQUENCE IF NOT EXISTS norta.sq_teste;"
-            "CREATE OR REPLACE FUNCTION norta.\"pkg_teste.dobro\"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT $1 * 2 $$;"
-            "CREATE OR REPLACE FUNCTION norta.\"pkg_teste.constante\"() RETURNS numeric LANGUAGE sql AS $$ SELECT 42 $$;"
+            "CREATE OR REPLACE FUNCTION norta.\"pkg_teste.dobro\"(numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT "
+            "$1 * 2 $$;"
+            "CREATE OR REPLACE FUNCTION norta.\"pkg_teste.constante\"() RETURNS numeric LANGUAGE sql AS $$ SELECT 42 "
+            "$$;"
             "CREATE OR REPLACE FUNCTION norta.sete() RETURNS numeric LANGUAGE sql AS $$ SELECT 7 $$;"
             "DELETE FROM norta.config_norta; INSERT INTO norta.config_norta (arquivo_balanca) VALUES ('c:\\dados');"));
     }
-    void SetUp() override { BancoTeste::executa(QStringLiteral("DELETE FROM norta.t_numero; DELETE FROM norta.t_data")); }
+    void SetUp() override
+    {
+        BancoTeste::executa(QStringLiteral("DELETE FROM norta.t_numero; DELETE FROM norta.t_data"));
+    }
 };
 
 TEST_F(DialetoPostgresNoServidor, BindsNumericosTemTipoExplicito)
 {
-    EXPECT_DOUBLE_EQ(valorDe("select :a + 1 as r from dual", [](Query &q) { q.ParamByName("a").setAsFloat(1.5); }).toDouble(), 2.5);
-    EXPECT_DOUBLE_EQ(valorDe("select greatest(:a, 2) as r from dual", [](Query &q) { q.ParamByName("a").setAsFloat(3.5); }).toDouble(), 3.5);
-    EXPECT_DOUBLE_EQ(valorDe("select :a / 2 as r from dual", [](Query &q) { q.ParamByName("a").setAsInteger(3); }).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(
+        valorDe("select :a + 1 as r from dual", [](Query &q) { q.ParamByName("a").setAsFloat(1.5); }).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(
+        valorDe("select greatest(:a, 2) as r from dual", [](Query &q) { q.ParamByName("a").setAsFloat(3.5); })
+            .toDouble(),
+        3.5);
+    EXPECT_DOUBLE_EQ(
+        valorDe("select :a / 2 as r from dual", [](Query &q) { q.ParamByName("a").setAsInteger(3); }).toDouble(), 1.5);
 }
 
 TEST_F(DialetoPostgresNoServidor, BindDeTextoConverteConformeOContexto)
 {
     BancoTeste::executa(QStringLiteral("INSERT INTO norta.t_numero VALUES (123, 'x')"));
-    EXPECT_DOUBLE_EQ(valorDe("SELECT count(*) FROM norta.t_numero WHERE id = :1", [](Query &q) {
-                         q.ParamByName("1").setAsString("123");
-                     }).toDouble(),
+    EXPECT_DOUBLE_EQ(valorDe("SELECT count(*) FROM norta.t_numero WHERE id = :1",
+                             [](Query &q) { q.ParamByName("1").setAsString("123"); })
+                         .toDouble(),
                      1);
     Query insere;
     insere.SQL << "insert into norta.t_data (d) values (:d)";
@@ -65,31 +74,41 @@ TEST_F(DialetoPostgresNoServidor, DataHoraViajaComoHoraLocalEConcordaComSysdate)
     insere.ExecSQL();
     EXPECT_EQ(valorDe("select d from norta.t_data").toDateTime().toString(Qt::ISODate), marcada.toString(Qt::ISODate));
     EXPECT_DOUBLE_EQ(valorDe("select count(*) from norta.t_data where d = :d",
-                             [&](Query &q) { q.ParamByName("d").setAsDateTime(marcada); }).toDouble(), 1);
+                             [&](Query &q) { q.ParamByName("d").setAsDateTime(marcada); })
+                         .toDouble(),
+                     1);
 
     const QDateTime servidor = valorDe("select sysdate as data from dual").toDateTime();
     EXPECT_LT(std::abs(servidor.secsTo(QDateTime::currentDateTime())), 60);
-    EXPECT_EQ(valorDe("select trunc(:d) + 1 from dual", [&](Query &q) { q.ParamByName("d").setAsDateTime(marcada); }).toDateTime(),
+    EXPECT_EQ(valorDe("select trunc(:d) + 1 from dual", [&](Query &q) { q.ParamByName("d").setAsDateTime(marcada); })
+                  .toDateTime(),
               QDateTime(QDate(2026, 12, 16), QTime(0, 0)));
     // A value given in UTC travels as the local wall clock it stands for.
     EXPECT_DOUBLE_EQ(valorDe("select count(*) from norta.t_data where d = :d",
-                             [&](Query &q) { q.ParamByName("d").setAsDateTime(marcada.toUTC()); }).toDouble(), 1);
+                             [&](Query &q) { q.ParamByName("d").setAsDateTime(marcada.toUTC()); })
+                         .toDouble(),
+                     1);
     EXPECT_EQ(valorDe("select trunc(sysdate) - :hoje from dual",
-                      [](Query &q) { q.ParamByName("hoje").setAsDate(QDate::currentDate()); }).toDouble(), 0);
+                      [](Query &q) { q.ParamByName("hoje").setAsDate(QDate::currentDate()); })
+                  .toDouble(),
+              0);
 }
 
 TEST_F(DialetoPostgresNoServidor, TextoVazioViajaComoNulo)
 {
-    EXPECT_EQ(valorDe("select nvl(:s, 'nulo') from dual", [](Query &q) { q.ParamByName("s").setAsString(""); }).toString(),
-              QStringLiteral("nulo"));
-    EXPECT_EQ(valorDe("select nvl(:s, 'nulo') from dual", [](Query &q) { q.ParamByName("s").setAsString("x"); }).toString(),
-              QStringLiteral("x"));
+    EXPECT_EQ(
+        valorDe("select nvl(:s, 'nulo') from dual", [](Query &q) { q.ParamByName("s").setAsString(""); }).toString(),
+        QStringLiteral("nulo"));
+    EXPECT_EQ(
+        valorDe("select nvl(:s, 'nulo') from dual", [](Query &q) { q.ParamByName("s").setAsString("x"); }).toString(),
+        QStringLiteral("x"));
 }
 
 TEST_F(DialetoPostgresNoServidor, NomesDeColunaEmMaiusculasSalvoAliasCitado)
 {
     Query q;
-    q.SQL << "select 1 as valor, 2 \"Descrição\", 3 as \"TOTAL\", user as \"USER\", NORTA.PKG_NORTA.Get_Empresa EMPRESA from dual";
+    q.SQL << "select 1 as valor, 2 \"Descrição\", 3 as \"TOTAL\", user as \"USER\", NORTA.PKG_NORTA.Get_Empresa "
+             "EMPRESA from dual";
     q.Open();
     EXPECT_EQ(q.nomesCampos(), (QStringList{"VALOR", "Descrição", "TOTAL", "USER", "EMPRESA"}));
 }
@@ -110,7 +129,8 @@ TEST_F(DialetoPostgresNoServidor, TabelaDerivadaSemAlias)
     q.SQL << "select a, b from (select 1 a from dual), (select 2 b from dual) order by 1";
     q.Open();
     EXPECT_DOUBLE_EQ(q.FieldByName("B").AsFloat(), 2);
-    EXPECT_DOUBLE_EQ(valorDe("select count(*) from (select 1 a from dual) x join (select 1 a from dual) on 1 = 1").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(
+        valorDe("select count(*) from (select 1 a from dual) x join (select 1 a from dual) on 1 = 1").toDouble(), 1);
 }
 
 TEST_F(DialetoPostgresNoServidor, NumerosVoltamComoPontoFlutuante)
@@ -128,11 +148,15 @@ TEST_F(DialetoPostgresNoServidor, SequenciasERotinasDePacote)
 {
     const double primeiro = valorDe("SELECT NORTA.SQ_TESTE.NEXTVAL SEQUENCIAL FROM DUAL").toDouble();
     EXPECT_DOUBLE_EQ(valorDe("SELECT norta.sq_teste.nextval SEQUENCIAL FROM DUAL").toDouble(), primeiro + 1);
-    EXPECT_DOUBLE_EQ(valorDe("select NORTA.PKG_TESTE.Dobro(:x) from dual", [](Query &q) { q.ParamByName("x").setAsFloat(2.5); }).toDouble(), 5);
+    EXPECT_DOUBLE_EQ(
+        valorDe("select NORTA.PKG_TESTE.Dobro(:x) from dual", [](Query &q) { q.ParamByName("x").setAsFloat(2.5); })
+            .toDouble(),
+        5);
     EXPECT_DOUBLE_EQ(valorDe("select norta.pkg_teste.constante from dual").toDouble(), 42);
     EXPECT_DOUBLE_EQ(valorDe("select NORTA.SETE + 1 from dual").toDouble(), 8);
     // A table alias that happens to look like schema.name stays a column.
-    EXPECT_EQ(valorDe("select norta.descricao from norta.t_descricao norta order by 1").toString(), QStringLiteral("a"));
+    EXPECT_EQ(valorDe("select norta.descricao from norta.t_descricao norta order by 1").toString(),
+              QStringLiteral("a"));
 }
 
 TEST_F(DialetoPostgresNoServidor, DeleteSemFromNvlLeastGreatestTrimUser)
@@ -145,7 +169,8 @@ TEST_F(DialetoPostgresNoServidor, DeleteSemFromNvlLeastGreatestTrimUser)
     EXPECT_EQ(apaga.RowsAffected(), 1);
 
     Query q;
-    q.SQL << "select nvl(max(nome), '-') n, least(1, null) l, greatest(2, :g) g, least(3, 2) m, trim(user) u from norta.t_numero";
+    q.SQL << "select nvl(max(nome), '-') n, least(1, null) l, greatest(2, :g) g, least(3, 2) m, trim(user) u from "
+             "norta.t_numero";
     q.ParamByName("g").setDataType(TipoParametro::Real);
     q.Open();
     EXPECT_EQ(q.FieldByName("N").AsString(), QStringLiteral("b"));
@@ -157,14 +182,18 @@ TEST_F(DialetoPostgresNoServidor, DeleteSemFromNvlLeastGreatestTrimUser)
 
 TEST_F(DialetoPostgresNoServidor, ColunaComEsquemaETabelaNaoEhVariavelDePacote)
 {
-    EXPECT_EQ(valorDe("select norta.t_descricao.descricao from norta.t_descricao order by 1").toString(), QStringLiteral("a"));
+    EXPECT_EQ(valorDe("select norta.t_descricao.descricao from norta.t_descricao order by 1").toString(),
+              QStringLiteral("a"));
 }
 
 TEST_F(DialetoPostgresNoServidor, SubconsultasSoGanhamAliasNoFrom)
 {
-    EXPECT_DOUBLE_EQ(valorDe("select count(*) from ((select 1 a from dual) union (select 2 a from dual))").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(valorDe("select count(*) from ((select 1 a from dual) union (select 2 a from dual))").toDouble(),
+                     2);
     EXPECT_DOUBLE_EQ(valorDe("select count(*) from norta.t_descricao where descricao in (select 'a' from dual)"
-                             " and exists (select 1 from dual) and 1 = (select 1 from dual)").toDouble(), 1);
+                             " and exists (select 1 from dual) and 1 = (select 1 from dual)")
+                         .toDouble(),
+                     1);
     EXPECT_DOUBLE_EQ(valorDe("select count(*) from (select * from (select 1 a from dual) where a = 1)").toDouble(), 1);
 }
 
@@ -177,9 +206,9 @@ TEST_F(DialetoPostgresNoServidor, ComentariosNaoEscondemNemCriamBinds)
     aspas.Open();
     EXPECT_EQ(aspas.FieldByName("B").AsString(), QStringLiteral("10:30"));
     EXPECT_EQ(aspas.FieldByName("C").AsString(), QStringLiteral("x"));
-    EXPECT_DOUBLE_EQ(valorDe("select /*PRG# 4902*/ 1 /* :x ? */ + :y from dual -- :z\n", [](Query &q) {
-                         q.ParamByName("y").setAsFloat(1);
-                     }).toDouble(),
+    EXPECT_DOUBLE_EQ(valorDe("select /*PRG# 4902*/ 1 /* :x ? */ + :y from dual -- :z\n",
+                             [](Query &q) { q.ParamByName("y").setAsFloat(1); })
+                         .toDouble(),
                      2);
     EXPECT_EQ(valorDe("select ':x?' from dual").toString(), QStringLiteral(":x?"));
 }
@@ -211,9 +240,11 @@ TEST_F(DialetoPostgresNoServidor, TraducaoGuardadaPorTextoETiposDosParametros)
 {
     Dialeto &dialeto = BancoTeste::banco().dialeto();
     const QString sql = QStringLiteral("select :a from dual");
-    EXPECT_EQ(dialeto.traduz(sql, {{"A", TipoParametro::Real}}).texto, QStringLiteral("select CAST($1 AS numeric) from dual"));
+    EXPECT_EQ(dialeto.traduz(sql, {{"A", TipoParametro::Real}}).texto,
+              QStringLiteral("select CAST($1 AS numeric) from dual"));
     EXPECT_EQ(dialeto.traduz(sql, {{"A", TipoParametro::Texto}}).texto, QStringLiteral("select $1 from dual"));
-    EXPECT_EQ(dialeto.traduz(sql, {{"A", TipoParametro::DataHora}}).texto, QStringLiteral("select CAST($1 AS timestamp(0)) from dual"));
+    EXPECT_EQ(dialeto.traduz(sql, {{"A", TipoParametro::DataHora}}).texto,
+              QStringLiteral("select CAST($1 AS timestamp(0)) from dual"));
     const InstrucaoTraduzida repetido = dialeto.traduz(QStringLiteral("where a = :x or b = :X or c = :y"),
                                                        {{"X", TipoParametro::Real}, {"Y", TipoParametro::Texto}});
     EXPECT_EQ(repetido.texto, QStringLiteral("where a = CAST($1 AS numeric) or b = CAST($1 AS numeric) or c = $2"));

@@ -31,7 +31,8 @@ TEST(PortaSerialPerdida, DispositivoQueSomeFechaAPortaAvisaEReabreQuandoVolta)
     QByteArray recebido;
     QObject::connect(&porta, &PortaSerial::dadosRecebidos, [&](const QByteArray &d) { recebido += d; });
     QSignalSpy perdas(&porta, &PortaSerial::conexaoPerdida);
-    dispositivo->escreve("\x02" "E020350\r");
+    dispositivo->escreve("\x02"
+                         "E020350\r");
     ASSERT_TRUE(QTest::qWaitFor([&] { return recebido.endsWith('\r'); }, ESPERA_MS));
 
     // The adapter is pulled: the device's other end goes away while the port holds it open.
@@ -53,8 +54,15 @@ TEST(PortaSerialPerdida, DispositivoQueSomeFechaAPortaAvisaEReabreQuandoVolta)
     ASSERT_TRUE(porta.tentaAbrir());
     EXPECT_TRUE(porta.Connected());
     recebido.clear();
-    deVolta.escreve("\x02" "E001500\r");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return recebido == QByteArray("\x02" "E001500\r"); }, ESPERA_MS))
+    deVolta.escreve("\x02"
+                    "E001500\r");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return recebido
+                == QByteArray("\x02"
+                              "E001500\r");
+        },
+        ESPERA_MS))
         << recebido.toStdString();
     EXPECT_EQ(perdas.size(), 1);
 }
@@ -120,20 +128,32 @@ TEST(PacoteDados, OsPacotesNaoDependemDeOndeAsLeiturasCortam)
     };
     const QString tres = STX + "E020350" + CR + STX + "I001500" + CR + STX + "E000000" + CR;
     const Caso casos[] = {
-        {"start and stop, delimiters kept", {STX, CR, true}, 0, QStringLiteral("lixo") + tres,
+        {"start and stop, delimiters kept",
+         {STX, CR, true},
+         0,
+         QStringLiteral("lixo") + tres,
          {STX + "E020350" + CR, STX + "I001500" + CR, STX + "E000000" + CR}},
         {"start and stop, bodies only", {STX, CR, false}, 0, tres, {"E020350", "I001500", "E000000"}},
         // Without a stop text a packet ends where the next one starts: the last one waits for it.
         {"start only", {STX, QString(), true}, 0, tres, {STX + "E020350" + CR, STX + "I001500" + CR}},
         {"start only, bodies", {STX, QString(), false}, 0, tres, {"E020350\r", "I001500\r"}},
         // ... or after the fixed size, counted after the start text.
-        {"start and fixed size", {STX, QString(), true}, 8, tres,
+        {"start and fixed size",
+         {STX, QString(), true},
+         8,
+         tres,
          {STX + "E020350" + CR, STX + "I001500" + CR, STX + "E000000" + CR}},
-        {"fixed size, junk between frames", {STX, QString(), false}, 7, QStringLiteral("xx") + STX + "E020350" + CR + "yy" + STX + "I001500",
+        {"fixed size, junk between frames",
+         {STX, QString(), false},
+         7,
+         QStringLiteral("xx") + STX + "E020350" + CR + "yy" + STX + "I001500",
          {"E020350", "I001500"}},
         {"stop only", {QString(), CR, false}, 0, tres, {STX + "E020350", STX + "I001500", STX + "E000000"}},
-        {"multi-character delimiters", {QStringLiteral("<<"), QStringLiteral(">>"), false}, 0,
-         QStringLiteral("<x<<12.5>><<7>"), {"12.5"}},
+        {"multi-character delimiters",
+         {QStringLiteral("<<"), QStringLiteral(">>"), false},
+         0,
+         QStringLiteral("<x<<12.5>><<7>"),
+         {"12.5"}},
     };
     for (const Caso &caso : casos) {
         for (qsizetype passo = 1; passo <= caso.fluxo.size(); ++passo)
@@ -160,7 +180,8 @@ TEST(PacoteDados, UmQuadroQueNuncaTerminaNaoCresceSemLimite)
     }
     // The stop character finally comes: what came before it is no frame, and is not delivered.
     pacote.recebe(CR);
-    EXPECT_TRUE(pacotes.isEmpty()) << "a packet of " << (pacotes.isEmpty() ? 0 : pacotes.first().size()) << " characters";
+    EXPECT_TRUE(pacotes.isEmpty()) << "a packet of " << (pacotes.isEmpty() ? 0 : pacotes.first().size())
+                                   << " characters";
 
     // Frames that follow are read as before.
     pacote.recebe(STX + "E020350" + CR);
@@ -264,10 +285,12 @@ TEST(ClienteSocketTrocado, CloseDuranteAConexaoParaTudo)
     QTcpSocket outro;
     outro.connectToHost(QHostAddress::LocalHost, escolhida.porta());
     QByteArray doOutro;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        doOutro += outro.readAll();
-        return doOutro.size() >= 3 * escolhida.quadro.size();
-    }, ESPERA_MS));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            doOutro += outro.readAll();
+            return doOutro.size() >= 3 * escolhida.quadro.size();
+        },
+        ESPERA_MS));
     EXPECT_TRUE(recebido.isEmpty()) << recebido.toStdString();
     EXPECT_TRUE(erros.isEmpty()) << "closing is not an error";
 }

@@ -36,10 +36,13 @@ const QString kTela = QStringLiteral("F_ProcessarContabilizacaoInconsistencia");
 // Pending inconsistencies, as the online accounting leaves them; the error dialog records them.
 void pendencias(int quantidade, const QString &descricao = QStringLiteral("conta contábil inexistente"))
 {
-    BancoTeste::executa(QStringLiteral(
-        "INSERT INTO norta_fis.inconsistencia_pendente (codigo_empresa, data, chave, especie, documento, descricao_erro)"
-        " SELECT 1, localtimestamp(0) + g * interval '1 second', 'CH' || g, 'NF', 'DOC' || g, '%1'"
-        "   FROM generate_series(1, %2) g").arg(QString(descricao).replace('\'', QStringLiteral("''"))).arg(quantidade));
+    BancoTeste::executa(
+        QStringLiteral("INSERT INTO norta_fis.inconsistencia_pendente (codigo_empresa, data, chave, especie, "
+                       "documento, descricao_erro)"
+                       " SELECT 1, localtimestamp(0) + g * interval '1 second', 'CH' || g, 'NF', 'DOC' || g, '%1'"
+                       "   FROM generate_series(1, %2) g")
+            .arg(QString(descricao).replace('\'', QStringLiteral("''")))
+            .arg(quantidade));
 }
 
 // Distinct words, so that a printout can be checked to hold every one of them, in order.
@@ -127,7 +130,7 @@ struct CasoExibicao {
     bool exibe;
 };
 
-class ExibicaoPeloErro : public RelatorioNoServidor, public ::testing::WithParamInterface<CasoExibicao> {};
+class ExibicaoPeloErro : public RelatorioNoServidor, public ::testing::WithParamInterface<CasoExibicao> { };
 
 TEST_P(ExibicaoPeloErro, SoComLinhasEDepoisLimpa)
 {
@@ -181,7 +184,7 @@ struct CasoRodape {
     const char *esperado;
 };
 
-class RodapeDaGrade : public RelatorioNoServidor, public ::testing::WithParamInterface<CasoRodape> {};
+class RodapeDaGrade : public RelatorioNoServidor, public ::testing::WithParamInterface<CasoRodape> { };
 
 TEST_P(RodapeDaGrade, TotalComSeparadorDeMilharesDoProcesso)
 {
@@ -238,7 +241,10 @@ protected:
     }
 
     // The PDF's text in drawing order, pages ended by \f.
-    static QString textoDoPdf(const QString &arquivo) { return pdftotext({QStringLiteral("-raw"), arquivo, QStringLiteral("-")}); }
+    static QString textoDoPdf(const QString &arquivo)
+    {
+        return pdftotext({QStringLiteral("-raw"), arquivo, QStringLiteral("-")});
+    }
 
     // Every word of the PDF with its box (points from the page's top left), page by page.
     struct Palavra {
@@ -249,14 +255,15 @@ protected:
     {
         const QString html = pdftotext({QStringLiteral("-bbox"), arquivo, QStringLiteral("-")});
         QList<QList<Palavra>> paginas;
-        static const QRegularExpression marca(
-            QStringLiteral("<page |<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        static const QRegularExpression marca(QStringLiteral(
+            "<page |<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
         for (auto m = marca.globalMatch(html); m.hasNext();) {
             const auto achado = m.next();
             if (achado.captured(0).startsWith(QStringLiteral("<page")))
                 paginas.append(QList<Palavra>());
             else if (!paginas.isEmpty())
-                paginas.last().append({achado.captured(3), achado.captured(1).toDouble(), achado.captured(2).toDouble()});
+                paginas.last().append(
+                    {achado.captured(3), achado.captured(1).toDouble(), achado.captured(2).toDouble()});
         }
         return paginas;
     }
@@ -325,7 +332,8 @@ TEST_F(Impressao, DescricoesLongasQuebramEntrePaginasSemPerderTexto)
     for (int n = 0; n < paginas.size(); ++n) {
         const QString pagina = espacosSimples(paginas[n]);
         EXPECT_TRUE(pagina.contains(QStringLiteral("Relação Inconsistências Contabilização"))) << "page " << n + 1;
-        EXPECT_TRUE(pagina.contains(QStringLiteral("Empresa Data Chave Espécie Documento Descrição"))) << "page " << n + 1;
+        EXPECT_TRUE(pagina.contains(QStringLiteral("Empresa Data Chave Espécie Documento Descrição")))
+            << "page " << n + 1;
         EXPECT_TRUE(pagina.contains(QStringLiteral("Pag.: %1").arg(n + 1))) << pagina.toStdString();
         EXPECT_TRUE(pagina.contains(QStringLiteral("Norta - Sistemas Corporativos - RB"))) << "page " << n + 1;
     }
@@ -337,19 +345,22 @@ struct CasoCabecalho {
     const char *empresaImpressa;
 };
 
-class CabecalhoImpresso : public Impressao, public ::testing::WithParamInterface<CasoCabecalho> {};
+class CabecalhoImpresso : public Impressao, public ::testing::WithParamInterface<CasoCabecalho> { };
 
 TEST_P(CabecalhoImpresso, EmpresaDaSessaoEPeriodoDoDiaDoServidor)
 {
-    BancoTeste::executa(QStringLiteral("INSERT INTO norta_fis.empresa (codigo_empresa, razao_social) VALUES (7, 'Frigorífico Boa Carne Ltda')"
-                                       " ON CONFLICT DO NOTHING"));
+    BancoTeste::executa(QStringLiteral(
+        "INSERT INTO norta_fis.empresa (codigo_empresa, razao_social) VALUES (7, 'Frigorífico Boa Carne Ltda')"
+        " ON CONFLICT DO NOTHING"));
     BancoTeste::executa(QStringLiteral("SELECT set_config('norta.pkg_norta.empresa', '%1', false)")
                             .arg(GetParam().empresa ? QString::number(GetParam().empresa) : QString()));
     pendencias(1);
     QString texto;
-    erroContabil([&](TF_ProcessarContabilizacaoInconsistencia &tela) { texto = espacosSimples(textoDoPdf(imprime(tela))); });
+    erroContabil(
+        [&](TF_ProcessarContabilizacaoInconsistencia &tela) { texto = espacosSimples(textoDoPdf(imprime(tela))); });
     const QString dia = DateToStr(DataHoraServidor().date());
-    EXPECT_TRUE(texto.contains(QStringLiteral("Empresa: ") + QString::fromUtf8(GetParam().empresaImpressa))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Empresa: ") + QString::fromUtf8(GetParam().empresaImpressa)))
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Período: %1 a %1").arg(dia))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Emissão: ") + DateToStr(QDate::currentDate()))) << texto.toStdString();
 }
@@ -370,9 +381,12 @@ TEST_F(Impressao, FalhaAoGravarChegaAoTratadorDeErros)
     QStringList erros;
     instalaTratadorErro([&](const QString &mensagem) { erros << mensagem; });
     pendencias(1);
-    erroContabil([&](TF_ProcessarContabilizacaoInconsistencia &tela) { QTest::mouseClick(tela.B_Imprime, Qt::LeftButton); });
+    erroContabil(
+        [&](TF_ProcessarContabilizacaoInconsistencia &tela) { QTest::mouseClick(tela.B_Imprime, Qt::LeftButton); });
     instalaTratadorErro({});
-    EXPECT_EQ(erros, QStringList{QStringLiteral("Não foi possível criar a pasta dos relatórios: ") + arquivo.fileName() + "/pdf"});
+    EXPECT_EQ(
+        erros,
+        QStringList{QStringLiteral("Não foi possível criar a pasta dos relatórios: ") + arquivo.fileName() + "/pdf"});
     EXPECT_TRUE(operador.mensagens.isEmpty());
 }
 

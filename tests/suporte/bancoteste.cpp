@@ -32,7 +32,9 @@ void administra(const QString &sql, const QString &usuario = QStringLiteral("NOR
     {
         QSqlDatabase admin = BancoTeste::conexaoLocal(nomeConexao, QStringLiteral("postgres"), usuario);
         if (!admin.open())
-            throw std::runtime_error(("development database not reachable (scripts/devdb start): " + admin.lastError().text()).toStdString());
+            throw std::runtime_error(
+                ("development database not reachable (scripts/devdb start): " + admin.lastError().text())
+                    .toStdString());
         executaEm(admin, sql);
         admin.close();
     }

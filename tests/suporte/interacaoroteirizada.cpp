@@ -24,7 +24,8 @@ int InteracaoRoteirizada::mostraMensagem(const Mensagem &mensagem)
 
 int InteracaoRoteirizada::exibeModal(QDialog &dialogo)
 {
-    modaisExibidos << (dialogo.objectName().isEmpty() ? QString::fromLatin1(dialogo.metaObject()->className()) : dialogo.objectName());
+    modaisExibidos << (dialogo.objectName().isEmpty() ? QString::fromLatin1(dialogo.metaObject()->className())
+                                                      : dialogo.objectName());
     if (passosModais.isEmpty())
         return mrCancel; // nobody scripted: the operator closes it
     dialogo.show();

@@ -26,6 +26,6 @@ public:
     QList<PassoModal> passosModais;
 
     QList<Mensagem> mensagens;
-    QStringList sons; // file names, "beep" for the system beep
+    QStringList sons;           // file names, "beep" for the system beep
     QStringList modaisExibidos; // objectName (or class) of each modal shown
 };

@@ -51,7 +51,8 @@ void PseudoTerminal::transmiteSempre(const QByteArray &quadro)
     transmitindo = true;
     transmissor = std::thread([this, quadro] {
         while (transmitindo) {
-            [[maybe_unused]] const ssize_t escrito = ::write(mestre, quadro.constData(), static_cast<size_t>(quadro.size()));
+            [[maybe_unused]] const ssize_t escrito
+                = ::write(mestre, quadro.constData(), static_cast<size_t>(quadro.size()));
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
     });

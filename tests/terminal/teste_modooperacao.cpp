@@ -25,7 +25,12 @@ ModoOperacao modo(bool producao, bool reprocessa, bool reclassifica, bool segund
 std::string descreve(const ModoOperacao &m)
 {
     return QStringLiteral("producao=%1 reprocessa=%2 reclassifica=%3 segunda_via=%4 ultima=%5 Estorno=%6 %7")
-        .arg(m.producao).arg(m.reprocessa).arg(m.reclassifica).arg(m.segunda_via).arg(m.ultima_etiqueta).arg(m.Estorno)
+        .arg(m.producao)
+        .arg(m.reprocessa)
+        .arg(m.reclassifica)
+        .arg(m.segunda_via)
+        .arg(m.ultima_etiqueta)
+        .arg(m.Estorno)
         .arg(m.Operacao)
         .toStdString();
 }
@@ -45,14 +50,14 @@ TEST(ModoOperacao, CadaOperacaoMoveSoOsSeusIndicadores)
          &ModoOperacao::reinicia, nenhum},
         {"F1 keeps a reclassification lot outside reprocessing", modo(false, false, true, false, false, false),
          &ModoOperacao::iniciaProducao, modo(true, false, true, false, false, false)},
-        {"F1 ends a reprocessing run", modo(true, true, true, true, false, false, "RP"),
-         &ModoOperacao::iniciaProducao, modo(true, false, false, false, false, false)},
-        {"reversal clears the modes", modo(true, false, true, true, false, false),
-         &ModoOperacao::iniciaEstorno, modo(false, false, false, false, false, true)},
-        {"reversal ends in production", modo(false, false, false, false, false, true),
-         &ModoOperacao::terminaEstorno, modo(true, false, false, false, false, false)},
-        {"a second copy stands alone", modo(true, false, true, false, true, false),
-         &ModoOperacao::iniciaSegundaVia, modo(false, false, false, true, false, false)},
+        {"F1 ends a reprocessing run", modo(true, true, true, true, false, false, "RP"), &ModoOperacao::iniciaProducao,
+         modo(true, false, false, false, false, false)},
+        {"reversal clears the modes", modo(true, false, true, true, false, false), &ModoOperacao::iniciaEstorno,
+         modo(false, false, false, false, false, true)},
+        {"reversal ends in production", modo(false, false, false, false, false, true), &ModoOperacao::terminaEstorno,
+         modo(true, false, false, false, false, false)},
+        {"a second copy stands alone", modo(true, false, true, false, true, false), &ModoOperacao::iniciaSegundaVia,
+         modo(false, false, false, true, false, false)},
         {"a second copy then produces with the copy flag kept", modo(false, false, false, true, false, false),
          &ModoOperacao::terminaSegundaVia, modo(true, false, false, true, false, false)},
         {"the last label stands alone", modo(true, true, false, true, false, false),

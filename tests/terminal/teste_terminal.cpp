@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,9 +29,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTcpServer>
-#include <QTemporaryDir>
-#include <QFile>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -157,7 +157,8 @@ TEST_F(JanelaTerminal, SemBalancaNaEstacaoAvisaEDesligaAProducao)
     abreTerminal();
     qputenv("ClientName", "TERMINAL-TESTE");
     ASSERT_EQ(operador.mensagens.size(), 1);
-    EXPECT_EQ(operador.mensagens.first().texto, QStringLiteral("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."));
+    EXPECT_EQ(operador.mensagens.first().texto,
+              QStringLiteral("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."));
     EXPECT_FALSE(terminal->B_Producao->isEnabled());
 }
 
@@ -279,7 +280,8 @@ TEST_F(JanelaTerminal, GradeDeProdutosDe400PixelsMostra7Linhas)
 TEST(DiaDeProducao, AntesDaHoraDeInicioAindaEhOntem)
 {
     const QDate hoje(2026, 12, 15);
-    EXPECT_EQ(ConfiguracaoLinha::diaDeProducao(hoje, QStringLiteral("05:59"), QStringLiteral("06:00")), hoje.addDays(-1));
+    EXPECT_EQ(ConfiguracaoLinha::diaDeProducao(hoje, QStringLiteral("05:59"), QStringLiteral("06:00")),
+              hoje.addDays(-1));
     EXPECT_EQ(ConfiguracaoLinha::diaDeProducao(hoje, QStringLiteral("06:00"), QStringLiteral("06:00")), hoje);
     EXPECT_EQ(ConfiguracaoLinha::diaDeProducao(hoje, QStringLiteral("00:10"), QString()), hoje);
 }
@@ -319,7 +321,8 @@ TEST_F(Ordens, AntesDaHoraDeInicioDoDiaProcuraAsOrdensDeOntem)
     const QString agora = valorDe(QStringLiteral("SELECT TO_CHAR(oracle.sysdate(), 'HH24:MI')")).toString();
     if (agora >= QLatin1String("23:58"))
         GTEST_SKIP() << "no start of the day after the server's time";
-    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametros SET hora_inicio_dia = TO_TIMESTAMP('23:59', 'HH24:MI')"));
+    BancoTeste::executa(
+        QStringLiteral("UPDATE norta_pcp.parametros SET hora_inicio_dia = TO_TIMESTAMP('23:59', 'HH24:MI')"));
     abreTerminal();
     localiza(QStringLiteral("1001"));
     EXPECT_DOUBLE_EQ(operacoes().produto.vIdTabelaPcP, 502);
@@ -346,7 +349,8 @@ TEST_F(Ordens, MesmoProdutoEItemNaoReconstroemALista)
     marca.SQL << "INSERT INTO norta.clausula_in (chave, numero) VALUES (9, 999)";
     marca.ExecSQL();
     localiza(QStringLiteral("1001"));
-    EXPECT_DOUBLE_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM norta.clausula_in WHERE chave = 9 AND numero = 999")), 1)
+    EXPECT_DOUBLE_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM norta.clausula_in WHERE chave = 9 AND numero = 999")),
+                     1)
         << "the list was rebuilt";
 }
 
@@ -355,7 +359,8 @@ TEST_F(Ordens, LinhaQueNaoDeixaEscolherMostraSoOPrimeiroItem)
     abreTerminal();
     escolheLinha(12);
     operacoes().linha().DBLookupComboBox2CloseUp();
-    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.tabela_pcp SET id_linha_producao = 12 WHERE id_linha_producao = 10"));
+    BancoTeste::executa(
+        QStringLiteral("UPDATE norta_pcp.tabela_pcp SET id_linha_producao = 12 WHERE id_linha_producao = 10"));
     localiza(QStringLiteral("1001"));
     // Every order is listed; only the first by the priorities carries its item.
     EXPECT_EQ(ordensListadas(), (QStringList{QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("500")}));
@@ -410,8 +415,9 @@ namespace {
 // The product record the weighing reads, and the balance window that follows it.
 TEST_F(Ordens, DetalhesDoProdutoEJanelaDeSaldo)
 {
-    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.item_tabela_pcp SET quantidade_produzir = 100, tolerancia = 10, "
-                                       "data_etiqueta = TRUNC(oracle.sysdate()), dias_validade = 30 WHERE id_item_tabela_pcp = 5000"));
+    BancoTeste::executa(
+        QStringLiteral("UPDATE norta_pcp.item_tabela_pcp SET quantidade_produzir = 100, tolerancia = 10, "
+                       "data_etiqueta = TRUNC(oracle.sysdate()), dias_validade = 30 WHERE id_item_tabela_pcp = 5000"));
     abreTerminal();
     localiza(QStringLiteral("1001"));
     operacoes().entradaProduto().reabreDetalhesProduto(500, QStringLiteral("5000"), QStringLiteral("1001"));
@@ -474,12 +480,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(balanca.listen(QHostAddress::LocalHost, 0));
-        BancoTeste::executa(QStringLiteral(
-            "UPDATE norta_pcp.parametro_balanca_item SET comunicacao = 'I', ip = '127.0.0.1', ip_porta = %1, "
-            "inicio_string = 2, fim_string = 13, tamanho_buffer = 8, posicoes_estab = 1, caracter_estab = 'E', "
-            "caracter_zerada = 'I', posicoes_peso = 2, tamanho_string = 6, numero_decimais = 3, "
-            "utiliza_estabilizacao_balanca = 1, quantidade_verificacao_peso = 1 WHERE id_parametro_balanca_item = 71")
-                                .arg(balanca.serverPort()));
+        BancoTeste::executa(
+            QStringLiteral(
+                "UPDATE norta_pcp.parametro_balanca_item SET comunicacao = 'I', ip = '127.0.0.1', ip_porta = %1, "
+                "inicio_string = 2, fim_string = 13, tamanho_buffer = 8, posicoes_estab = 1, caracter_estab = 'E', "
+                "caracter_zerada = 'I', posicoes_peso = 2, tamanho_string = 6, numero_decimais = 3, "
+                "utiliza_estabilizacao_balanca = 1, quantidade_verificacao_peso = 1 WHERE id_parametro_balanca_item = "
+                "71")
+                .arg(balanca.serverPort()));
         JanelaTerminal::SetUp();
     }
 
@@ -529,8 +537,14 @@ TEST_F(CapturaDeRede, F1ConectaEOPesoEstavelAcendeAConfirmacao)
     for (bool picado : {false, true}) {
         envia(*cliente, QByteArray("\x02I000000\r"), picado); // the scale is seen empty: a new weighing may come
         EXPECT_FALSE(terminal->BitBtn3->isEnabled());
-        envia(*cliente, QByteArray("\x02" "E020350\r"), picado);
-        envia(*cliente, QByteArray("\x02" "E020350\r"), picado);
+        envia(*cliente,
+              QByteArray("\x02"
+                         "E020350\r"),
+              picado);
+        envia(*cliente,
+              QByteArray("\x02"
+                         "E020350\r"),
+              picado);
         EXPECT_EQ(terminal->lblPesoBruto->text(), QStringLiteral("20.350")) << "split at every byte: " << picado;
         EXPECT_TRUE(lampadaConfirma());
         EXPECT_TRUE(terminal->BitBtn3->isEnabled());
@@ -550,8 +564,12 @@ TEST_F(CapturaDeRede, PesoPadraoIgnoraOsQuadros)
     terminal->CheckBox5->click();
     ASSERT_TRUE(terminal->CheckBox5->isChecked());
     envia(*cliente, QByteArray("\x02I000000\r"));
-    envia(*cliente, QByteArray("\x02" "E020350\r"));
-    envia(*cliente, QByteArray("\x02" "E020350\r"));
+    envia(*cliente,
+          QByteArray("\x02"
+                     "E020350\r"));
+    envia(*cliente,
+          QByteArray("\x02"
+                     "E020350\r"));
     EXPECT_EQ(terminal->lblPesoBruto->text(), QStringLiteral("0.000"));
     EXPECT_FALSE(lampadaConfirma());
 }
@@ -571,7 +589,9 @@ TEST_F(CapturaDeRede, BalancaQueCaiEhReconectadaSemAvisos)
         denovo = esperaCliente();
     ASSERT_NE(denovo, nullptr) << "reconnected without the operator";
     envia(*denovo, QByteArray("\x02I000000\r"));
-    envia(*denovo, QByteArray("\x02" "E020350\r"));
+    envia(*denovo,
+          QByteArray("\x02"
+                     "E020350\r"));
     EXPECT_EQ(terminal->lblPesoBruto->text(), QStringLiteral("20.350"));
     EXPECT_EQ(operador.mensagens.size(), avisos) << "no message while the scale is away";
 }
@@ -616,7 +636,9 @@ TEST_F(CapturaDeRede, SemPesagemAtivaNadaMuda)
     ASSERT_NE(cliente, nullptr);
     operacoes().dadosPesagem.pesagemAtiva = false;
     envia(*cliente, QByteArray("\x02I000000\r"));
-    envia(*cliente, QByteArray("\x02" "E020350\r"));
+    envia(*cliente,
+          QByteArray("\x02"
+                     "E020350\r"));
     EXPECT_EQ(terminal->lblPesoBruto->text(), QStringLiteral("0.000"));
 }
 
@@ -630,22 +652,25 @@ class CapturaSerial : public JanelaTerminal {
 protected:
     void SetUp() override
     {
-        BancoTeste::executa(QStringLiteral(
-            "UPDATE norta_pcp.parametro_balanca_item SET comunicacao = 'S', porta = '%1', detectar_porta_serial = 0, tamanho_buffer = 0, "
-            "inicio_string = 2, fim_string = 13, posicoes_estab = 2, caracter_estab = 'E', caracter_zerada = 'I', "
-            "posicoes_peso = 3, tamanho_string = 6, numero_decimais = 3, utiliza_estabilizacao_balanca = 1, "
-            "quantidade_verificacao_peso = 1, protocolo_captura_peso = 1, comando_leitura_balanca = 5 "
-            "WHERE id_parametro_balanca_item = 71")
-                                .arg(dispositivo.caminho()));
+        BancoTeste::executa(
+            QStringLiteral(
+                "UPDATE norta_pcp.parametro_balanca_item SET comunicacao = 'S', porta = '%1', detectar_porta_serial = "
+                "0, tamanho_buffer = 0, "
+                "inicio_string = 2, fim_string = 13, posicoes_estab = 2, caracter_estab = 'E', caracter_zerada = 'I', "
+                "posicoes_peso = 3, tamanho_string = 6, numero_decimais = 3, utiliza_estabilizacao_balanca = 1, "
+                "quantidade_verificacao_peso = 1, protocolo_captura_peso = 1, comando_leitura_balanca = 5 "
+                "WHERE id_parametro_balanca_item = 71")
+                .arg(dispositivo.caminho()));
         JanelaTerminal::SetUp();
     }
 
     void TearDown() override
     {
         JanelaTerminal::TearDown();
-        BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET comunicacao = NULL, porta = NULL, "
-                                           "protocolo_captura_peso = NULL, comando_leitura_balanca = NULL "
-                                           "WHERE id_parametro_balanca_item = 71"));
+        BancoTeste::executa(
+            QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET comunicacao = NULL, porta = NULL, "
+                           "protocolo_captura_peso = NULL, comando_leitura_balanca = NULL "
+                           "WHERE id_parametro_balanca_item = 71"));
     }
 
     void responde(const QByteArray &quadro)
@@ -666,9 +691,10 @@ TEST_F(CapturaSerial, ConfirmarPedeUmaLeituraEARespostaEhLida)
     ASSERT_TRUE(operacoes().dadosPesagem.pesagemAtiva);
     terminal->BitBtn3->setEnabled(true);
     terminal->BitBtn3->click(); // the operator confirms
-    QTest::qWait(100);                          // the port writes from the event loop
+    QTest::qWait(100);          // the port writes from the event loop
     EXPECT_EQ(dispositivo.le(), QByteArray(1, '\x05')) << "the read command, one character";
-    responde(QByteArray("\x02" "E020350\r")); // a packet keeps its start character: positions count it
+    responde(QByteArray("\x02"
+                        "E020350\r")); // a packet keeps its start character: positions count it
     EXPECT_EQ(terminal->lblPesoBruto->text(), QStringLiteral("20.350"));
     QTest::qWait(100);
     EXPECT_TRUE(dispositivo.le(200).isEmpty()) << "the answer's own confirmation asks for nothing more";
@@ -679,9 +705,10 @@ class CapturaArquivo : public JanelaTerminal {
 protected:
     void SetUp() override
     {
-        BancoTeste::executa(QStringLiteral("INSERT INTO norta_pcp.balanca (id_balanca, nome_modelo_balanca, rotina) "
-                                           "VALUES (3, 'LIDER', 'L') ON CONFLICT DO NOTHING; "
-                                           "UPDATE norta_pcp.parametro_balanca_item SET id_balanca = 3 WHERE id_parametro_balanca_item = 71"));
+        BancoTeste::executa(QStringLiteral(
+            "INSERT INTO norta_pcp.balanca (id_balanca, nome_modelo_balanca, rotina) "
+            "VALUES (3, 'LIDER', 'L') ON CONFLICT DO NOTHING; "
+            "UPDATE norta_pcp.parametro_balanca_item SET id_balanca = 3 WHERE id_parametro_balanca_item = 71"));
         JanelaTerminal::SetUp();
         login->sessao.arquivo_balanca = arquivo.fileName();
     }
@@ -689,7 +716,8 @@ protected:
     void TearDown() override
     {
         JanelaTerminal::TearDown();
-        BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET id_balanca = 1 WHERE id_parametro_balanca_item = 71"));
+        BancoTeste::executa(QStringLiteral(
+            "UPDATE norta_pcp.parametro_balanca_item SET id_balanca = 1 WHERE id_parametro_balanca_item = 71"));
     }
 
     // Writes the weight as the other program does and waits for the terminal to take it.

@@ -17,7 +17,8 @@ class ArquivoPeso : public QObject {
     Q_OBJECT
 public:
     ArquivoPeso(SimuladorBalanca &simulador, const QString &caminho,
-                std::unique_ptr<FormatoQuadro> formato = std::make_unique<FormatoTextoPeso>(), QObject *parent = nullptr);
+                std::unique_ptr<FormatoQuadro> formato = std::make_unique<FormatoTextoPeso>(),
+                QObject *parent = nullptr);
 
     QString caminho() const { return m_caminho; }
     // The last write's failure, empty when it succeeded.

@@ -15,7 +15,8 @@ QByteArray FormatoLibraTek::monta(double pesoKg, bool estavel) const
     const auto gramas = passosDoPeso(pesoKg, 3, GRAMAS_MAXIMO);
     if (!gramas)
         return {};
-    const QByteArray peso = QByteArray::number(*gramas / 1000) + '.' + QByteArray::number(*gramas % 1000).rightJustified(3, '0');
+    const QByteArray peso
+        = QByteArray::number(*gramas / 1000) + '.' + QByteArray::number(*gramas % 1000).rightJustified(3, '0');
     QByteArray quadro;
     quadro.append(STX);
     quadro.append(estavel ? 'E' : 'I');

@@ -16,7 +16,7 @@ QByteArray FormatoTextoPeso::monta(double pesoKg, bool) const
         return {};
     // Built from the integer grams, so the text never depends on the locale or on binary rounding.
     return QByteArray::number(gramas / 1000).rightJustified(4, '0') + '.'
-           + QByteArray::number(gramas % 1000).rightJustified(3, '0') + '\n';
+        + QByteArray::number(gramas % 1000).rightJustified(3, '0') + '\n';
 }
 
 double FormatoTextoPeso::pesoMaximo() const

@@ -47,8 +47,9 @@ int executa(const OpcoesSimulador &opcoes, const std::optional<RoteiroBalanca> &
     // scripts/run waits for this line to know the scale is up.
     std::printf("balanca-simulador: listening on 127.0.0.1:%u\n", servidor.porta());
     std::printf("balanca-simulador: model %s%s\n", qPrintable(opcoes.modelo),
-                opcoes.comandoLeitura ? qPrintable(QStringLiteral(", answering read command %1").arg(int(*opcoes.comandoLeitura)))
-                                      : "");
+                opcoes.comandoLeitura
+                    ? qPrintable(QStringLiteral(", answering read command %1").arg(int(*opcoes.comandoLeitura)))
+                    : "");
     std::unique_ptr<ArquivoPeso> arquivo;
     if (!opcoes.arquivo.isEmpty()) {
         arquivo = std::make_unique<ArquivoPeso>(simulador, opcoes.arquivo, formatoArquivoDoModelo(opcoes.modelo));

@@ -9,19 +9,23 @@ std::optional<OpcoesSimulador> OpcoesSimulador::interpreta(const QStringList &ar
     QCommandLineParser leitor;
     leitor.setApplicationDescription(QStringLiteral("A scale that sends its frames over TCP on 127.0.0.1."));
     leitor.addHelpOption();
-    const QCommandLineOption modelo(
-        QStringLiteral("modelo"),
-        QStringLiteral("Scale model whose frames are sent: %1 (default GENERICA).").arg(modelosBalanca().join(QStringLiteral(", "))),
-        QStringLiteral("NOME"));
-    const QCommandLineOption porta(QStringLiteral("porta"), QStringLiteral("TCP port (default 4001; 0 takes a free one, printed when listening)."), QStringLiteral("N"));
+    const QCommandLineOption modelo(QStringLiteral("modelo"),
+                                    QStringLiteral("Scale model whose frames are sent: %1 (default GENERICA).")
+                                        .arg(modelosBalanca().join(QStringLiteral(", "))),
+                                    QStringLiteral("NOME"));
+    const QCommandLineOption porta(
+        QStringLiteral("porta"), QStringLiteral("TCP port (default 4001; 0 takes a free one, printed when listening)."),
+        QStringLiteral("N"));
     const QCommandLineOption peso(QStringLiteral("peso"), QStringLiteral("Initial weight in kg (default 0)."),
                                   QStringLiteral("KG"));
     const QCommandLineOption instavel(QStringLiteral("instavel"), QStringLiteral("Start with the weight moving."));
     const QCommandLineOption intervalo(QStringLiteral("intervalo"),
-                                       QStringLiteral("Milliseconds between frames (default 200)."), QStringLiteral("MS"));
-    const QCommandLineOption arquivo(QStringLiteral("arquivo"),
-                                     QStringLiteral("Also write the weight's text to this file at each frame, as the model's file reader takes it."),
-                                     QStringLiteral("PATH"));
+                                       QStringLiteral("Milliseconds between frames (default 200)."),
+                                       QStringLiteral("MS"));
+    const QCommandLineOption arquivo(
+        QStringLiteral("arquivo"),
+        QStringLiteral("Also write the weight's text to this file at each frame, as the model's file reader takes it."),
+        QStringLiteral("PATH"));
     const QCommandLineOption pty(QStringLiteral("pty"),
                                  QStringLiteral("Also send the frames to a pseudo-terminal and print its device."));
     const QCommandLineOption roteiro(

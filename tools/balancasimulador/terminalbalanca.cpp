@@ -72,7 +72,8 @@ void TerminalBalanca::atendePedidos()
     const QByteArray resposta = m_simulador.responde(recebido);
     if (resposta.isEmpty())
         return;
-    [[maybe_unused]] const ssize_t escrito = ::write(m_mestre, resposta.constData(), static_cast<size_t>(resposta.size()));
+    [[maybe_unused]] const ssize_t escrito
+        = ::write(m_mestre, resposta.constData(), static_cast<size_t>(resposta.size()));
 }
 
 void TerminalBalanca::envia(const QByteArray &quadro)

@@ -8,33 +8,33 @@
 // SAIDA_PG_PORTA, SAIDA_PG_BANCO, SAIDA_PG_USUARIO, SAIDA_EMPRESA); without it they are drawn
 // empty. A new form is one more line in kCapturas.
 #include "common/tf_pesquisa5.h"
+
 #include "common/tf_single_form5.h"
 #include "common/tfilter5.h"
 #include "common/tnumedit.h"
-#include "login/tf_impressaoetiquetaslogin.h"
-#include "dialogs/tf_loginliberacaopesagemdesossa.h"
-#include "dialogs/tf_verificasenha.h"
 #include "dialogs/terminallote.h"
-#include "dialogs/tf_impressaoetiquetasalteralote.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
+#include "dialogs/tf_impressaoetiquetasalteralote.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 #include "dialogs/tf_impressaoetiquetastara.h"
+#include "dialogs/tf_loginliberacaopesagemdesossa.h"
 #include "dialogs/tf_mensagempadrao.h"
+#include "dialogs/tf_verificasenha.h"
+#include "login/tf_impressaoetiquetaslogin.h"
+#include "platform/db/conexaoambiente.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "reports/tf_processarcontabilizacaoinconsistencia.h"
-
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QCheckBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
-#include <QLabel>
-#include <QPixmap>
-#include "platform/db/conexaoambiente.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -133,7 +133,7 @@ public:
     QString origemLote() const override { return QStringLiteral("P"); }
     QString operacaoLote() const override { return QStringLiteral("PR"); }
     TF_ImpressaoEtiquetasMensagem &mensagemEtiquetas() override { return mensagem; }
-    void aplicaLote(double, double, bool, const QString &, const QString &) override {}
+    void aplicaLote(double, double, bool, const QString &, const QString &) override { }
 
 private:
     TF_ImpressaoEtiquetasMensagem mensagem;
@@ -171,7 +171,8 @@ const Captura kCapturas[] = {
     {"TF_LoginLiberacaoPesagemDesossa.png", formulario<TF_LoginLiberacaoPesagemDesossa>},
     {"TF_MensagemPadrao.png", mensagemPadrao},
     {"TF_ImpressaoEtiquetasMensagem.png", mensagemEtiqueta},
-    {"TF_ImpressaoEtiquetasTara.png", []() -> std::unique_ptr<QWidget> { return std::make_unique<TF_ImpressaoEtiquetasTara>(); }},
+    {"TF_ImpressaoEtiquetasTara.png",
+     []() -> std::unique_ptr<QWidget> { return std::make_unique<TF_ImpressaoEtiquetasTara>(); }},
     {"TF_ImpressaoEtiquetaSaldoProducao.png", saldoProducao},
     {"TF_ImpressaoEtiquetasAlteraLote.png", alteraLote},
 };
@@ -205,10 +206,11 @@ void inconsistenciasDeExemplo()
     const Exemplo exemplos[] = {
         {"4471", "NF", "000123", "Conta contábil não encontrada para o produto 1020 - COSTELA BOVINA CONGELADA"},
         {"4472", "NF", "000124", "Centro de custo inativo na data do lançamento"},
-        {"4480", "PR", "LOTE 88", "Histórico padrão 310 sem conta de contrapartida; o lançamento da produção do lote "
-                                  "ficou pendente até que a parametrização contábil do tipo de movimento seja revista "
-                                  "pelo departamento fiscal, que deve indicar a conta de débito e de crédito corretas "
-                                  "para a filial e o período de apuração"},
+        {"4480", "PR", "LOTE 88",
+         "Histórico padrão 310 sem conta de contrapartida; o lançamento da produção do lote "
+         "ficou pendente até que a parametrização contábil do tipo de movimento seja revista "
+         "pelo departamento fiscal, que deve indicar a conta de débito e de crédito corretas "
+         "para a filial e o período de apuração"},
     };
     for (const Exemplo &exemplo : exemplos) {
         Query insere;

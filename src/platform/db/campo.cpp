@@ -7,8 +7,7 @@
 
 Campo::Campo(Query &query_, int indice_, QString nome_, QMetaType tipo_, int tamanho_)
     : query(query_), indice(indice_), nome(std::move(nome_)), tipo(tipo_), tamanho(tamanho_)
-{
-}
+{ }
 
 bool Campo::IsNull() const
 {

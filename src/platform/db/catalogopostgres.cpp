@@ -98,12 +98,14 @@ QStringList CatalogoPostgres::tiposParametros(QSqlDatabase &conexao, const QStri
     return tiposLidos;
 }
 
-QString CatalogoPostgres::tipoColuna(QSqlDatabase &conexao, const QString &esquema, const QString &tabela, const QString &coluna)
+QString CatalogoPostgres::tipoColuna(QSqlDatabase &conexao, const QString &esquema, const QString &tabela,
+                                     const QString &coluna)
 {
     QMutexLocker trancado(&trava);
     QSqlQuery q(conexao);
-    q.prepare(QStringLiteral("SELECT format_type(atttypid, NULL) FROM pg_catalog.pg_attribute "
-                             "WHERE attrelid = to_regclass(quote_ident(?) || '.' || quote_ident(?)) AND attname = ? AND NOT attisdropped"));
+    q.prepare(QStringLiteral(
+        "SELECT format_type(atttypid, NULL) FROM pg_catalog.pg_attribute "
+        "WHERE attrelid = to_regclass(quote_ident(?) || '.' || quote_ident(?)) AND attname = ? AND NOT attisdropped"));
     q.addBindValue(esquema.toLower());
     q.addBindValue(tabela.toLower());
     q.addBindValue(coluna.toLower());

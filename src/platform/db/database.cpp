@@ -60,7 +60,7 @@ std::unique_ptr<Dialeto> dialetoPara(const QSqlDatabase &conexao)
 
 } // namespace
 
-Database::Database(const QString &databaseName) : Database(databaseName, true) {}
+Database::Database(const QString &databaseName) : Database(databaseName, true) { }
 
 Database::Database(const QString &databaseName, bool registrar)
     : nome(databaseName), registrado(registrar), pool(std::make_shared<Pool>())
@@ -354,10 +354,10 @@ Database &Database::porNome(const QString &databaseName)
     return *db;
 }
 
-ConexaoEmprestada::ConexaoEmprestada(std::shared_ptr<Database::Pool> pool_, std::unique_ptr<Database> clone_, int geracao_)
+ConexaoEmprestada::ConexaoEmprestada(std::shared_ptr<Database::Pool> pool_, std::unique_ptr<Database> clone_,
+                                     int geracao_)
     : pool(std::move(pool_)), clone(std::move(clone_)), geracao(geracao_)
-{
-}
+{ }
 
 ConexaoEmprestada::ConexaoEmprestada(ConexaoEmprestada &&outra) noexcept = default;
 
@@ -369,8 +369,8 @@ ConexaoEmprestada::~ConexaoEmprestada()
     QSqlDriver *driver = clone->banco.driver();
     bool devolvivel = false;
     try {
-        devolvivel = driver && driver->thread() == QThread::currentThread() && clone->Connected()
-            && !clone->InTransaction();
+        devolvivel
+            = driver && driver->thread() == QThread::currentThread() && clone->Connected() && !clone->InTransaction();
         if (devolvivel) {
             driver->moveToThread(pool->dono);
             devolvivel = driver->thread() == pool->dono;

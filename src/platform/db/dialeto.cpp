@@ -11,7 +11,6 @@ QVariant Dialeto::valorLido(const QVariant &valor) const
     case QMetaType::Short:
     case QMetaType::UShort:
         return valor.isNull() ? QVariant(QMetaType::fromType<double>()) : QVariant(valor.toDouble());
-    default:
-        return valor;
+    default: return valor;
     }
 }

@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QVariant>
 
-
 struct InstrucaoTraduzida {
     QString texto;
     // Parameter name (upper case) of each placeholder, in placeholder order.
@@ -61,7 +60,7 @@ public:
     // secret: it is never logged.
     virtual void habilitaPapel(QSqlDatabase &conexao, const QString &papel, const QString &senha) = 0;
     // Creates the statement's server object on this connection unless it is already there.
-    virtual void preparaObjetos(QSqlDatabase &, const InstrucaoTraduzida &) {}
+    virtual void preparaObjetos(QSqlDatabase &, const InstrucaoTraduzida &) { }
     // True when the statement failed because its server object is gone (a temporary object
     // created inside a transaction that was rolled back); it will be created again.
     virtual bool objetoPerdido(const QSqlError &, const InstrucaoTraduzida &) { return false; }

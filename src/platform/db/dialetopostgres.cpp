@@ -28,7 +28,8 @@ QString textoDataHora(const QDate &data, const QTime &hora)
     };
     auto separa = [&p](char c) { *p++ = QLatin1Char(c); };
     digitos(data.year(), 4), separa('-'), digitos(data.month(), 2), separa('-'), digitos(data.day(), 2);
-    separa(' '), digitos(hora.hour(), 2), separa(':'), digitos(hora.minute(), 2), separa(':'), digitos(hora.second(), 2);
+    separa(' '), digitos(hora.hour(), 2), separa(':'), digitos(hora.minute(), 2), separa(':'),
+        digitos(hora.second(), 2);
     return texto;
 }
 
@@ -55,9 +56,9 @@ std::optional<QDateTime> relogioDeParede(const QVariant &valor)
 
 } // namespace
 
-DialetoPostgres::DialetoPostgres() : comum(std::make_shared<Compartilhado>()) {}
+DialetoPostgres::DialetoPostgres() : comum(std::make_shared<Compartilhado>()) { }
 
-DialetoPostgres::DialetoPostgres(std::shared_ptr<Compartilhado> compartilhado) : comum(std::move(compartilhado)) {}
+DialetoPostgres::DialetoPostgres(std::shared_ptr<Compartilhado> compartilhado) : comum(std::move(compartilhado)) { }
 
 std::unique_ptr<DialetoPostgres> DialetoPostgres::irmao() const
 {
@@ -137,7 +138,8 @@ void DialetoPostgres::preparaSessao(QSqlDatabase &conexao) const
 void DialetoPostgres::preparaCaracteresNumericos(QSqlDatabase &conexao) const
 {
     QSqlQuery q(conexao);
-    if (!q.exec(QStringLiteral("SELECT current_setting('%1', true)").arg(QLatin1StringView(kCaracteresNumericos))) || !q.next())
+    if (!q.exec(QStringLiteral("SELECT current_setting('%1', true)").arg(QLatin1StringView(kCaracteresNumericos)))
+        || !q.next())
         throw ErroBanco::de(q.lastError());
     const QString daSessao = q.value(0).toString();
     QMutexLocker trancado(&comum->trava);
@@ -203,7 +205,8 @@ bool DialetoPostgres::objetoPerdido(const QSqlError &erro, const InstrucaoTraduz
     // The function alone is gone (42883), or the whole temporary schema when it was created in
     // that rolled-back transaction (3F000).
     const bool funcaoSumiu = erro.nativeErrorCode() == QLatin1StringView("42883") && primeiraLinha.contains(funcao);
-    const bool esquemaSumiu = erro.nativeErrorCode() == QLatin1StringView("3F000") && primeiraLinha.contains(QLatin1StringView("pg_temp"));
+    const bool esquemaSumiu
+        = erro.nativeErrorCode() == QLatin1StringView("3F000") && primeiraLinha.contains(QLatin1StringView("pg_temp"));
     if (funcao.isEmpty() || !(funcaoSumiu || esquemaSumiu))
         return false;
     criados.remove(instrucao.objetoPreparado);

@@ -8,7 +8,8 @@
 class ErroBanco : public std::runtime_error {
 public:
     explicit ErroBanco(const QString &mensagem, QString codigoNativo = {})
-        : std::runtime_error(mensagem.toStdString()), codigo(std::move(codigoNativo)) {}
+        : std::runtime_error(mensagem.toStdString()), codigo(std::move(codigoNativo))
+    { }
 
     // The server's own text when there is one, else Qt's.
     static ErroBanco de(const QSqlError &erro)

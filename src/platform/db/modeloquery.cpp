@@ -87,18 +87,17 @@ void ModeloQuery::ligaVisao(QAbstractItemView *novaVisao)
 {
     visao = novaVisao;
     visao->setModel(this);
-    connect(visao->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &atual) {
-                if (movendo || !atual.isValid() || atual.row() + 1 == query.RecNo())
-                    return;
-                QScopedValueRollback<bool> guarda(movendo, true);
-                // Moving may post the row being edited, whose checks may refuse it.
-                executaHandler([&] { query.setRecNo(atual.row() + 1); });
-                if (query.RecNo() != atual.row() + 1) {
-                    movendo = false;
-                    acompanhaLinhaAtual(query.RecNo() - 1);
-                }
-            });
+    connect(visao->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &atual) {
+        if (movendo || !atual.isValid() || atual.row() + 1 == query.RecNo())
+            return;
+        QScopedValueRollback<bool> guarda(movendo, true);
+        // Moving may post the row being edited, whose checks may refuse it.
+        executaHandler([&] { query.setRecNo(atual.row() + 1); });
+        if (query.RecNo() != atual.row() + 1) {
+            movendo = false;
+            acompanhaLinhaAtual(query.RecNo() - 1);
+        }
+    });
     acompanhaLinhaAtual(query.RecNo() - 1);
 }
 

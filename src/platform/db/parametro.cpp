@@ -13,20 +13,12 @@ void Parametro::setValue(const QVariant &novo)
     case QMetaType::Double:
     case QMetaType::Float:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        tipo = TipoParametro::Real;
-        break;
+    case QMetaType::ULongLong: tipo = TipoParametro::Real; break;
     case QMetaType::Int:
     case QMetaType::UInt:
-    case QMetaType::Short:
-        tipo = TipoParametro::Inteiro;
-        break;
-    case QMetaType::QDate:
-        tipo = TipoParametro::Data;
-        break;
-    case QMetaType::QDateTime:
-        tipo = TipoParametro::DataHora;
-        break;
+    case QMetaType::Short: tipo = TipoParametro::Inteiro; break;
+    case QMetaType::QDate: tipo = TipoParametro::Data; break;
+    case QMetaType::QDateTime: tipo = TipoParametro::DataHora; break;
     default:
         tipo = TipoParametro::Texto;
         valor = novo.toString();

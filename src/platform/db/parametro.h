@@ -8,7 +8,7 @@
 
 class Parametro {
 public:
-    explicit Parametro(QString nome) : nome(std::move(nome)) {}
+    explicit Parametro(QString nome) : nome(std::move(nome)) { }
 
     const QString &Name() const { return nome; }
     TipoParametro DataType() const { return tipo; }

@@ -11,7 +11,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-
 namespace {
 
 // Values of parameters that carry secrets never reach the log.
@@ -30,10 +29,8 @@ QMetaType tipoDoCampo(const QSqlField &campo)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Short:
-    case QMetaType::UShort:
-        return QMetaType::fromType<double>();
-    default:
-        return campo.metaType();
+    case QMetaType::UShort: return QMetaType::fromType<double>();
+    default: return campo.metaType();
     }
 }
 
@@ -124,9 +121,9 @@ private:
     Query &query;
 };
 
-Query::Query(QObject *parent) : QObject(parent) {}
+Query::Query(QObject *parent) : QObject(parent) { }
 
-Query::Query(Database &database, QObject *parent) : QObject(parent), databaseFixo(&database) {}
+Query::Query(Database &database, QObject *parent) : QObject(parent), databaseFixo(&database) { }
 
 Query::~Query()
 {
@@ -568,7 +565,8 @@ void Query::Post()
     if (BeforePost)
         BeforePost(*this); // an exception here refuses the post and keeps the row in edit
     Linha &linha = linhas[atual];
-    if (estado == EstadoDataSet::dsEdit && linha.estado == EstadoLinha::Inalterada && linha.valores != antesDaEdicao->valores) {
+    if (estado == EstadoDataSet::dsEdit && linha.estado == EstadoLinha::Inalterada
+        && linha.valores != antesDaEdicao->valores) {
         linha.originais = antesDaEdicao->valores;
         linha.estado = EstadoLinha::Modificada;
     }
@@ -640,7 +638,7 @@ void Query::aplica(const Linha &linha, bool excluida)
 {
     if (!UpdateObject)
         throw ErroBanco(QStringLiteral("%1: UpdateObject não definido").arg(objectName()));
-    const TipoAtualizacao tipo = excluida ? TipoAtualizacao::Exclusao
+    const TipoAtualizacao tipo = excluida       ? TipoAtualizacao::Exclusao
         : linha.estado == EstadoLinha::Inserida ? TipoAtualizacao::Inclusao
                                                 : TipoAtualizacao::Alteracao;
     UpdateObject->aplica(database(), tipo, nomesCampos(), linha.valores, linha.originais);

@@ -143,7 +143,7 @@ private:
     int controlesDesligados = 0;
 
     // The statement as sent last time, kept prepared while text and parameter types stay the same.
-    QString tiposTraduzidos; // one letter per parameter type
+    QString tiposTraduzidos;                  // one letter per parameter type
     std::vector<std::size_t> parametroDoBind; // index in `parametros` of each placeholder
     bool traducaoValida = false;
     InstrucaoTraduzida traducao;

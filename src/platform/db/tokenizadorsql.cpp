@@ -2,7 +2,10 @@
 
 namespace {
 
-bool inicioPalavra(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
+bool inicioPalavra(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
 bool continuaPalavra(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
@@ -10,7 +13,7 @@ bool continuaPalavra(QChar c)
 
 class Leitor {
 public:
-    explicit Leitor(const QString &sql) : s(sql), n(sql.size()) {}
+    explicit Leitor(const QString &sql) : s(sql), n(sql.size()) { }
 
     QList<Token> tokens()
     {
@@ -30,11 +33,13 @@ private:
     {
         const QChar c = s.at(i);
         if (c.isSpace()) {
-            while (i < n && s.at(i).isSpace()) ++i;
+            while (i < n && s.at(i).isSpace())
+                ++i;
             return TipoToken::Espaco;
         }
         if (c == QLatin1Char('-') && em(i + 1) == QLatin1Char('-')) {
-            while (i < n && s.at(i) != QLatin1Char('\n')) ++i;
+            while (i < n && s.at(i) != QLatin1Char('\n'))
+                ++i;
             return TipoToken::Comentario;
         }
         if (c == QLatin1Char('/') && em(i + 1) == QLatin1Char('*')) {
@@ -47,7 +52,8 @@ private:
             return c == QLatin1Char('\'') ? TipoToken::Literal : TipoToken::IdentificadorCitado;
         }
         if (inicioPalavra(c)) {
-            while (i < n && continuaPalavra(s.at(i))) ++i;
+            while (i < n && continuaPalavra(s.at(i)))
+                ++i;
             return TipoToken::Palavra;
         }
         if (c.isDigit() || (c == QLatin1Char('.') && em(i + 1).isDigit())) {
@@ -62,14 +68,15 @@ private:
             }
             if (continuaPalavra(d)) {
                 ++i;
-                while (i < n && continuaPalavra(s.at(i))) ++i;
+                while (i < n && continuaPalavra(s.at(i)))
+                    ++i;
                 return TipoToken::Bind;
             }
         }
-        static const QLatin1StringView duplos[] = {
-            QLatin1StringView("||"), QLatin1StringView("<="), QLatin1StringView(">="),
-            QLatin1StringView("<>"), QLatin1StringView("!="), QLatin1StringView("=>"),
-            QLatin1StringView("**"), QLatin1StringView(".."), QLatin1StringView("^=")};
+        static const QLatin1StringView duplos[]
+            = {QLatin1StringView("||"), QLatin1StringView("<="), QLatin1StringView(">="),
+               QLatin1StringView("<>"), QLatin1StringView("!="), QLatin1StringView("=>"),
+               QLatin1StringView("**"), QLatin1StringView(".."), QLatin1StringView("^=")};
         for (QLatin1StringView d : duplos) {
             if (QStringView(s).mid(i, 2) == d) {
                 i += 2;
@@ -99,15 +106,19 @@ private:
 
     void numero()
     {
-        while (i < n && s.at(i).isDigit()) ++i;
+        while (i < n && s.at(i).isDigit())
+            ++i;
         if (em(i) == QLatin1Char('.') && em(i + 1) != QLatin1Char('.')) {
             ++i;
-            while (i < n && s.at(i).isDigit()) ++i;
+            while (i < n && s.at(i).isDigit())
+                ++i;
         }
         if ((em(i) == QLatin1Char('e') || em(i) == QLatin1Char('E'))
-            && (em(i + 1).isDigit() || ((em(i + 1) == QLatin1Char('+') || em(i + 1) == QLatin1Char('-')) && em(i + 2).isDigit()))) {
+            && (em(i + 1).isDigit()
+                || ((em(i + 1) == QLatin1Char('+') || em(i + 1) == QLatin1Char('-')) && em(i + 2).isDigit()))) {
             i += 2;
-            while (i < n && s.at(i).isDigit()) ++i;
+            while (i < n && s.at(i).isDigit())
+                ++i;
         }
     }
 

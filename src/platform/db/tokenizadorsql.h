@@ -7,14 +7,14 @@
 
 enum class TipoToken {
     Espaco,
-    Comentario,           // -- to end of line, or /* ... */
-    Literal,              // '...' with '' inside
-    IdentificadorCitado,  // "..."
-    Palavra,              // identifier or keyword (letters, digits, _ $ #)
+    Comentario,          // -- to end of line, or /* ... */
+    Literal,             // '...' with '' inside
+    IdentificadorCitado, // "..."
+    Palavra,             // identifier or keyword (letters, digits, _ $ #)
     Numero,
-    Bind,                 // :name or :1 ; texto is the whole ":name"
-    Simbolo,              // operators and punctuation, ":=" and "::" included
-    Pronto,               // text already in the server's form, put in by a rewrite; no pass touches it
+    Bind,    // :name or :1 ; texto is the whole ":name"
+    Simbolo, // operators and punctuation, ":=" and "::" included
+    Pronto,  // text already in the server's form, put in by a rewrite; no pass touches it
 };
 
 struct Token {

@@ -59,10 +59,10 @@ Token pronto(const QString &texto)
 
 } // namespace
 
-TradutorBlocoPlsql::TradutorBlocoPlsql(CatalogoPostgres &catalogo_, QSqlDatabase &conexao_, const TiposParametros &tipos_)
+TradutorBlocoPlsql::TradutorBlocoPlsql(CatalogoPostgres &catalogo_, QSqlDatabase &conexao_,
+                                       const TiposParametros &tipos_)
     : catalogo(catalogo_), conexao(conexao_), tipos(tipos_), sql(catalogo_, conexao_, tipos_)
-{
-}
+{ }
 
 bool TradutorBlocoPlsql::eBloco(const QList<Token> &tokens)
 {
@@ -74,7 +74,8 @@ bool TradutorBlocoPlsql::eBloco(const QList<Token> &tokens)
 
 void TradutorBlocoPlsql::recusa(const QString &construcao) const
 {
-    throw ErroBanco(QStringLiteral("Construção PL/SQL não suportada pelo servidor de desenvolvimento: %1").arg(construcao));
+    throw ErroBanco(
+        QStringLiteral("Construção PL/SQL não suportada pelo servidor de desenvolvimento: %1").arg(construcao));
 }
 
 InstrucaoTraduzida TradutorBlocoPlsql::traduz(const QString &bloco)
@@ -170,12 +171,17 @@ void TradutorBlocoPlsql::substituiAtributos(QList<Token> &tokens)
         QString texto;
         if (dono == QLatin1StringView("sql")) {
             // Row count of the last INSERT, UPDATE, DELETE or SELECT INTO of the block.
-            if (atributo == QLatin1StringView("ROWCOUNT")) texto = QStringLiteral("saida_linhas");
-            else if (atributo == QLatin1StringView("FOUND")) texto = QStringLiteral("(saida_linhas > 0)");
-            else if (atributo == QLatin1StringView("NOTFOUND")) texto = QStringLiteral("(saida_linhas = 0)");
+            if (atributo == QLatin1StringView("ROWCOUNT"))
+                texto = QStringLiteral("saida_linhas");
+            else if (atributo == QLatin1StringView("FOUND"))
+                texto = QStringLiteral("(saida_linhas > 0)");
+            else if (atributo == QLatin1StringView("NOTFOUND"))
+                texto = QStringLiteral("(saida_linhas = 0)");
         } else if (cursores.contains(dono)) {
-            if (atributo == QLatin1StringView("FOUND")) texto = QStringLiteral("saida_achou_") + dono;
-            else if (atributo == QLatin1StringView("NOTFOUND")) texto = QStringLiteral("(NOT saida_achou_%1)").arg(dono);
+            if (atributo == QLatin1StringView("FOUND"))
+                texto = QStringLiteral("saida_achou_") + dono;
+            else if (atributo == QLatin1StringView("NOTFOUND"))
+                texto = QStringLiteral("(NOT saida_achou_%1)").arg(dono);
         }
         if (texto.isEmpty())
             recusa(tokens[i].texto + QLatin1Char('%') + tokens[i + 2].texto);
@@ -217,11 +223,9 @@ void TradutorBlocoPlsql::traduzUnidade(const Unidade &unidade)
         else
             declara(unidade);
         return;
-    case Fase::Fim:
-        recusa(QStringLiteral("texto depois do END final (%1)").arg(primeiro.texto));
+    case Fase::Fim: recusa(QStringLiteral("texto depois do END final (%1)").arg(primeiro.texto));
     case Fase::Corpo:
-    case Fase::Excecoes:
-        break;
+    case Fase::Excecoes: break;
     }
     if (palavra(primeiro, "DECLARE"))
         recusa(QStringLiteral("bloco aninhado com DECLARE"));
@@ -236,7 +240,8 @@ void TradutorBlocoPlsql::traduzUnidade(const Unidade &unidade)
         return;
     }
     if (palavra(primeiro, "END")) {
-        const bool fechaControle = sig.size() > 1 && (palavra(unidade[sig[1]], "IF") || palavra(unidade[sig[1]], "LOOP"));
+        const bool fechaControle
+            = sig.size() > 1 && (palavra(unidade[sig[1]], "IF") || palavra(unidade[sig[1]], "LOOP"));
         if (fechaControle) {
             --aninhamento;
             corpo += trecho(unidade);
@@ -306,7 +311,8 @@ void TradutorBlocoPlsql::comanda(const Unidade &unidade, const QList<qsizetype> 
         corpo += trecho(unidade);
     } else if (verbo == QLatin1StringView("WHEN")) {
         const bool conhecida = sig.size() == 3
-            && (palavra(unidade[sig[1]], "OTHERS") || palavra(unidade[sig[1]], "NO_DATA_FOUND") || palavra(unidade[sig[1]], "TOO_MANY_ROWS"));
+            && (palavra(unidade[sig[1]], "OTHERS") || palavra(unidade[sig[1]], "NO_DATA_FOUND")
+                || palavra(unidade[sig[1]], "TOO_MANY_ROWS"));
         if (fase != Fase::Excecoes || !conhecida)
             recusa(QStringLiteral("WHEN %1").arg(sig.size() > 1 ? unidade[sig[1]].texto : QString()));
         corpo += trecho(unidade);
@@ -344,7 +350,9 @@ void TradutorBlocoPlsql::comanda(const Unidade &unidade, const QList<qsizetype> 
             ++depois;
         if (depois < unidade.size() && unidade[depois].eSimbolo(QLatin1StringView(":=")))
             atribui(unidade, sig);
-        else if (depois < unidade.size() && (unidade[depois].eSimbolo(QLatin1StringView("(")) || unidade[depois].eSimbolo(QLatin1StringView(";"))))
+        else if (depois < unidade.size()
+                 && (unidade[depois].eSimbolo(QLatin1StringView("("))
+                     || unidade[depois].eSimbolo(QLatin1StringView(";"))))
             chamaRotina(unidade, sig);
         else
             recusa(primeiro.texto);
@@ -362,7 +370,8 @@ void TradutorBlocoPlsql::chamaRotina(const Unidade &unidade, const QList<qsizety
     if (partes.size() < 2 || partes.size() > 3)
         recusa(QStringLiteral("chamada de %1 sem esquema").arg(partes.join(QLatin1Char('.'))));
     const QString esquema = armazenado(partes[0]);
-    const QString nome = partes.size() == 3 ? armazenado(partes[1]) + QLatin1Char('.') + armazenado(partes[2]) : armazenado(partes[1]);
+    const QString nome
+        = partes.size() == 3 ? armazenado(partes[1]) + QLatin1Char('.') + armazenado(partes[2]) : armazenado(partes[1]);
     const char tipo = catalogo.tipoRotina(conexao, esquema, nome);
     if (!tipo)
         throw ErroBanco(QStringLiteral("Rotina %1 não existe no banco de dados").arg(partes.join(QLatin1Char('.'))));
@@ -421,7 +430,8 @@ void TradutorBlocoPlsql::declara(const Unidade &unidade)
     const QString tipo = tipoLocal(unidade, sig[inicioTipo], sig[fimTipo]);
     QString naoNulo;
     qsizetype inicioValor = fimTipo;
-    if (fimTipo + 1 < sig.size() && palavra(unidade[sig[fimTipo]], "NOT") && palavra(unidade[sig[fimTipo + 1]], "NULL")) {
+    if (fimTipo + 1 < sig.size() && palavra(unidade[sig[fimTipo]], "NOT")
+        && palavra(unidade[sig[fimTipo + 1]], "NULL")) {
         naoNulo = QStringLiteral(" NOT NULL");
         inicioValor = fimTipo + 2;
     }
@@ -461,13 +471,15 @@ QString TradutorBlocoPlsql::tipoLocal(const Unidade &unidade, qsizetype de, qsiz
         medida.remove(QStringLiteral("CHAR"), Qt::CaseInsensitive).remove(QStringLiteral("BYTE"), Qt::CaseInsensitive);
         return medida.simplified().remove(QLatin1Char(' '));
     };
-    if (base == QLatin1StringView("NUMBER") || base == QLatin1StringView("NUMERIC") || base == QLatin1StringView("DECIMAL")
-        || base == QLatin1StringView("FLOAT"))
+    if (base == QLatin1StringView("NUMBER") || base == QLatin1StringView("NUMERIC")
+        || base == QLatin1StringView("DECIMAL") || base == QLatin1StringView("FLOAT"))
         return QStringLiteral("numeric") + resto.simplified().remove(QLatin1Char(' '));
-    if (base == QLatin1StringView("INTEGER") || base == QLatin1StringView("INT") || base == QLatin1StringView("PLS_INTEGER")
-        || base == QLatin1StringView("BINARY_INTEGER") || base == QLatin1StringView("SMALLINT"))
+    if (base == QLatin1StringView("INTEGER") || base == QLatin1StringView("INT")
+        || base == QLatin1StringView("PLS_INTEGER") || base == QLatin1StringView("BINARY_INTEGER")
+        || base == QLatin1StringView("SMALLINT"))
         return QStringLiteral("integer");
-    if (base == QLatin1StringView("VARCHAR2") || base == QLatin1StringView("VARCHAR") || base == QLatin1StringView("NVARCHAR2"))
+    if (base == QLatin1StringView("VARCHAR2") || base == QLatin1StringView("VARCHAR")
+        || base == QLatin1StringView("NVARCHAR2"))
         return QStringLiteral("varchar") + tamanho();
     if (base == QLatin1StringView("CHAR"))
         return QStringLiteral("char") + tamanho();
@@ -499,7 +511,8 @@ void TradutorBlocoPlsql::levantaErro(const Unidade &unidade, const QList<qsizety
     }
     if (virgula < 0 || fecha < 0)
         recusa(QStringLiteral("RAISE_APPLICATION_ERROR sem mensagem"));
-    const QString numero = juntaTokens(unidade.mid(sig[2], sig[virgula] - sig[2])).simplified().remove(QLatin1Char(' '));
+    const QString numero
+        = juntaTokens(unidade.mid(sig[2], sig[virgula] - sig[2])).simplified().remove(QLatin1Char(' '));
     bool ok = false;
     const int codigo = numero.toInt(&ok);
     if (!ok || codigo > -20000 || codigo < -20999)
@@ -536,7 +549,7 @@ void TradutorBlocoPlsql::converteAtribuicoes(Unidade &instrucao)
         return;
     const QString esquema = armazenado(partes[0]);
     const QString tabela = armazenado(partes[1]);
-    QList<QPair<QString, qsizetype>> valores; // column, index of its bind token
+    QList<QPair<QString, qsizetype>> valores;             // column, index of its bind token
     auto bindSozinho = [&](qsizetype de, qsizetype ate) { // significant indices, inclusive
         return de == ate && instrucao[sig[de]].tipo == TipoToken::Bind
             && tipoParametroFuncao(tipoDe(tipos, instrucao[sig[de]].nomeBind().toUpper())) == QLatin1StringView("text");
@@ -570,16 +583,19 @@ void TradutorBlocoPlsql::converteAtribuicoes(Unidade &instrucao)
     } else {
         while (k < sig.size() && !palavra(instrucao[sig[k]], "SET"))
             ++k;
-        for (++k; k + 2 < sig.size(); ) {
+        for (++k; k + 2 < sig.size();) {
             // column = value, value ending at a comma or WHERE outside parentheses
-            const QString coluna = armazenado(instrucao[sig[k + 1]].eSimbolo(QLatin1StringView(".")) ? instrucao[sig[k + 2]].texto
-                                                                                                     : instrucao[sig[k]].texto);
+            const QString coluna
+                = armazenado(instrucao[sig[k + 1]].eSimbolo(QLatin1StringView(".")) ? instrucao[sig[k + 2]].texto
+                                                                                    : instrucao[sig[k]].texto);
             while (k < sig.size() && !instrucao[sig[k]].eSimbolo(QLatin1StringView("=")))
                 ++k;
             const qsizetype inicio = ++k;
             for (int profundidade = 0; k < sig.size(); ++k) {
                 const Token &t = instrucao[sig[k]];
-                if (profundidade == 0 && (t.eSimbolo(QLatin1StringView(",")) || palavra(t, "WHERE") || t.eSimbolo(QLatin1StringView(";"))))
+                if (profundidade == 0
+                    && (t.eSimbolo(QLatin1StringView(",")) || palavra(t, "WHERE")
+                        || t.eSimbolo(QLatin1StringView(";"))))
                     break;
                 profundidade += t.eSimbolo(QLatin1StringView("(")) ? 1 : t.eSimbolo(QLatin1StringView(")")) ? -1 : 0;
             }

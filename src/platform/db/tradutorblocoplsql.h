@@ -45,7 +45,7 @@ private:
     QSet<QString> cursores;
     QSet<QString> declarados; // local names, lower case
     Fase fase = Fase::Inicio;
-    int aninhamento = 0;   // open IF and LOOP statements
+    int aninhamento = 0;              // open IF and LOOP statements
     QList<QPair<Fase, int>> externos; // phase and open controls of the blocks around a nested one
     bool commitVisto = false;
 };

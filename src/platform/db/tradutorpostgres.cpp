@@ -4,20 +4,20 @@
 
 namespace {
 
-const QLatin1StringView kFimDeTabelaDerivada[] = {
-    QLatin1StringView("WHERE"), QLatin1StringView("GROUP"), QLatin1StringView("ORDER"),
-    QLatin1StringView("HAVING"), QLatin1StringView("UNION"), QLatin1StringView("INTERSECT"),
-    QLatin1StringView("MINUS"), QLatin1StringView("EXCEPT"), QLatin1StringView("JOIN"),
-    QLatin1StringView("LEFT"), QLatin1StringView("RIGHT"), QLatin1StringView("INNER"),
-    QLatin1StringView("FULL"), QLatin1StringView("CROSS"), QLatin1StringView("NATURAL"),
-    QLatin1StringView("ON"), QLatin1StringView("CONNECT"), QLatin1StringView("START"),
-    QLatin1StringView("FOR"), QLatin1StringView("FETCH"), QLatin1StringView("USING")};
+const QLatin1StringView kFimDeTabelaDerivada[]
+    = {QLatin1StringView("WHERE"),  QLatin1StringView("GROUP"),   QLatin1StringView("ORDER"),
+       QLatin1StringView("HAVING"), QLatin1StringView("UNION"),   QLatin1StringView("INTERSECT"),
+       QLatin1StringView("MINUS"),  QLatin1StringView("EXCEPT"),  QLatin1StringView("JOIN"),
+       QLatin1StringView("LEFT"),   QLatin1StringView("RIGHT"),   QLatin1StringView("INNER"),
+       QLatin1StringView("FULL"),   QLatin1StringView("CROSS"),   QLatin1StringView("NATURAL"),
+       QLatin1StringView("ON"),     QLatin1StringView("CONNECT"), QLatin1StringView("START"),
+       QLatin1StringView("FOR"),    QLatin1StringView("FETCH"),   QLatin1StringView("USING")};
 
-const QLatin1StringView kFimDeFrom[] = {
-    QLatin1StringView("WHERE"), QLatin1StringView("GROUP"), QLatin1StringView("ORDER"),
-    QLatin1StringView("HAVING"), QLatin1StringView("UNION"), QLatin1StringView("INTERSECT"),
-    QLatin1StringView("MINUS"), QLatin1StringView("EXCEPT"), QLatin1StringView("CONNECT"),
-    QLatin1StringView("START")};
+const QLatin1StringView kFimDeFrom[]
+    = {QLatin1StringView("WHERE"),  QLatin1StringView("GROUP"),  QLatin1StringView("ORDER"),
+       QLatin1StringView("HAVING"), QLatin1StringView("UNION"),  QLatin1StringView("INTERSECT"),
+       QLatin1StringView("MINUS"),  QLatin1StringView("EXCEPT"), QLatin1StringView("CONNECT"),
+       QLatin1StringView("START")};
 
 template <std::size_t N>
 bool umaDas(const Token &t, const QLatin1StringView (&palavras)[N])
@@ -70,8 +70,8 @@ QString neutralizaComentario(const QString &comentario)
         if (c == QLatin1Char('?') || c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`'))
             continue;
         texto += c;
-        if (c == QLatin1Char(':') && (k == 0 || comentario.at(k - 1) != QLatin1Char(':'))
-            && k + 1 < comentario.size() && comentario.at(k + 1) != QLatin1Char(':'))
+        if (c == QLatin1Char(':') && (k == 0 || comentario.at(k - 1) != QLatin1Char(':')) && k + 1 < comentario.size()
+            && comentario.at(k + 1) != QLatin1Char(':'))
             texto += QLatin1Char(':');
     }
     return texto;
@@ -92,8 +92,7 @@ QString tipoServidor(TipoParametro tipo)
 
 TradutorPostgres::TradutorPostgres(CatalogoPostgres &catalogo_, QSqlDatabase &conexao_, const TiposParametros &tipos_)
     : catalogo(catalogo_), conexao(conexao_), tipos(tipos_)
-{
-}
+{ }
 
 InstrucaoTraduzida TradutorPostgres::traduz(const QString &sql)
 {
@@ -150,9 +149,11 @@ void TradutorPostgres::marcaTabelasDerivadas()
             while (depois >= 0 && tokens[depois].eSimbolo(QLatin1StringView("("))) // ((SELECT ...) UNION (...))
                 depois = proximoSignificativo(depois);
             const bool consulta = depois >= 0
-                && (tokens[depois].ePalavra(QLatin1StringView("SELECT")) || tokens[depois].ePalavra(QLatin1StringView("WITH")));
+                && (tokens[depois].ePalavra(QLatin1StringView("SELECT"))
+                    || tokens[depois].ePalavra(QLatin1StringView("WITH")));
             const bool posicaoDeTabela = antes >= 0
-                && (tokens[antes].ePalavra(QLatin1StringView("FROM")) || tokens[antes].ePalavra(QLatin1StringView("JOIN"))
+                && (tokens[antes].ePalavra(QLatin1StringView("FROM"))
+                    || tokens[antes].ePalavra(QLatin1StringView("JOIN"))
                     || (tokens[antes].eSimbolo(QLatin1StringView(",")) && emFrom.last()));
             pilha.append({i, consulta && posicaoDeTabela});
             emFrom.append(false);
@@ -162,7 +163,8 @@ void TradutorPostgres::marcaTabelasDerivadas()
             if (!abertura.derivada)
                 continue;
             const qsizetype depois = proximoSignificativo(i);
-            const bool temAlias = depois >= 0 && parteDeNome(tokens[depois]) && !umaDas(tokens[depois], kFimDeTabelaDerivada);
+            const bool temAlias
+                = depois >= 0 && parteDeNome(tokens[depois]) && !umaDas(tokens[depois], kFimDeTabelaDerivada);
             if (!temAlias)
                 tokens[i].texto += QStringLiteral(" derivada_%1").arg(++contador);
         }
@@ -175,21 +177,18 @@ void TradutorPostgres::traduzToken(qsizetype i)
     if (t.texto.isEmpty())
         return; // consumed by the dotted name before it
     switch (t.tipo) {
-    case TipoToken::Comentario:
-        t.texto = neutralizaComentario(t.texto);
-        break;
+    case TipoToken::Comentario: t.texto = neutralizaComentario(t.texto); break;
     case TipoToken::Literal:
         if (t.texto == QLatin1StringView("''"))
             t.texto = QStringLiteral("NULL"); // empty text is NULL in every position
         break;
-    case TipoToken::Bind:
-        traduzBind(t);
-        break;
+    case TipoToken::Bind: traduzBind(t); break;
     case TipoToken::Simbolo:
         if (t.texto == QLatin1StringView("::"))
             t.texto = QStringLiteral(":");
         else if (t.texto == QLatin1StringView("(") && juncaoAntiga(i))
-            throw ErroBanco(QStringLiteral("Junção externa com (+) não é usada nas instruções: escreva-a como LEFT JOIN"));
+            throw ErroBanco(
+                QStringLiteral("Junção externa com (+) não é usada nas instruções: escreva-a como LEFT JOIN"));
         break;
     case TipoToken::Palavra:
     case TipoToken::IdentificadorCitado: {
@@ -200,8 +199,7 @@ void TradutorPostgres::traduzToken(qsizetype i)
             traduzNomeComposto(i);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -239,11 +237,14 @@ qsizetype TradutorPostgres::traduzNomeComposto(qsizetype i)
     };
     const Token &fim = tokens[ultima];
 
-    if (partes.size() >= 2 && (fim.ePalavra(QLatin1StringView("NEXTVAL")) || fim.ePalavra(QLatin1StringView("CURRVAL")))) {
+    if (partes.size() >= 2
+        && (fim.ePalavra(QLatin1StringView("NEXTVAL")) || fim.ePalavra(QLatin1StringView("CURRVAL")))) {
         QStringList sequencia;
         for (qsizetype k = 0; k + 1 < partes.size(); ++k)
             sequencia.append(parteArmazenada(tokens[partes[k]]));
-        tokens[i].texto = QStringLiteral("%1('%2')").arg(fim.texto.left(4).toLower() + QStringLiteral("val"), sequencia.join(QLatin1Char('.')));
+        tokens[i].texto
+            = QStringLiteral("%1('%2')")
+                  .arg(fim.texto.left(4).toLower() + QStringLiteral("val"), sequencia.join(QLatin1Char('.')));
         apaga();
         return ultima;
     }
@@ -292,15 +293,15 @@ void TradutorPostgres::traduzPalavra(qsizetype i)
         t.texto = QStringLiteral("oracle.sysdate()");
     } else if (t.ePalavra(QLatin1StringView("NVL")) && seguidoDeParentese(i)) {
         t.texto = QStringLiteral("COALESCE");
-    } else if ((t.ePalavra(QLatin1StringView("LEAST")) || t.ePalavra(QLatin1StringView("GREATEST"))) && seguidoDeParentese(i)) {
+    } else if ((t.ePalavra(QLatin1StringView("LEAST")) || t.ePalavra(QLatin1StringView("GREATEST")))
+               && seguidoDeParentese(i)) {
         // Oracle's rule: a NULL argument gives NULL (PostgreSQL's own ignore NULLs).
         t.texto = QStringLiteral("oracle.") + t.texto.toLower();
     } else if (t.ePalavra(QLatin1StringView("DELETE"))) {
         const qsizetype antes = anteriorSignificativo(i);
         const qsizetype depois = proximoSignificativo(i);
         if ((antes < 0 || tokens[antes].eSimbolo(QLatin1StringView(";"))) && depois >= 0
-            && tokens[depois].tipo == TipoToken::Palavra
-            && !tokens[depois].ePalavra(QLatin1StringView("FROM")))
+            && tokens[depois].tipo == TipoToken::Palavra && !tokens[depois].ePalavra(QLatin1StringView("FROM")))
             t.texto += QStringLiteral(" FROM");
     }
 }
@@ -424,7 +425,8 @@ void TradutorPostgres::traduzDecode(qsizetype i)
         && tokens[lista[2].first].texto != QLatin1StringView("NULL");
     auto resultado = [&](const QPair<qsizetype, qsizetype> &arg) {
         const QString texto = textoDe(arg.first, arg.second);
-        return resultadoTexto && !textoSimples(arg) ? QStringLiteral("semantica_oracle.texto_valor(%1)").arg(texto) : texto;
+        return resultadoTexto && !textoSimples(arg) ? QStringLiteral("semantica_oracle.texto_valor(%1)").arg(texto)
+                                                    : texto;
     };
     const QString expressao = textoDe(lista[0].first, lista[0].second);
     QString caso = QStringLiteral("CASE");
@@ -485,10 +487,11 @@ void TradutorPostgres::limitaPorRownum(qsizetype i)
         tokens[i] = {TipoToken::Pronto, QStringLiteral("row_number() OVER ()")};
         return;
     }
-    static const QLatin1StringView fimDoWhere[] = {
-        QLatin1StringView("GROUP"), QLatin1StringView("ORDER"), QLatin1StringView("HAVING"), QLatin1StringView("UNION"),
-        QLatin1StringView("INTERSECT"), QLatin1StringView("MINUS"), QLatin1StringView("EXCEPT"), QLatin1StringView("FOR"),
-        QLatin1StringView("CONNECT"), QLatin1StringView("START")};
+    static const QLatin1StringView fimDoWhere[]
+        = {QLatin1StringView("GROUP"),  QLatin1StringView("ORDER"),     QLatin1StringView("HAVING"),
+           QLatin1StringView("UNION"),  QLatin1StringView("INTERSECT"), QLatin1StringView("MINUS"),
+           QLatin1StringView("EXCEPT"), QLatin1StringView("FOR"),       QLatin1StringView("CONNECT"),
+           QLatin1StringView("START")};
     auto recusa = [](const QString &motivo) {
         throw ErroBanco(QStringLiteral("ROWNUM não suportado pelo servidor de desenvolvimento: %1").arg(motivo));
     };
@@ -501,7 +504,8 @@ void TradutorPostgres::limitaPorRownum(qsizetype i)
         --inicioCondicao;
     qsizetype fimCondicao = posicao; // last token of the condition
     while (fimCondicao + 1 < nivel.size() && !tokens[nivel[fimCondicao + 1]].ePalavra(QLatin1StringView("AND"))
-           && !umaDas(tokens[nivel[fimCondicao + 1]], fimDoWhere) && !tokens[nivel[fimCondicao + 1]].eSimbolo(QLatin1StringView(";")))
+           && !umaDas(tokens[nivel[fimCondicao + 1]], fimDoWhere)
+           && !tokens[nivel[fimCondicao + 1]].eSimbolo(QLatin1StringView(";")))
         ++fimCondicao;
     for (qsizetype k = onde + 1; k < nivel.size() && !umaDas(tokens[nivel[k]], fimDoWhere); ++k)
         if (tokens[nivel[k]].ePalavra(QLatin1StringView("OR")))
@@ -514,8 +518,11 @@ void TradutorPostgres::limitaPorRownum(qsizetype i)
         recusa(QStringLiteral("condição não reconhecida"));
     QString operador = tokens[nivel[indiceOperador]].texto;
     if (!aEsquerda)
-        operador = operador == QLatin1StringView("<") ? QStringLiteral(">") : operador == QLatin1StringView(">") ? QStringLiteral("<")
-            : operador == QLatin1StringView("<=") ? QStringLiteral(">=") : operador == QLatin1StringView(">=") ? QStringLiteral("<=") : operador;
+        operador = operador == QLatin1StringView("<") ? QStringLiteral(">")
+            : operador == QLatin1StringView(">")      ? QStringLiteral("<")
+            : operador == QLatin1StringView("<=")     ? QStringLiteral(">=")
+            : operador == QLatin1StringView(">=")     ? QStringLiteral("<=")
+                                                      : operador;
     const qsizetype valorDe = aEsquerda ? nivel[indiceOperador + 1] : nivel[inicioCondicao];
     const qsizetype valorAte = aEsquerda ? nivel[fimCondicao] : nivel[indiceOperador - 1];
     if (valorDe > valorAte)
@@ -556,7 +563,8 @@ void TradutorPostgres::anotaNomeCitado(qsizetype i)
     const qsizetype depois = proximoSignificativo(i);
     const bool parteDeNomeComposto = (antes >= 0 && tokens[antes].eSimbolo(QLatin1StringView(".")))
         || (depois >= 0 && tokens[depois].eSimbolo(QLatin1StringView(".")));
-    if (!parteDeNomeComposto && dentro == dentro.toLower() && dentro != dentro.toUpper() && !resultado.nomesCitados.contains(dentro))
+    if (!parteDeNomeComposto && dentro == dentro.toLower() && dentro != dentro.toUpper()
+        && !resultado.nomesCitados.contains(dentro))
         resultado.nomesCitados.append(dentro);
 }
 
@@ -566,5 +574,6 @@ bool TradutorPostgres::juncaoAntiga(qsizetype i) const
 {
     const qsizetype mais = proximoSignificativo(i);
     const qsizetype fecha = mais < 0 ? -1 : proximoSignificativo(mais);
-    return fecha >= 0 && tokens[mais].eSimbolo(QLatin1StringView("+")) && tokens[fecha].eSimbolo(QLatin1StringView(")"));
+    return fecha >= 0 && tokens[mais].eSimbolo(QLatin1StringView("+"))
+        && tokens[fecha].eSimbolo(QLatin1StringView(")"));
 }

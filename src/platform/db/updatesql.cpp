@@ -27,12 +27,12 @@ TipoParametro tipoDoValor(const QVariant &valor)
 
 } // namespace
 
-void UpdateSQL::aplica(Database &database, TipoAtualizacao tipo, const QStringList &campos,
-                       const QVariantList &valores, const QVariantList &originais) const
+void UpdateSQL::aplica(Database &database, TipoAtualizacao tipo, const QStringList &campos, const QVariantList &valores,
+                       const QVariantList &originais) const
 {
     const QStringList &sql = tipo == TipoAtualizacao::Inclusao ? InsertSQL
-        : tipo == TipoAtualizacao::Alteracao                    ? ModifySQL
-                                                                : DeleteSQL;
+        : tipo == TipoAtualizacao::Alteracao                   ? ModifySQL
+                                                               : DeleteSQL;
     if (sql.join(QString()).trimmed().isEmpty())
         return;
     Query instrucao(database);

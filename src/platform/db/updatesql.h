@@ -14,6 +14,6 @@ public:
     QStringList ModifySQL;
     QStringList DeleteSQL;
 
-    void aplica(Database &database, TipoAtualizacao tipo, const QStringList &campos,
-                const QVariantList &valores, const QVariantList &originais) const;
+    void aplica(Database &database, TipoAtualizacao tipo, const QStringList &campos, const QVariantList &valores,
+                const QVariantList &originais) const;
 };

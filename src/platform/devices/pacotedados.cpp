@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-PacoteDados::PacoteDados(QObject *parent) : QObject(parent) {}
+PacoteDados::PacoteDados(QObject *parent) : QObject(parent) { }
 
 void PacoteDados::setComPort(PortaSerial *nova)
 {

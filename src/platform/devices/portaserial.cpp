@@ -1,6 +1,6 @@
 #include "platform/devices/portaserial.h"
-#include "platform/devices/log.h"
 
+#include "platform/devices/log.h"
 #include "platform/rtl/configuracao.h"
 
 #include <QLoggingCategory>
@@ -10,7 +10,6 @@
 #include <poll.h>
 
 #include <stdexcept>
-
 
 namespace {
 
@@ -79,10 +78,13 @@ void PortaSerial::verificaErro(QSerialPort::SerialPortError erro)
     // After a hang-up the system's last error text is about whatever failed last, not the line.
     const QString motivo = desligado ? QStringLiteral("dispositivo desconectado") : serial.errorString();
     qCDebug(lcDispositivos) << "Erro" << erro << "na porta" << Port << serial.errorString();
-    QMetaObject::invokeMethod(this, [this, desta, motivo] {
-        if (desta == abertura && serial.isOpen())
-            perde(motivo);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, desta, motivo] {
+            if (desta == abertura && serial.isOpen())
+                perde(motivo);
+        },
+        Qt::QueuedConnection);
 }
 
 // The line was hung up: the device's other end is gone.
@@ -95,8 +97,8 @@ bool PortaSerial::dispositivoSumiu() const
 void PortaSerial::perde(const QString &motivo)
 {
     serial.close();
-    qCWarning(lcDispositivos).noquote()
-        << QStringLiteral("Porta %1 (%2) perdida: %3; fechada até ser aberta de novo").arg(Port, serial.portName(), motivo);
+    qCWarning(lcDispositivos).noquote() << QStringLiteral("Porta %1 (%2) perdida: %3; fechada até ser aberta de novo")
+                                               .arg(Port, serial.portName(), motivo);
     emit conexaoPerdida(motivo);
 }
 
@@ -216,7 +218,8 @@ void PortaSerial::LoadSettings(const QString &arquivoIni)
     DataBits = ini.value(QStringLiteral("DataBits"), DataBits).toInt();
     StopBits = static_cast<ParadaSerial>(ini.value(QStringLiteral("StopBits"), static_cast<int>(StopBits)).toInt());
     Parity = static_cast<ParidadeSerial>(ini.value(QStringLiteral("Parity"), static_cast<int>(Parity)).toInt());
-    FlowControl = static_cast<FluxoSerial>(ini.value(QStringLiteral("FlowControl"), static_cast<int>(FlowControl)).toInt());
+    FlowControl
+        = static_cast<FluxoSerial>(ini.value(QStringLiteral("FlowControl"), static_cast<int>(FlowControl)).toInt());
     ini.endGroup();
 }
 

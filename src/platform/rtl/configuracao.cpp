@@ -8,7 +8,8 @@ QString Configuracao::arquivo()
     const QString indicado = qEnvironmentVariable("SAIDA_CONFIG");
     if (!indicado.isEmpty())
         return indicado;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/saida-producao.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/saida-producao.ini");
 }
 
 QVariant Configuracao::valor(const QString &chave, const QVariant &padrao)

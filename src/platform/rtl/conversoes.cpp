@@ -34,7 +34,8 @@ double StrToFloat(const QString &texto)
     bool ok = false;
     const double valor = normal.toDouble(&ok);
     if (!ok)
-        throw std::invalid_argument(QStringLiteral("'%1' is not a valid floating point value").arg(texto).toStdString());
+        throw std::invalid_argument(
+            QStringLiteral("'%1' is not a valid floating point value").arg(texto).toStdString());
     return valor;
 }
 
@@ -104,8 +105,14 @@ QString mascaraQt(const QString &mascara)
         case 'm': qt += QLatin1Char('M'); break;
         case 'n': qt += QLatin1Char('m'); break;
         case 'h': qt += QLatin1Char('H'); break;
-        case 'd': case 'y': case 's': qt += c.toLower(); break;
-        case '/': case ':': case ' ': case '.': case '-': qt += c; break;
+        case 'd':
+        case 'y':
+        case 's': qt += c.toLower(); break;
+        case '/':
+        case ':':
+        case ' ':
+        case '.':
+        case '-': qt += c; break;
         default: qt += QLatin1Char('\'') + c + QLatin1Char('\''); break;
         }
     }

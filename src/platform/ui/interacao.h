@@ -9,7 +9,15 @@ class QDialog;
 
 enum class TipoMensagem { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
-enum BotaoMensagem { mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8, mbAbort = 0x10, mbRetry = 0x20, mbIgnore = 0x40 };
+enum BotaoMensagem {
+    mbYes = 0x1,
+    mbNo = 0x2,
+    mbOK = 0x4,
+    mbCancel = 0x8,
+    mbAbort = 0x10,
+    mbRetry = 0x20,
+    mbIgnore = 0x40
+};
 Q_DECLARE_FLAGS(BotoesMensagem, BotaoMensagem)
 Q_DECLARE_OPERATORS_FOR_FLAGS(BotoesMensagem)
 

@@ -36,11 +36,13 @@ struct BotaoQt {
     int resultado;
 };
 
-const BotaoQt kBotoes[] = {
-    {mbYes, QMessageBox::Yes, mrYes},       {mbNo, QMessageBox::No, mrNo},
-    {mbOK, QMessageBox::Ok, mrOk},          {mbCancel, QMessageBox::Cancel, mrCancel},
-    {mbAbort, QMessageBox::Abort, mrAbort}, {mbRetry, QMessageBox::Retry, mrRetry},
-    {mbIgnore, QMessageBox::Ignore, mrIgnore}};
+const BotaoQt kBotoes[] = {{mbYes, QMessageBox::Yes, mrYes},
+                           {mbNo, QMessageBox::No, mrNo},
+                           {mbOK, QMessageBox::Ok, mrOk},
+                           {mbCancel, QMessageBox::Cancel, mrCancel},
+                           {mbAbort, QMessageBox::Abort, mrAbort},
+                           {mbRetry, QMessageBox::Retry, mrRetry},
+                           {mbIgnore, QMessageBox::Ignore, mrIgnore}};
 
 } // namespace
 

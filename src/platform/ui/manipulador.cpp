@@ -1,10 +1,9 @@
 #include "platform/ui/manipulador.h"
-#include "platform/ui/log.h"
 
 #include "platform/ui/abort.h"
+#include "platform/ui/log.h"
 
 #include <QLoggingCategory>
-
 
 namespace {
 TratadorErro &tratadorInstalado()

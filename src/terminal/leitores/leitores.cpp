@@ -15,7 +15,7 @@ Leitores::Leitores(Terminal &terminal, QObject *dono) : t(terminal)
 }
 
 // Filled by the barcode readers.
-void Leitores::AbreLeitorSerial() {}
+void Leitores::AbreLeitorSerial() { }
 
 void Leitores::fechaLeitor()
 {

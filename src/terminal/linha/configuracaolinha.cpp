@@ -4,8 +4,8 @@
 #include "platform/ui/abort.h"
 #include "platform/ui/interacao.h"
 #include "terminal/leitores/leitores.h"
-#include "terminal/lote/lotes.h"
 #include "terminal/linha/visaolinha.h"
+#include "terminal/lote/lotes.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
 #include "terminal/parada/controleparada.h"
@@ -66,15 +66,17 @@ void ConfiguracaoLinha::Q_ParametrosAfterOpen()
 {
     const QString movimento = Q_Parametros.FieldByName(QStringLiteral("PRODUCAO")).AsString();
     if (movimento.isEmpty()) {
-        MessageDlg(QStringLiteral("É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!"),
-                   TipoMensagem::mtError, mbOK);
+        MessageDlg(
+            QStringLiteral("É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!"),
+            TipoMensagem::mtError, mbOK);
         Abort();
     }
     auto especie = [](const QString &tipo) {
-        return tipo.isEmpty() ? QString()
-                              : BuscaValorCampo(QStringLiteral("NORTA_MAT.TIPO_MOVIMENTACAO"), QStringLiteral("CODIGO_ESPECIE"),
-                                                QStringLiteral("CODIGO_TIPO_MOVIMENTACAO"), tipo)
-                                    .toString();
+        return tipo.isEmpty()
+            ? QString()
+            : BuscaValorCampo(QStringLiteral("NORTA_MAT.TIPO_MOVIMENTACAO"), QStringLiteral("CODIGO_ESPECIE"),
+                              QStringLiteral("CODIGO_TIPO_MOVIMENTACAO"), tipo)
+                  .toString();
     };
     EstadoLinha &linha = t.dadosLinha;
     linha.v_especieMovimento = especie(movimento);
@@ -89,8 +91,11 @@ void ConfiguracaoLinha::ajustaOrigem(bool aoTrocarLinha)
         const char *nome;
         const char *origem;
     };
-    static const OrigemDaLinha origens[] = {{"D", "Desossa", "P"}, {"E", "Embutidos", "E"}, {"M", "Miúdos", "M"},
-                                            {"I", "Industrializados", "I"}, {"T", "Tendal", "T"}};
+    static const OrigemDaLinha origens[] = {{"D", "Desossa", "P"},
+                                            {"E", "Embutidos", "E"},
+                                            {"M", "Miúdos", "M"},
+                                            {"I", "Industrializados", "I"},
+                                            {"T", "Tendal", "T"}};
     const QString tipo = t.sessao.v_origem;
     for (const OrigemDaLinha &o : origens) {
         if (tipo != QLatin1String(o.tipo))
@@ -110,14 +115,16 @@ void ConfiguracaoLinha::ajustaOrigem(bool aoTrocarLinha)
 void ConfiguracaoLinha::ajustaEstornos()
 {
     const QString permissao = t.sessao.permissaoEstorno();
-    visao.habilitaEstornos(permissao == QLatin1String("T"), permissao == QLatin1String("T") || permissao == QLatin1String("U"));
+    visao.habilitaEstornos(permissao == QLatin1String("T"),
+                           permissao == QLatin1String("T") || permissao == QLatin1String("U"));
 }
 
 void ConfiguracaoLinha::ajustaPesoPadraoPermitido()
 {
     visao.travaPesoPadrao();
     Query q;
-    q.SQL << "SELECT /*PRG# 4902*/ UTILIZA_PESO_PADRAO FROM NORTA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = UPPER(:USERNAME)";
+    q.SQL << "SELECT /*PRG# 4902*/ UTILIZA_PESO_PADRAO FROM NORTA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = "
+             "UPPER(:USERNAME)";
     q.ParamByName(QStringLiteral("USERNAME")).setAsString(UsuarioBanco());
     q.Open();
     if (!q.IsEmpty())
@@ -153,7 +160,7 @@ void ConfiguracaoLinha::marcaPesagemAutomaticaDaOrigem()
         return;
     }
     const QString tipo = t.sessao.v_origem;
-    const char *coluna = tipo == QLatin1String("T") ? "IMPRESSAO_AUTOMATICA_TENDAL"
+    const char *coluna = tipo == QLatin1String("T")                  ? "IMPRESSAO_AUTOMATICA_TENDAL"
         : (tipo == QLatin1String("M") || tipo == QLatin1String("I")) ? "IMPRESSAO_AUTOMATICA_MIUDOS"
                                                                      : "IMPRESSAO_AUTOMATICA_PRODUCAO";
     visao.marcaPesagemAutomatica(Q_Parametros.FieldByName(QString::fromLatin1(coluna)).AsFloat() == 1);
@@ -166,7 +173,8 @@ void ConfiguracaoLinha::AjustaProcessoLinha()
 }
 
 // The production day: before the day's start hour (server time) it is still the previous day.
-QDate ConfiguracaoLinha::diaDeProducao(const QDate &servidor, const QString &horaTransacao, const QString &horaInicioDia)
+QDate ConfiguracaoLinha::diaDeProducao(const QDate &servidor, const QString &horaTransacao,
+                                       const QString &horaInicioDia)
 {
     if (!horaInicioDia.isEmpty() && horaTransacao < horaInicioDia)
         return servidor.addDays(-1);
@@ -176,7 +184,8 @@ QDate ConfiguracaoLinha::diaDeProducao(const QDate &servidor, const QString &hor
 QDate ConfiguracaoLinha::diaProducao()
 {
     abreParametros(t.sessao.empresaDaLinha());
-    return diaDeProducao(DataHoraServidor().date(), Q_Parametros.FieldByName(QStringLiteral("HORA_TRANSACAO")).AsString(),
+    return diaDeProducao(DataHoraServidor().date(),
+                         Q_Parametros.FieldByName(QStringLiteral("HORA_TRANSACAO")).AsString(),
                          Q_Parametros.FieldByName(QStringLiteral("HORA_INICIO_DIA")).AsString());
 }
 

@@ -4,7 +4,7 @@
 #include "terminal/lote/visaolote.h"
 #include "terminal/terminal.h"
 
-Lotes::Lotes(Terminal &terminal, VisaoLote &visao) : t(terminal), visao(visao) {}
+Lotes::Lotes(Terminal &terminal, VisaoLote &visao) : t(terminal), visao(visao) { }
 
 QString Lotes::origemLote() const
 {
@@ -31,7 +31,7 @@ void Lotes::aplicaLote(double parametroLote, double validaQtdePeca, bool validaP
 }
 
 // Filled by lot selection.
-void Lotes::BuscaLote() {}
-void Lotes::ConfiguraPainelLoteAbate() {}
-void Lotes::CarregaLotesAbateOrdem(double) {}
-void Lotes::RecuperaUltimosLotesAbate() {}
+void Lotes::BuscaLote() { }
+void Lotes::ConfiguraPainelLoteAbate() { }
+void Lotes::CarregaLotesAbateOrdem(double) { }
+void Lotes::RecuperaUltimosLotesAbate() { }

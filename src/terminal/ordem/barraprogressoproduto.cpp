@@ -7,8 +7,7 @@
 
 BarraProgressoProduto::BarraProgressoProduto(int colunaTexto, QObject *parent)
     : QStyledItemDelegate(parent), colunaTexto(colunaTexto)
-{
-}
+{ }
 
 void BarraProgressoProduto::paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const
 {

@@ -51,7 +51,8 @@ const char *const SQL_ORDEM_PRODUCAO = R"(SELECT /*PRG# 4902*/ t.id_tabela_pcp,
 // production day, then every open order of the line.
 QString sqlOrdemDefault()
 {
-    const QString conjunto = QStringLiteral(R"(SELECT TO_CHAR(t.id_tabela_pcp, 'FM000000000') id_tabela_pcp, i.id_item_tabela_pcp,
+    const QString conjunto
+        = QStringLiteral(R"(SELECT TO_CHAR(t.id_tabela_pcp, 'FM000000000') id_tabela_pcp, i.id_item_tabela_pcp,
        CASE WHEN t.data_programacao IS NULL THEN 1 ELSE 0 END generica, t.id_linha_producao, i.data_etiqueta,
        t.prioridade, i.prioridade_producao, %1 ordem
   FROM norta_pcp.tabela_pcp t
@@ -63,8 +64,9 @@ QString sqlOrdemDefault()
    AND i.situacao NOT IN ('C', 'P')
    AND (:codigo_produto = '0' OR p.codigo_produto = :codigo_produto)
    AND (:id_processo = 0 OR i.id_processo = :id_processo)%2%3)");
-    const QString controle = QString::fromUtf8(CONTROLE_PRODUCAO).replace(
-        QStringLiteral("par.codigo_empresa = t.codigo_empresa"), QStringLiteral("par.codigo_empresa = :codigo_empresa"));
+    const QString controle = QString::fromUtf8(CONTROLE_PRODUCAO)
+                                 .replace(QStringLiteral("par.codigo_empresa = t.codigo_empresa"),
+                                          QStringLiteral("par.codigo_empresa = :codigo_empresa"));
     return QStringLiteral("SELECT /*PRG# 4902*/ * FROM (\n")
         + conjunto.arg(QStringLiteral("1"), QStringLiteral("\n   AND TRUNC(t.data_programacao) = :data"), controle)
         + QStringLiteral("\nUNION ALL\n") + conjunto.arg(QStringLiteral("2"), QString(), controle)
@@ -85,8 +87,7 @@ QString sqlPrioridade()
    AND p.codigo_produto = :codigo_produto
    AND (:id_processo = 0 OR i.id_processo = :id_processo)
    AND NVL(norta_pcp.pkg_linha_producao.visualizaOpTurno(t.id_tabela_pcp, t.id_linha_producao, 'I'), 1) = 1)")
-        + QString::fromUtf8(CONTROLE_PRODUCAO)
-        + QStringLiteral("\n ORDER BY t.prioridade, i.prioridade_producao, 3");
+        + QString::fromUtf8(CONTROLE_PRODUCAO) + QStringLiteral("\n ORDER BY t.prioridade, i.prioridade_producao, 3");
 }
 
 const char *const SQL_CODIGO_BARRA = R"(SELECT /*PRG# 4902*/ P.CODIGO_PRODUTO

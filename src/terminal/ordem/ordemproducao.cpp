@@ -19,7 +19,8 @@
 
 namespace {
 
-const char *const SQL_SITUACAO_ORDEM = R"(SELECT /*PRG# 4902*/ t.situacao, t.operacao, NVL(i.data_abate, TRUNC(SYSDATE)) data_abate,
+const char *const SQL_SITUACAO_ORDEM
+    = R"(SELECT /*PRG# 4902*/ t.situacao, t.operacao, NVL(i.data_abate, TRUNC(SYSDATE)) data_abate,
        i.imprimir_data_abate_reprocesso
   FROM norta_pcp.tabela_pcp t
   LEFT JOIN (SELECT it.* FROM norta_pcp.item_tabela_pcp it
@@ -79,7 +80,8 @@ void OrdemProducao::abreOrdemDefault(const QString &codigo_produto)
     Q_OrdemProducaoDefault.Close();
     Q_OrdemProducaoDefault.ParamByName(QStringLiteral("codigo_empresa")).setAsFloat(t.sessao.empresaDaLinha());
     Q_OrdemProducaoDefault.ParamByName(QStringLiteral("codigo_produto"))
-        .setAsString(!codigo_produto.isEmpty() && !visao.textoProduto().isEmpty() ? codigo_produto : QStringLiteral("0"));
+        .setAsString(!codigo_produto.isEmpty() && !visao.textoProduto().isEmpty() ? codigo_produto
+                                                                                  : QStringLiteral("0"));
     Q_OrdemProducaoDefault.ParamByName(QStringLiteral("id_linha_producao")).setAsFloat(t.sessao.idLinha());
     Q_OrdemProducaoDefault.ParamByName(QStringLiteral("id_processo")).setAsFloat(idProcessoAtual());
     Q_OrdemProducaoDefault.ParamByName(QStringLiteral("data")).setAsDate(t.linha().diaProducao());
@@ -105,7 +107,8 @@ void OrdemProducao::LocalizaOrdemProducao(const QString &codigo_produto)
 
     Query *usada = &Q_OrdemProducaoDefault;
     const bool industrializados = t.sessao.linha(QStringLiteral("TIPO_PROCESSO")).AsString() == QLatin1String("I");
-    if (!Q_OrdemProducaoDefault.FieldByName(QStringLiteral("ID_TABELA_PCP")).AsString().isEmpty() && !industrializados) {
+    if (!Q_OrdemProducaoDefault.FieldByName(QStringLiteral("ID_TABELA_PCP")).AsString().isEmpty()
+        && !industrializados) {
         aplicaOrdemEncontrada(Q_OrdemProducaoDefault);
     } else {
         usada = &Q_Prioridade_OP;
@@ -122,7 +125,8 @@ void OrdemProducao::LocalizaOrdemProducao(const QString &codigo_produto)
         p.id_item_tabela_pcp_old = p.id_item_tabela_pcp_new;
         reconstroiListaOrdens(*usada);
         // The order shown before stays chosen when the operator may choose and it is still listed.
-        const bool ficaNaAnterior = visao.listaOrdensHabilitada() && ordemAnterior.isValid() && visao.escolheOrdem(ordemAnterior);
+        const bool ficaNaAnterior
+            = visao.listaOrdensHabilitada() && ordemAnterior.isValid() && visao.escolheOrdem(ordemAnterior);
         if (!ficaNaAnterior)
             Q_OrdemProducao.First();
     }
@@ -135,8 +139,9 @@ void OrdemProducao::LocalizaOrdemProducao(const QString &codigo_produto)
 
     if (Q_OrdemProducaoDefault.IsEmpty() && (!Q_OrdemProducao.Active() || Q_OrdemProducao.IsEmpty())
         && Q_Prioridade_OP.IsEmpty()) {
-        F_ImpressaoEtiquetasMensagem->exibe(
-            QStringLiteral("Não existe Ordem de Produção ativa para o Produto ") + codigo_produto + QStringLiteral("!"), 13);
+        F_ImpressaoEtiquetasMensagem->exibe(QStringLiteral("Não existe Ordem de Produção ativa para o Produto ")
+                                                + codigo_produto + QStringLiteral("!"),
+                                            13);
         t.pesagem().Habilita_Desabilita_Botoes(false);
         t.entradaProduto().internas.codigoProtudoEtiquetaInterna.clear();
     } else if (Q_OrdemProducao.Active() && !Q_OrdemProducao.IsEmpty() && visao.nenhumaOrdemEscolhida()) {
@@ -168,8 +173,9 @@ void OrdemProducao::reabreOrdens()
 void OrdemProducao::travaOrdemInativa()
 {
     F_ImpressaoEtiquetasMensagem->Label1->clear();
-    F_ImpressaoEtiquetasMensagem->exibe(
-        QStringLiteral("A Ordem de Produção escolhida como padrão (") + visao.textoOrdem() + QStringLiteral(") está Inativa! "), 13);
+    F_ImpressaoEtiquetasMensagem->exibe(QStringLiteral("A Ordem de Produção escolhida como padrão (")
+                                            + visao.textoOrdem() + QStringLiteral(") está Inativa! "),
+                                        13);
     t.pesagem().Habilita_Desabilita_Botoes(false);
     visao.bloqueiaReimpressoesEEstornos();
     visao.exibeDataAbate(false);
@@ -243,18 +249,21 @@ void OrdemProducao::LocalizaProximaOrdem()
 
 void OrdemProducao::Q_OrdemProducaoAfterOpen()
 {
-    if (Q_OrdemProducao.IsEmpty() || Q_OrdemProducao.FieldByName(QStringLiteral("IMPRIME_ETIQUETA_PALLET")).AsFloat() != 1) {
+    if (Q_OrdemProducao.IsEmpty()
+        || Q_OrdemProducao.FieldByName(QStringLiteral("IMPRIME_ETIQUETA_PALLET")).AsFloat() != 1) {
         t.pallet().habilitarPallet(false);
         t.pallet().estado.nId_Pallet = 0;
         return;
     }
-    if (!Q_OrdemProducao.FieldByName(QStringLiteral("ID_LAYOUT_ETIQUETA_PALLET")).IsNull() || layoutPalletHomogeneoAtivo()) {
+    if (!Q_OrdemProducao.FieldByName(QStringLiteral("ID_LAYOUT_ETIQUETA_PALLET")).IsNull()
+        || layoutPalletHomogeneoAtivo()) {
         t.pallet().habilitarPallet(true);
         return;
     }
-    ExibeMensagemPadrao(QStringLiteral("Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo "
-                                       "encontra-se Inativo!"),
-                        15, false);
+    ExibeMensagemPadrao(
+        QStringLiteral("Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo "
+                       "encontra-se Inativo!"),
+        15, false);
     t.pesagem().Habilita_Desabilita_Botoes(false);
     Abort();
 }
@@ -265,7 +274,8 @@ bool OrdemProducao::layoutPalletHomogeneoAtivo()
     q.setSQL(QString::fromUtf8(SQL_LAYOUT_PALLET_HOMOGENEO));
     q.ParamByName(QStringLiteral("codigo_empresa")).setAsFloat(t.sessao.empresaDaLinha());
     q.Open();
-    return !q.FieldByName(QStringLiteral("LAYOUT_PALLET_HOMOGENEO")).IsNull() && q.FieldByName(QStringLiteral("ATIVO")).AsFloat() == 1;
+    return !q.FieldByName(QStringLiteral("LAYOUT_PALLET_HOMOGENEO")).IsNull()
+        && q.FieldByName(QStringLiteral("ATIVO")).AsFloat() == 1;
 }
 
 void OrdemProducao::Q_OrdemProducaoAfterScroll()
@@ -282,7 +292,8 @@ void OrdemProducao::cmbPrioridadeOPClick()
 {
     t.entradaProduto().Edit2Enter();
     t.entradaProduto().reabreDetalhesProduto(
-        idOrdemAtual(), Q_OrdemProducao.FieldByName(QStringLiteral("ID_ITEM_TABELA_PCP")).AsString(), t.produto.codigo_produto_new);
+        idOrdemAtual(), Q_OrdemProducao.FieldByName(QStringLiteral("ID_ITEM_TABELA_PCP")).AsString(),
+        t.produto.codigo_produto_new);
     t.lotes().CarregaLotesAbateOrdem(idOrdemAtual());
     t.entradaProduto().ConfiguraDataImpressao();
 }

@@ -47,7 +47,8 @@ const char *const SQL_PROGRESSO = R"(SELECT /*PRG# 4902*/ x.*,
 /*CODIGO_PRODUTO(R) ORDER BY x.codigo_produto CODIGO_PRODUTO(R)*/
 /*MAIS_PRODUZIDO(R) ORDER BY x.peso_produzido DESC MAIS_PRODUZIDO(R)*/)";
 
-const char *const SQL_RESUMO = R"(SELECT /*PRG# 4902*/ le.id_lote_entrada, p.codigo_produto, TO_CHAR(le.data_etiqueta, 'HH24:MI') hora,
+const char *const SQL_RESUMO
+    = R"(SELECT /*PRG# 4902*/ le.id_lote_entrada, p.codigo_produto, TO_CHAR(le.data_etiqueta, 'HH24:MI') hora,
        le.numero_caixa, le.peso
   FROM norta_pcp.lote_entrada le
   JOIN norta_ven.produto p ON p.sequencial_produto = le.sequencial_produto
@@ -92,7 +93,8 @@ void ProgressoProducao::atualizarGridProdutosProcessos(double idTabelaPcp, doubl
     Q_SaldoProducao.DisableControls();
     const auto religa = qScopeGuard([this] { Q_SaldoProducao.EnableControls(); }); // also when opening fails
     Q_SaldoProducao.Close();
-    const QStringList blocos{QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("MAIS_PRODUZIDO")};
+    const QStringList blocos{QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_PRODUTO"),
+                             QStringLiteral("MAIS_PRODUZIDO")};
     AlternaTrechosSQL(Q_SaldoProducao, blocos, false);
     AlternaTrechosSQL(Q_SaldoProducao, {blocos.at(int(ordenacao))}, true);
     Q_SaldoProducao.ParamByName(QStringLiteral("ID_TABELA_PCP")).setAsFloat(idTabelaPcp);
@@ -109,7 +111,8 @@ void ProgressoProducao::atualizarGridProdutosProcessos(double idTabelaPcp, doubl
 void ProgressoProducao::atualizaGradeProdutos()
 {
     atualizarGridProdutosProcessos(t.ordem().idOrdemAtual(), t.sessao.idProcesso().toDouble(),
-                                   visao.filtroMinhaEstacao() ? 1 : 0, t.dadosLinha.nomeTerminal, visao.ordenacaoProdutos());
+                                   visao.filtroMinhaEstacao() ? 1 : 0, t.dadosLinha.nomeTerminal,
+                                   visao.ordenacaoProdutos());
 }
 
 bool ProgressoProducao::estacaoTemTerminalDeSaida()

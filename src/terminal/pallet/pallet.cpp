@@ -1,6 +1,6 @@
 #include "terminal/pallet/pallet.h"
 
-Pallet::Pallet(Terminal &terminal) : t(terminal) {}
+Pallet::Pallet(Terminal &terminal) : t(terminal) { }
 
 // Filled by pallet assembly.
-void Pallet::habilitarPallet(bool) {}
+void Pallet::habilitarPallet(bool) { }

@@ -1,7 +1,7 @@
 #include "terminal/parada/controleparada.h"
 
-ControleParada::ControleParada(Terminal &terminal) : t(terminal) {}
+ControleParada::ControleParada(Terminal &terminal) : t(terminal) { }
 
 // Filled by stoppage control.
-void ControleParada::IniciaControleParada() {}
-void ControleParada::AlteraLinhaControleParada() {}
+void ControleParada::IniciaControleParada() { }
+void ControleParada::AlteraLinhaControleParada() { }

@@ -18,7 +18,8 @@ namespace {
 
 // The station's scale items, the default first. INDICE numbers the station's distinct ports
 // (a port, or a network address), serial ports first.
-const char *const SQL_BALANCA = R"(SELECT /*PRG# 4902*/ PB.DESCRICAO_BALANCA, PB.ID_BALANCA, PB.ID_PARAMETRO_BALANCA_ITEM, PB.PORTA,
+const char *const SQL_BALANCA
+    = R"(SELECT /*PRG# 4902*/ PB.DESCRICAO_BALANCA, PB.ID_BALANCA, PB.ID_PARAMETRO_BALANCA_ITEM, PB.PORTA,
        PB.ID_PARAMETRO_BALANCA, DENSE_RANK() OVER (ORDER BY PB.PORTA, PB.IP_PORTA, PB.IP) - 1 INDICE,
        PB.PADRAO, P.CODIGO_EMPRESA, B.NOME_MODELO_BALANCA
   FROM NORTA_PCP.PARAMETRO_BALANCA_ITEM PB
@@ -29,7 +30,8 @@ const char *const SQL_BALANCA = R"(SELECT /*PRG# 4902*/ PB.DESCRICAO_BALANCA, PB
  ORDER BY PB.PADRAO DESC)";
 
 // One row per distinct port of the station, in the order of INDICE above.
-const char *const SQL_LISTA_BALANCA = R"(SELECT /*PRG# 4902*/ ROW_NUMBER() OVER (ORDER BY PB.PORTA) - 1 INDICE, PB.PORTA,
+const char *const SQL_LISTA_BALANCA
+    = R"(SELECT /*PRG# 4902*/ ROW_NUMBER() OVER (ORDER BY PB.PORTA) - 1 INDICE, PB.PORTA,
        MIN(PB.ID_PARAMETRO_BALANCA_ITEM) ID_PARAMETRO_BALANCA_ITEM
   FROM NORTA_PCP.PARAMETRO_BALANCA_ITEM PB
   JOIN NORTA_PCP.PARAMETRO_BALANCA P ON PB.ID_PARAMETRO_BALANCA = P.ID_PARAMETRO_BALANCA
@@ -72,7 +74,8 @@ CapturaBalanca::~CapturaBalanca() = default;
 void CapturaBalanca::carregaParametrosDoItem()
 {
     parametroPeriferico = CarregaParametrizacaoPeriferico(
-        int(t.sessao.empresaDaLinha()), NomeEstacao(), qryBalanca.FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).AsInteger());
+        int(t.sessao.empresaDaLinha()), NomeEstacao(),
+        qryBalanca.FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).AsInteger());
 }
 
 void CapturaBalanca::carregaBalancas()
@@ -224,8 +227,10 @@ void CapturaBalanca::Timer1Timer()
 // quietly: the lamp tells the operator, and nothing waits.
 void CapturaBalanca::reconectaRede()
 {
-    const bool rede = parametroPeriferico.balancaComunicacao == QLatin1String("I") && !parametroPeriferico.TerminalSemPortaSerial;
-    if (!rede || !t.dadosPesagem.pesagemAtiva || ssClientBalanca->Socket().state() != QAbstractSocket::UnconnectedState) {
+    const bool rede
+        = parametroPeriferico.balancaComunicacao == QLatin1String("I") && !parametroPeriferico.TerminalSemPortaSerial;
+    if (!rede || !t.dadosPesagem.pesagemAtiva
+        || ssClientBalanca->Socket().state() != QAbstractSocket::UnconnectedState) {
         tiquesSemRede = 0;
         return;
     }

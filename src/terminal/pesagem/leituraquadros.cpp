@@ -19,7 +19,7 @@
 #include <QScopeGuard>
 #include <QThread>
 
-LeituraQuadros::LeituraQuadros(Terminal &terminal, VisaoLeitura &visao) : t(terminal), visao(visao) {}
+LeituraQuadros::LeituraQuadros(Terminal &terminal, VisaoLeitura &visao) : t(terminal), visao(visao) { }
 
 // In standard-weight mode the weight is typed, and with a weight file only the file counts.
 bool LeituraQuadros::ignoraQuadros() const
@@ -59,8 +59,8 @@ void LeituraQuadros::despacha(const QString &quadro)
         } catch (const EAbort &) {
             throw;
         } catch (...) {
-            MessageDlg(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") + textoDaExcecao(), TipoMensagem::mtError,
-                       mbOK);
+            MessageDlg(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") + textoDaExcecao(),
+                       TipoMensagem::mtError, mbOK);
         }
         return;
     }
@@ -168,7 +168,7 @@ void LeituraQuadros::leArquivo(const QString &caminho)
         t.tara().Atualiza_Tara();
     ContextoLeitura ctx = contexto();
     ctx.tara = visao.taraMostrada();
-    const ResultadoLeitura r = LeituraBalanca::LeituraArquivo(linha, t.balanca().modeloBalanca(), t.sessao.v_origem, ctx,
-                                                              t.dadosPesagem.leituras);
+    const ResultadoLeitura r = LeituraBalanca::LeituraArquivo(linha, t.balanca().modeloBalanca(), t.sessao.v_origem,
+                                                              ctx, t.dadosPesagem.leituras);
     aplica(r);
 }

@@ -6,13 +6,13 @@
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
 #include "terminal/ordem/progressoproducao.h"
-#include "terminal/preetiqueta/preetiqueta.h"
 #include "terminal/pesagem/capturabalanca.h"
 #include "terminal/pesagem/visaopesagem.h"
+#include "terminal/preetiqueta/preetiqueta.h"
 #include "terminal/sessao/sessao.h"
 #include "terminal/terminal.h"
 
-Pesagem::Pesagem(Terminal &terminal, VisaoPesagem &visao) : t(terminal), visao(visao) {}
+Pesagem::Pesagem(Terminal &terminal, VisaoPesagem &visao) : t(terminal), visao(visao) { }
 
 void Pesagem::Habilita_Desabilita_Botoes(bool situacao)
 {
@@ -37,7 +37,8 @@ bool Pesagem::porCodigoBarras()
 // The line asks for the pieces, unless the product's internal labels count them.
 bool Pesagem::informaPecas()
 {
-    return t.sessao.linha(QStringLiteral("INFORMAR_QTDE_PECAS")).AsFloat() == 1 && !t.produto.vProdutoExigeLeituraEtiqueta;
+    return t.sessao.linha(QStringLiteral("INFORMAR_QTDE_PECAS")).AsFloat() == 1
+        && !t.produto.vProdutoExigeLeituraEtiqueta;
 }
 
 void Pesagem::B_ProducaoClick()
@@ -53,8 +54,8 @@ void Pesagem::B_ProducaoClick()
     t.produto.id_item_tabela_pcp_new.clear();
     t.lotes().BuscaLote();
     t.balanca().iniciaCaptura();
-    static const QStringList origensQuePesam{QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("E"), QStringLiteral("M"),
-                                             QStringLiteral("I")};
+    static const QStringList origensQuePesam{QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("E"),
+                                             QStringLiteral("M"), QStringLiteral("I")};
     if (origensQuePesam.contains(t.sessao.v_origem)) {
         visao.abreEntradaProducao(informaPecas(), porCodigoBarras());
         t.linha().ajustaEstornos();
@@ -66,18 +67,20 @@ void Pesagem::B_ProducaoClick()
     visao.entraEmProducao();
     if (t.sessao.possuiEtapas())
         t.progresso().atualizaGradeProdutos();
-    if (t.balanca().parametroPeriferico.protocoloBalancaPrix == 1 && !visao.pesoPadraoMarcado() && !visao.textoProduto().isEmpty())
+    if (t.balanca().parametroPeriferico.protocoloBalancaPrix == 1 && !visao.pesoPadraoMarcado()
+        && !visao.textoProduto().isEmpty())
         visao.aguardaPesagem();
     t.preEtiqueta().HabilitaLeituraPreEtiqueta();
 }
 
 // Filled by the weighing cycle.
-void Pesagem::VerificaQuantidadeProduzida() {}
+void Pesagem::VerificaQuantidadeProduzida() { }
 
 // The request/reply scale's read command; the rest of the confirmation comes with the print cycle.
 void Pesagem::BitBtn31Click(bool doPacote)
 {
-    const bool pedeLeitura = t.balanca().parametroPeriferico.protocoloBalancaPrix == 1 && !visao.pesoPadraoMarcado() && !doPacote;
+    const bool pedeLeitura
+        = t.balanca().parametroPeriferico.protocoloBalancaPrix == 1 && !visao.pesoPadraoMarcado() && !doPacote;
     if (pedeLeitura)
         t.balanca().solicitaLeitura();
 }

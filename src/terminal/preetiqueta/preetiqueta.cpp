@@ -4,11 +4,11 @@
 #include "dialogs/tf_mensagempadrao.h"
 #include "terminal/terminal.h"
 
-PreEtiqueta::PreEtiqueta(Terminal &terminal) : t(terminal) {}
+PreEtiqueta::PreEtiqueta(Terminal &terminal) : t(terminal) { }
 
 // Filled by pre-label reading.
-void PreEtiqueta::HabilitaLeituraPreEtiqueta() {}
-void PreEtiqueta::LeituraPreEtiqueta() {}
+void PreEtiqueta::HabilitaLeituraPreEtiqueta() { }
+void PreEtiqueta::LeituraPreEtiqueta() { }
 
 void PreEtiqueta::btnLerPreEtiquetaClick()
 {

@@ -8,7 +8,8 @@
 namespace {
 
 // The product record the weighing cycle and the label engine read.
-const char *const SQL_DETALHES_PRODUTO = R"(SELECT /*PRG# 4902*/ DISTINCT p.sequencial_produto, p.codigo_produto, p.descricao,
+const char *const SQL_DETALHES_PRODUTO
+    = R"(SELECT /*PRG# 4902*/ DISTINCT p.sequencial_produto, p.codigo_produto, p.descricao,
        p.codigo_barra, p.id_embalagem, p.permite_peso_padrao, p.tipo_peso_padrao,
        NVL(p.quantidade_embalagem, 0) quantidade_embalagem, NVL(p.embalagem_individual, 0) embalagem_individual,
        NVL(p.embalagem_coletiva, 0) embalagem_coletiva, p.especie_volume, p.peso_liquido,
@@ -103,10 +104,10 @@ void ProdutoTerminal::AdrockSpinEdit1Change()
 }
 
 // Filled by product entry.
-void ProdutoTerminal::Edit2Enter() {}
-void ProdutoTerminal::Edit2Exit() {}
-void ProdutoTerminal::ConfiguraDataImpressao() {}
-void ProdutoTerminal::ConfiguraPesoPadrao() {}
+void ProdutoTerminal::Edit2Enter() { }
+void ProdutoTerminal::Edit2Exit() { }
+void ProdutoTerminal::ConfiguraDataImpressao() { }
+void ProdutoTerminal::ConfiguraPesoPadrao() { }
 bool ProdutoTerminal::LeEtiquetasInternas(bool)
 {
     return false;

@@ -7,7 +7,7 @@
 #include "terminal/tara/visaotara.h"
 #include "terminal/terminal.h"
 
-Tara::Tara(Terminal &terminal, VisaoTara &visao) : t(terminal), visao(visao) {}
+Tara::Tara(Terminal &terminal, VisaoTara &visao) : t(terminal), visao(visao) { }
 
 void Tara::CheckBox5Click()
 {
@@ -26,9 +26,9 @@ void Tara::CheckBox5Click()
 }
 
 // Filled by tares and standard weight.
-void Tara::ConfiguraRecipienteIndustrial() {}
-void Tara::RecuperaUltimoRecipiente() {}
-void Tara::CalculaTaraRecipiente() {}
-void Tara::Atualiza_Tara() {}
-void Tara::AtualizaPesoPadrao() {}
-void Tara::ndtPesoPadraoExit() {}
+void Tara::ConfiguraRecipienteIndustrial() { }
+void Tara::RecuperaUltimoRecipiente() { }
+void Tara::CalculaTaraRecipiente() { }
+void Tara::Atualiza_Tara() { }
+void Tara::AtualizaPesoPadrao() { }
+void Tara::ndtPesoPadraoExit() { }
