@@ -53,10 +53,15 @@ void TFilter5::SpeedButton1Click()
     terminaCom(mrCancel);
 }
 
+// Leaving the current field runs its exit handler first; a handler that refused (an error, the
+// silent abort) keeps the dialog open.
 void TFilter5::terminaCom(int resultado)
 {
+    ObservadorHandlers saida;
     if (QWidget *atual = focusWidget())
         atual->clearFocus();
+    if (saida.falhas() > 0)
+        return;
     done(resultado);
 }
 
@@ -72,6 +77,8 @@ void TFilter5::FormKeyPress(QChar &Key)
         return;
     }
     Key = QChar();
+    // An error of the field's exit handler while Enter moves on is ignored, and that is all.
+    ObservadorHandlers silencio(true);
     try {
         focaProximoControle();
     } catch (const EAbort &) {

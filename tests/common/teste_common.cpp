@@ -635,6 +635,36 @@ INSTANTIATE_TEST_SUITE_P(TFilter5, BotoesDoFiltro,
                                            CasoBotaoFiltro{"Cancela", &TFilter5::SpeedButton1, mrCancel}),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+// A field whose exit handler fails: Enter moving on ignores the error; OK keeps the dialog open.
+TEST(TFilter5, ErroAoSairDoCampo)
+{
+    InteracaoRoteirizada operador;
+    QStringList erros;
+    instalaTratadorErro([&](const QString &erro) { erros << erro; });
+    TFilter5 filtro;
+    auto *layout = new QVBoxLayout(filtro.findChild<QWidget *>(QStringLiteral("areaCliente")));
+    auto *numero = new TNumEdit;
+    auto *outro = new QLineEdit;
+    layout->addWidget(numero);
+    layout->addWidget(outro);
+    conecta(numero, &TNumEdit::OnExit, &filtro, [] { throw std::runtime_error("valor fora da faixa"); });
+    bool visivelDepoisDoOk = false;
+    operador.passosModais << [&](QDialog &d) {
+        ativa(d);
+        numero->setFocus();
+        tecla(Qt::Key_Return);
+        EXPECT_TRUE(erros.isEmpty()) << "Enter ignores the error";
+        numero->setFocus();
+        filtro.SpeedButton2->click();
+        visivelDepoisDoOk = d.isVisible() && d.result() == 0;
+        return static_cast<int>(mrCancel);
+    };
+    ExibeModal(filtro);
+    instalaTratadorErro({});
+    EXPECT_TRUE(visivelDepoisDoOk) << "OK does not end the dialog";
+    EXPECT_EQ(erros, QStringList{QStringLiteral("valor fora da faixa")}) << "the error of OK's exit is reported";
+}
+
 // ---- TF_Pesquisa5 ---------------------------------------------------------------------------
 
 TEST(TF_Pesquisa5, EscEF9ChamamOsItensQueODescendenteLiga)

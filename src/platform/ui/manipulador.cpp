@@ -11,7 +11,20 @@ TratadorErro &tratadorInstalado()
     static TratadorErro tratador;
     return tratador;
 }
+
+// Handlers run on the UI thread; the innermost observer is the one that counts.
+ObservadorHandlers *observadorAtual = nullptr;
 } // namespace
+
+ObservadorHandlers::ObservadorHandlers(bool silencia) : silencia(silencia), anterior(observadorAtual)
+{
+    observadorAtual = this;
+}
+
+ObservadorHandlers::~ObservadorHandlers()
+{
+    observadorAtual = anterior;
+}
 
 void instalaTratadorErro(TratadorErro tratador)
 {
@@ -26,23 +39,37 @@ void trataErro(const QString &mensagem)
         qCCritical(lcUi).noquote() << "erro não tratado:" << mensagem;
 }
 
-void executaHandler(const std::function<void()> &handler) noexcept
+namespace {
+void reporta(const QString &mensagem)
 {
     try {
+        trataErro(mensagem);
+    } catch (...) {
+        qCCritical(lcUi) << "o tratador de erros falhou";
+    }
+}
+} // namespace
+
+void executaHandler(const std::function<void()> &handler) noexcept
+{
+    QString erro;
+    try {
         handler();
+        return;
     } catch (const EAbort &) {
         // the silent abort: the action simply ends
-    } catch (const std::exception &erro) {
-        try {
-            trataErro(QString::fromUtf8(erro.what()));
-        } catch (...) {
-            qCCritical(lcUi) << "o tratador de erros falhou";
-        }
+    } catch (const std::exception &e) {
+        erro = QString::fromUtf8(e.what());
     } catch (...) {
-        try {
-            trataErro(QStringLiteral("Erro desconhecido"));
-        } catch (...) {
-            qCCritical(lcUi) << "o tratador de erros falhou";
-        }
+        erro = QStringLiteral("Erro desconhecido");
     }
+    ObservadorHandlers *observador = observadorAtual;
+    if (observador)
+        ++observador->contagem;
+    if (erro.isEmpty())
+        return;
+    if (observador && observador->silencia)
+        qCInfo(lcUi).noquote() << "erro ignorado pelo formulário:" << erro;
+    else
+        reporta(erro);
 }
