@@ -1,5 +1,8 @@
 #include "host/u_norta.h"
 
+#include "common/comboconsulta.h"
+#include "common/tnumedit.h"
+
 #include "platform/db/errobanco.h"
 #include "platform/db/query.h"
 #include "platform/rtl/conversoes.h"
@@ -253,6 +256,17 @@ bool grupoDeOpcoes(QWidget *w)
     return qobject_cast<QGroupBox *>(w) && !w->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
+// The controls whose enabled state follows: the edits other than single-line ones (the numeric
+// edit among them), buttons and check boxes, radio groups, date edits, lookup combos and grids.
+bool habilitadoPelaClasse(QWidget *w)
+{
+    const bool edicao = qobject_cast<TNumEdit *>(w) || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)
+        || qobject_cast<QAbstractSpinBox *>(w);
+    const bool botao = qobject_cast<QAbstractButton *>(w) && !qobject_cast<QRadioButton *>(w);
+    return edicao || botao || grupoDeOpcoes(w) || qobject_cast<ComboConsulta *>(w)
+        || qobject_cast<QAbstractItemView *>(w);
+}
+
 } // namespace
 
 void HabilitaControles(QWidget *container, bool habilitar)
@@ -260,14 +274,11 @@ void HabilitaControles(QWidget *container, bool habilitar)
     for (QWidget *filho : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (!composto(filho) && !filho->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
             HabilitaControles(filho, habilitar);
-        if (auto *edicao = qobject_cast<QLineEdit *>(filho))
-            edicao->setReadOnly(!habilitar);
-        else if (qobject_cast<QTextEdit *>(filho) || qobject_cast<QPlainTextEdit *>(filho))
+        if (qobject_cast<QLineEdit *>(filho) && !qobject_cast<TNumEdit *>(filho))
+            static_cast<QLineEdit *>(filho)->setReadOnly(!habilitar);
+        else if (habilitadoPelaClasse(filho))
             filho->setEnabled(habilitar);
-        else if (qobject_cast<QAbstractButton *>(filho) || grupoDeOpcoes(filho) || qobject_cast<QDateTimeEdit *>(filho)
-                 || qobject_cast<QComboBox *>(filho) || qobject_cast<QAbstractItemView *>(filho)
-                 || qobject_cast<QAbstractSpinBox *>(filho))
-            filho->setEnabled(habilitar);
+        // anything else (a label, a plain combo box, a radio button on its own) is left as it is
     }
 }
 

@@ -1,16 +1,21 @@
 // Shared routines: session parameters, IN-lists, sequences, look-ups, station name and the text
 // helpers.
 #include "host/u_norta.h"
+
+#include "common/comboconsulta.h"
+#include "common/tnumedit.h"
 #include "platform/db/errobanco.h"
 #include "platform/db/query.h"
 #include "suporte/bancoteste.h"
 #include "suporte/consulta.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QSysInfo>
 #include <QVBoxLayout>
 
@@ -181,8 +186,19 @@ TEST(Controles, HabilitaEBloqueiaPorClasse)
     auto *dentro = new QLineEdit(painel);
     auto *moldura = new QGroupBox(&janela); // no radio buttons: a plain container
     auto *naMoldura = new QLineEdit(moldura);
+    auto *opcaoSolta = new QRadioButton(&janela);
+    auto *combo = new QComboBox(&janela);
+    auto *consulta = new ComboConsulta(&janela);
+    auto *numero = new TNumEdit(&janela);
+    auto *pecas = new QSpinBox(&janela);
 
     HabilitaControles(&janela, false);
+    EXPECT_TRUE(opcaoSolta->isEnabled()) << "a radio button on its own is left as it is";
+    EXPECT_TRUE(combo->isEnabled()) << "a plain combo box too";
+    EXPECT_FALSE(consulta->isEnabled()) << "a lookup combo follows";
+    EXPECT_FALSE(numero->isEnabled()) << "the numeric edit is disabled like the other edits";
+    EXPECT_FALSE(numero->isReadOnly());
+    EXPECT_FALSE(pecas->isEnabled());
     EXPECT_TRUE(edicao->isReadOnly());
     EXPECT_TRUE(edicao->isEnabled());
     EXPECT_FALSE(botao->isEnabled());
