@@ -1,5 +1,6 @@
 #include "host/biblioteca.h"
 
+#include "host/log.h"
 #include "host/tdatamodule_library.h"
 #include "host/tf_erro.h"
 #include "host/u_norta.h"
@@ -79,6 +80,9 @@ bool relogiosConcordam(const QDateTime &servidor, const QDateTime &local)
 void abreLogin(bool modal)
 {
     carrega();
+    // A host without a Qt application runs no event loop that a window left open could live in.
+    if (aplicacaoPropria)
+        modal = true;
     std::unique_ptr<QDialog> login(criaLogin ? criaLogin() : nullptr);
     const QDateTime servidor = DataHoraServidor();
     const QDateTime local = relogioLocal();
@@ -103,6 +107,13 @@ void encerra()
         destroiPesquisas();
     FreeAndNil(F_Erro);
     FreeAndNil(DataModule_Library);
+    // The application object outlives every window of the library: with one still there (a
+    // window the host keeps), it is left to the process's end rather than destroyed under it.
+    if (aplicacaoPropria && !QApplication::topLevelWidgets().isEmpty()) {
+        qCWarning(lcHost) << "janelas abertas ao encerrar: a aplicação fica até o fim do processo";
+        aplicacaoPropria.release();
+        return;
+    }
     aplicacaoPropria.reset();
 }
 
