@@ -142,10 +142,11 @@ void Database::instala(QSqlDatabase conexaoAberta)
         pg->defineConexao(&banco);
 }
 
-void Database::fecha()
+// What belongs to the server session: the pool's clones of its server and user, and the queries
+// prepared on it.
+void Database::largaSessao()
 {
     {
-        // Clones of this connection's server and user go with it.
         QMutexLocker trancado(&pool->trava);
         pool->livres.clear();
         ++pool->geracao;
@@ -153,6 +154,11 @@ void Database::fecha()
     for (Query *consulta : QList<Query *>(consultas))
         consulta->desligaDoBanco();
     consultas.clear();
+}
+
+void Database::fecha()
+{
+    largaSessao();
     if (!banco.isValid())
         return;
     const QString conexao = banco.connectionName();
@@ -190,14 +196,7 @@ QSqlDatabase &Database::conexao()
 void Database::reabre()
 {
     qCWarning(lcDb) << "conexão de" << nome << "perdida; abrindo de novo";
-    {
-        QMutexLocker trancado(&pool->trava);
-        pool->livres.clear();
-        ++pool->geracao;
-    }
-    for (Query *consulta : QList<Query *>(consultas))
-        consulta->desligaDoBanco();
-    consultas.clear();
+    largaSessao();
     banco.close();
     if (!banco.open())
         throw ErroBanco::de(banco.lastError());

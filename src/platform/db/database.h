@@ -66,6 +66,7 @@ public:
     static Database &porNome(const QString &databaseName);
 
 private:
+    void largaSessao();
     friend class ConexaoEmprestada;
     friend class Query;
     // Queries holding a statement prepared on this connection: closing the connection closes
