@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -111,7 +112,8 @@ int main(int argc, char **argv)
     if (!escreveParametrosSessao(&erro))
         return falha(QStringLiteral("parâmetros da sessão: ") + erro);
 
-    const QByteArray caminho = ambiente("SAIDA_BIBLIOTECA", QStringLiteral(SAIDA_BIBLIOTECA_PADRAO)).toLocal8Bit();
+    const QString padrao = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(SAIDA_BIBLIOTECA_RELATIVA));
+    const QByteArray caminho = ambiente("SAIDA_BIBLIOTECA", QDir::cleanPath(padrao)).toLocal8Bit();
     // Never unloaded: its Qt objects live as long as the application.
     void *biblioteca = dlopen(caminho.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!biblioteca)
