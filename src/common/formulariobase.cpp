@@ -2,6 +2,7 @@
 
 #include "common/caracteredatecla.h"
 #include "common/centralizanatela.h"
+#include "common/traducaotela.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
 
@@ -16,6 +17,7 @@
 
 FormularioBase::FormularioBase(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
+    new TraducaoTela(this);
     observa(this);
     setContextMenuPolicy(Qt::CustomContextMenu);
     conecta(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &ponto) {

@@ -41,18 +41,20 @@ void ligaMenu(QWidget *controle, QMenu *menu)
 
 FormularioPesquisa::FormularioPesquisa(QWidget *parent) : FormularioBase(parent, Qt::Dialog)
 {
-    setWindowTitle(QStringLiteral("Pesquisa "));
+    setWindowTitle(QStringLiteral(QT_TR_NOOP("Pesquisa ")));
     resize(640, 440);
     KeyPreview = true; // the menus' keys depend on the control that has the focus
     Query.setObjectName(QStringLiteral("Query"));
 
     Panel_ToolBar = new FaixaFerramentas(QSize(70, 26), this);
     B_OK = Panel_ToolBar->adicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
-    B_Cancela = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
-    B_Localiza = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                              QStringLiteral("Localiza um registro"));
+    B_Cancela
+        = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral(QT_TR_NOOP("&Cancela")), QString());
+    B_Localiza = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral(QT_TR_NOOP("&Localizar")),
+                                              QStringLiteral(QT_TR_NOOP("Localiza um registro")));
     B_Localiza->setEnabled(false);
-    B_Tabela = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString());
+    B_Tabela
+        = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Tabela"), QStringLiteral(QT_TR_NOOP("&Tabela")), QString());
     mostraNaFaixa(B_Tabela, false);
     areaCliente = montaCorpo(Panel_ToolBar);
 
@@ -78,16 +80,16 @@ FormularioPesquisa::FormularioPesquisa(QWidget *parent) : FormularioBase(parent,
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Localizar1
-        = novoItem(PopupMenu1, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"), QKeySequence(Qt::Key_F3));
+    Localizar1 = novoItem(PopupMenu1, QStringLiteral("Localizar1"), QStringLiteral(QT_TR_NOOP("&Localizar")),
+                          QKeySequence(Qt::Key_F3));
     OK1 = novoItem(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return));
-    Cancela1
-        = novoItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape));
+    Cancela1 = novoItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral(QT_TR_NOOP("Cancela")),
+                        QKeySequence(Qt::Key_Escape));
     ligaMenu(DBGrid1, PopupMenu1);
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar2
-        = novoItem(PopupMenu2, QStringLiteral("Localizar2"), QStringLiteral("Localizar"), QKeySequence(Qt::Key_Return));
+    Localizar2 = novoItem(PopupMenu2, QStringLiteral("Localizar2"), QStringLiteral(QT_TR_NOOP("Localizar")),
+                          QKeySequence(Qt::Key_Return));
     ligaMenu(Word_Search, PopupMenu2);
 
     conecta(B_OK, &QToolButton::clicked, this, [this](bool) { B_OKClick(); });

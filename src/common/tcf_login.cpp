@@ -17,14 +17,14 @@ TCF_Login::TCF_Login(const QString &nomeDatabaseLogin, QWidget *parent)
     : TFilter5(parent), Database_Login(nomeDatabaseLogin)
 {
     setObjectName(QStringLiteral("CF_Login"));
-    SpeedButton2->setToolTip(QStringLiteral("Loga o usuário"));
-    SpeedButton1->setToolTip(QStringLiteral("Fecha a tela"));
+    SpeedButton2->setToolTip(QStringLiteral(QT_TR_NOOP("Loga o usuário")));
+    SpeedButton1->setToolTip(QStringLiteral(QT_TR_NOOP("Fecha a tela")));
 
-    Label1 = new QLabel(QStringLiteral("Digite o nome e a Senha do Usuário"), areaCliente);
+    Label1 = new QLabel(QStringLiteral(QT_TR_NOOP("Digite o nome e a Senha do Usuário")), areaCliente);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Usuário"), areaCliente);
+    Label2 = new QLabel(QStringLiteral(QT_TR_NOOP("Usuário")), areaCliente);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(QStringLiteral("Senha"), areaCliente);
+    Label3 = new QLabel(QStringLiteral(QT_TR_NOOP("Senha")), areaCliente);
     Label3->setObjectName(QStringLiteral("Label3"));
     Edit1 = new QLineEdit(areaCliente);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -45,10 +45,10 @@ TCF_Login::TCF_Login(const QString &nomeDatabaseLogin, QWidget *parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Ok1 = PopupMenu1->addAction(QStringLiteral("&Ok"));
+    Ok1 = PopupMenu1->addAction(QStringLiteral(QT_TR_NOOP("&Ok")));
     Ok1->setObjectName(QStringLiteral("Ok1"));
     Ok1->setShortcut(QKeySequence(Qt::Key_Return));
-    Cancel1 = PopupMenu1->addAction(QStringLiteral("&Cancel"));
+    Cancel1 = PopupMenu1->addAction(QStringLiteral(QT_TR_NOOP("&Cancel")));
     Cancel1->setObjectName(QStringLiteral("Cancel1"));
     Cancel1->setShortcut(QKeySequence(Qt::Key_Escape));
     registraMenuAtalhos(PopupMenu1);

@@ -14,13 +14,13 @@ TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : FormularioPesquisa(parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
-    B_Localiza->setText(QStringLiteral("&Pesquisar"));
-    RadioConteudo = new QRadioButton(QStringLiteral("Conteúdo"), Panel1);
+    B_Localiza->setText(QStringLiteral(QT_TR_NOOP("&Pesquisar")));
+    RadioConteudo = new QRadioButton(QStringLiteral(QT_TR_NOOP("Conteúdo")), Panel1);
     RadioConteudo->setObjectName(QStringLiteral("RadioConteudo"));
     RadioConteudo->setChecked(true);
-    RadioIniciado = new QRadioButton(QStringLiteral("Iniciado por"), Panel1);
+    RadioIniciado = new QRadioButton(QStringLiteral(QT_TR_NOOP("Iniciado por")), Panel1);
     RadioIniciado->setObjectName(QStringLiteral("RadioIniciado"));
-    RadioFinalizado = new QRadioButton(QStringLiteral("Finalizado por"), Panel1);
+    RadioFinalizado = new QRadioButton(QStringLiteral(QT_TR_NOOP("Finalizado por")), Panel1);
     RadioFinalizado->setObjectName(QStringLiteral("RadioFinalizado"));
     for (QRadioButton *modo : {RadioConteudo, RadioIniciado, RadioFinalizado})
         layoutPainel->addWidget(modo);

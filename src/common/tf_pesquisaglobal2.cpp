@@ -11,7 +11,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
                          parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
-    B_Localiza->setText(QStringLiteral("&Pesquisar"));
+    B_Localiza->setText(QStringLiteral(QT_TR_NOOP("&Pesquisar")));
     listaMantemRowid = true;
 }
 

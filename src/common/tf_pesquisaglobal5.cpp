@@ -65,12 +65,12 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(const QStringList &operadores, QWidget *p
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems(operadores);
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula = new QRadioButton(QStringLiteral(QT_TR_NOOP("&Maiúsculas")), Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula = new QRadioButton(QStringLiteral(QT_TR_NOOP("Mi&núsculas")), Panel1);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico = new QRadioButton(QStringLiteral(QT_TR_NOOP("&Idêntico")), Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
     for (QWidget *controle :
          {static_cast<QWidget *>(ComboBox1), static_cast<QWidget *>(ComboBox2), static_cast<QWidget *>(RadioMaiuscula),

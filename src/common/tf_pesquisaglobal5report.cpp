@@ -23,21 +23,24 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent) : TF_Pesquis
     modeloSelecao = new ModeloSelecao(Query, this);
     usaModelo(modeloSelecao);
 
-    B_SelecionaTodos = Panel_ToolBar->adicionaBotao(QStringLiteral("B_SelecionaTodos"), QStringLiteral("Todos"),
-                                                    QStringLiteral("Seleciona todos os registros"));
-    B_SelecionaNenhum = Panel_ToolBar->adicionaBotao(QStringLiteral("B_SelecionaNenhum"), QStringLiteral("Nenhum"),
-                                                     QStringLiteral("Desmarca todos os registros"));
-    B_InverteSelecao = Panel_ToolBar->adicionaBotao(QStringLiteral("B_InverteSelecao"), QStringLiteral("Inverter"),
-                                                    QStringLiteral("Inverte a seleção"));
+    B_SelecionaTodos
+        = Panel_ToolBar->adicionaBotao(QStringLiteral("B_SelecionaTodos"), QStringLiteral(QT_TR_NOOP("Todos")),
+                                       QStringLiteral(QT_TR_NOOP("Seleciona todos os registros")));
+    B_SelecionaNenhum
+        = Panel_ToolBar->adicionaBotao(QStringLiteral("B_SelecionaNenhum"), QStringLiteral(QT_TR_NOOP("Nenhum")),
+                                       QStringLiteral(QT_TR_NOOP("Desmarca todos os registros")));
+    B_InverteSelecao
+        = Panel_ToolBar->adicionaBotao(QStringLiteral("B_InverteSelecao"), QStringLiteral(QT_TR_NOOP("Inverter")),
+                                       QStringLiteral(QT_TR_NOOP("Inverte a seleção")));
     for (QToolButton *botao : {B_SelecionaTodos, B_SelecionaNenhum, B_InverteSelecao})
         mostraNaFaixa(botao, false); // only with multiple selection
 
     PanelSituacao = new QFrame(areaCliente);
     PanelSituacao->setObjectName(QStringLiteral("PanelSituacao"));
     auto *layoutSituacao = new QHBoxLayout(PanelSituacao);
-    CheckAtivos = new QCheckBox(QStringLiteral("Ativos"), PanelSituacao);
+    CheckAtivos = new QCheckBox(QStringLiteral(QT_TR_NOOP("Ativos")), PanelSituacao);
     CheckAtivos->setObjectName(QStringLiteral("CheckAtivos"));
-    CheckInativos = new QCheckBox(QStringLiteral("Inativos"), PanelSituacao);
+    CheckInativos = new QCheckBox(QStringLiteral(QT_TR_NOOP("Inativos")), PanelSituacao);
     CheckInativos->setObjectName(QStringLiteral("CheckInativos"));
     layoutSituacao->addWidget(CheckAtivos);
     layoutSituacao->addWidget(CheckInativos);
@@ -107,7 +110,7 @@ QString TF_PesquisaGlobal5Report::linhaCondicao(const QString &predicado)
     else if (!CheckAtivos->isChecked() && CheckInativos->isChecked())
         situacao = QStringLiteral(" AND %1 = 0 ").arg(identificador(colunaAtivo));
     else if (!CheckAtivos->isChecked()) {
-        MessageBoxAtencao(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
+        MessageBoxAtencao(tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
         Abort();
     }
     return QStringLiteral("WHERE ") + (predicado.isEmpty() ? QStringLiteral("1 = 1") : predicado) + situacao;

@@ -21,14 +21,14 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent)
     setSizeGripEnabled(true);
     KeyPreview = true;
 
-    B_Sair = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                                          QStringLiteral("Fechar a tela"));
+    B_Sair = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Sair"), QStringLiteral(QT_TR_NOOP("&Sair")),
+                                          QStringLiteral(QT_TR_NOOP("Fechar a tela")));
     B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     B_Sair->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = PopupMenu3->addAction(QStringLiteral("&Sair"));
+    Sair1 = PopupMenu3->addAction(QStringLiteral(QT_TR_NOOP("&Sair")));
     Sair1->setObjectName(QStringLiteral("Sair1"));
     Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
     registraMenuAtalhos(PopupMenu3);

@@ -33,7 +33,8 @@ TFilter5::TFilter5(QWidget *parent) : FormularioBase(parent, Qt::Dialog)
     Bevel_Panel = Panel_ToolBar->Bevel_Panel;
 
     SpeedButton2 = Panel_ToolBar->adicionaBotao(QStringLiteral("SpeedButton2"), QStringLiteral("&OK"), QString());
-    SpeedButton1 = Panel_ToolBar->adicionaBotao(QStringLiteral("SpeedButton1"), QStringLiteral("&Cancela"), QString());
+    SpeedButton1 = Panel_ToolBar->adicionaBotao(QStringLiteral("SpeedButton1"), QStringLiteral(QT_TR_NOOP("&Cancela")),
+                                                QString());
     pintaDeAzulNegrito(*SpeedButton2);
     pintaDeAzulNegrito(*SpeedButton1);
 

@@ -64,7 +64,7 @@ QLabel *criaValor(QWidget *pai, const QString &nome, int tamanho)
 TF_ImpressaoEtiquetaSaldoProducao::TF_ImpressaoEtiquetaSaldoProducao(QWidget *parent) : TF_Pesquisa5(parent)
 {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetaSaldoProducao"));
-    setWindowTitle(QStringLiteral("Saldo Produção"));
+    setWindowTitle(QStringLiteral(QT_TR_NOOP("Saldo Produção")));
     setModal(false);
 
     TimerSaldo = new QTimer(this);
@@ -87,16 +87,16 @@ void TF_ImpressaoEtiquetaSaldoProducao::monta()
     lblCliente = criaValor(this, QStringLiteral("lblCliente"), 12);
     lblQuantidadeEstimada = criaValor(this, QStringLiteral("lblQuantidadeEstimada"), 12);
     auto *dados = new QFormLayout;
-    dados->addRow(QStringLiteral("Ordem de Produção"), lblOrdemProducao);
-    dados->addRow(QStringLiteral("Contrato"), lblContrato);
-    dados->addRow(QStringLiteral("Cliente"), lblCliente);
-    dados->addRow(QStringLiteral("Quantidade Estimada"), lblQuantidadeEstimada);
+    dados->addRow(QStringLiteral(QT_TR_NOOP("Ordem de Produção")), lblOrdemProducao);
+    dados->addRow(QStringLiteral(QT_TR_NOOP("Contrato")), lblContrato);
+    dados->addRow(QStringLiteral(QT_TR_NOOP("Cliente")), lblCliente);
+    dados->addRow(QStringLiteral(QT_TR_NOOP("Quantidade Estimada")), lblQuantidadeEstimada);
 
-    gbProduzida = new QGroupBox(QStringLiteral("Produzida"), this);
+    gbProduzida = new QGroupBox(QStringLiteral(QT_TR_NOOP("Produzida")), this);
     gbProduzida->setObjectName(QStringLiteral("gbProduzida"));
     lblProduzida = criaValor(gbProduzida, QStringLiteral("lblProduzida"), 20);
     (new QVBoxLayout(gbProduzida))->addWidget(lblProduzida, 0, Qt::AlignRight);
-    gbFaltaProduzir = new QGroupBox(QStringLiteral("Falta Produzir"), this);
+    gbFaltaProduzir = new QGroupBox(QStringLiteral(QT_TR_NOOP("Falta Produzir")), this);
     gbFaltaProduzir->setObjectName(QStringLiteral("gbFaltaProduzir"));
     lblFaltaProduzir = criaValor(gbFaltaProduzir, QStringLiteral("lblFaltaProduzir"), 20);
     (new QVBoxLayout(gbFaltaProduzir))->addWidget(lblFaltaProduzir, 0, Qt::AlignRight);

@@ -43,7 +43,7 @@ TF_ImpressaoEtiquetasAlteraLote::TF_ImpressaoEtiquetasAlteraLote(TerminalLote &t
     : TFilter5(parent), terminal(terminal)
 {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetasAlteraLote"));
-    setWindowTitle(QStringLiteral("Informe o Lote"));
+    setWindowTitle(QStringLiteral(QT_TR_NOOP("Informe o Lote")));
     Q_ParametroLote = new Query(this);
     Q_ParametroLote->setObjectName(QStringLiteral("Q_ParametroLote"));
     Q_ParametroLote->setSQL(QString::fromUtf8(SQL_PARAMETRO_LOTE));
@@ -53,7 +53,7 @@ TF_ImpressaoEtiquetasAlteraLote::TF_ImpressaoEtiquetasAlteraLote(TerminalLote &t
 
 void TF_ImpressaoEtiquetasAlteraLote::monta()
 {
-    Label1 = new QLabel(QStringLiteral("Lote"), areaCliente);
+    Label1 = new QLabel(QStringLiteral(QT_TR_NOOP("Lote")), areaCliente);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = new QLineEdit(areaCliente);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -64,10 +64,10 @@ void TF_ImpressaoEtiquetasAlteraLote::monta()
     SpeedButton3 = new QToolButton(areaCliente);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
     SpeedButton3->setText(QStringLiteral("..."));
-    SpeedButton3->setToolTip(QStringLiteral("Pesquisa Produto"));
+    SpeedButton3->setToolTip(QStringLiteral(QT_TR_NOOP("Pesquisa Produto")));
     Label16 = new QLabel(areaCliente);
     Label16->setObjectName(QStringLiteral("Label16"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Alterar Definitivo"), areaCliente);
+    CheckBox1 = new QCheckBox(QStringLiteral(QT_TR_NOOP("Alterar Definitivo")), areaCliente);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
 
     auto *layout = new QGridLayout(areaCliente);
@@ -159,8 +159,7 @@ bool TF_ImpressaoEtiquetasAlteraLote::ValidaLote()
     Q_ParametroLote->ParamByName(QStringLiteral("operacao")).setAsString(terminal.operacaoLote());
     Q_ParametroLote->Open();
     if (Q_ParametroLote->IsEmpty()) {
-        terminal.mensagemEtiquetas().exibe(QStringLiteral("Lote inválido ou não permitido para o usuário!"), 0,
-                                           Qt::red);
+        terminal.mensagemEtiquetas().exibe(tr("Lote inválido ou não permitido para o usuário!"), 0, Qt::red);
         Edit1->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 
 #include "common/centralizanatela.h"
+#include "common/traducaotela.h"
 #include "dialogs/log.h"
 #include "platform/rtl/excecao.h"
 #include "platform/ui/interacao.h"
@@ -34,6 +35,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetasMensagem"));
+    new TraducaoTela(this);
     PlayerErro = ArquivoSomErro();
 
     Panel1 = new QLabel(this);
@@ -58,8 +60,8 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget *parent)
     Label1->setWordWrap(true);
 
     SpeedButton1 = criaBotao(this, QStringLiteral("SpeedButton1"), QStringLiteral("&OK"));
-    SpeedButton2 = criaBotao(this, QStringLiteral("SpeedButton2"), QStringLiteral("&Sim"));
-    SpeedButton3 = criaBotao(this, QStringLiteral("SpeedButton3"), QStringLiteral("&Não"));
+    SpeedButton2 = criaBotao(this, QStringLiteral("SpeedButton2"), QStringLiteral(QT_TR_NOOP("&Sim")));
+    SpeedButton3 = criaBotao(this, QStringLiteral("SpeedButton3"), QStringLiteral(QT_TR_NOOP("&Não")));
 
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();

@@ -8,9 +8,9 @@
 TF_ImpressaoEtiquetasTara::TF_ImpressaoEtiquetasTara(QWidget *parent) : TFilter5(parent)
 {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetasTara"));
-    setWindowTitle(QStringLiteral("Informe a Tara..."));
+    setWindowTitle(QStringLiteral(QT_TR_NOOP("Informe a Tara...")));
 
-    Label1 = new QLabel(QStringLiteral("Tara"), areaCliente);
+    Label1 = new QLabel(QStringLiteral(QT_TR_NOOP("Tara")), areaCliente);
     Label1->setObjectName(QStringLiteral("Label1"));
     NumEdit2 = new TNumEdit(areaCliente);
     NumEdit2->setObjectName(QStringLiteral("NumEdit2"));

@@ -12,7 +12,7 @@ TF_LoginLiberacaoPesagemDesossa::TF_LoginLiberacaoPesagemDesossa(QWidget *parent
     : TCF_Login(QStringLiteral("Database_Login"), parent)
 {
     setObjectName(QStringLiteral("F_LoginLiberacaoPesagemDesossa"));
-    setWindowTitle(QStringLiteral("Login para Liberação"));
+    setWindowTitle(QStringLiteral(QT_TR_NOOP("Login para Liberação")));
 }
 
 void TF_LoginLiberacaoPesagemDesossa::FormActivate()

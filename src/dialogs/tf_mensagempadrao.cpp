@@ -1,6 +1,7 @@
 #include "dialogs/tf_mensagempadrao.h"
 
 #include "common/centralizanatela.h"
+#include "common/traducaotela.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
 #include "platform/ui/sons.h"
@@ -17,7 +18,8 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("F_MensagemPadrao"));
-    setWindowTitle(QStringLiteral("Mensagem"));
+    new TraducaoTela(this);
+    setWindowTitle(QStringLiteral(QT_TR_NOOP("Mensagem")));
     PlayerErro = ArquivoSomErro();
 
     lblMsg = new QLabel(this);
@@ -26,12 +28,12 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget *parent)
     lblMsg->setWordWrap(true);
     lblMsg->setMinimumWidth(560);
 
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(QStringLiteral(QT_TR_NOOP("Ok")), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
-    btnSim = new QPushButton(QStringLiteral("&Sim"), this);
+    btnSim = new QPushButton(QStringLiteral(QT_TR_NOOP("&Sim")), this);
     btnSim->setObjectName(QStringLiteral("btnSim"));
-    btnNao = new QPushButton(QStringLiteral("&Não"), this);
+    btnNao = new QPushButton(QStringLiteral(QT_TR_NOOP("&Não")), this);
     btnNao->setObjectName(QStringLiteral("btnNao"));
 
     auto *botoes = new QHBoxLayout;

@@ -30,17 +30,17 @@ void defineParametro(QStringList &parametros, const QString &nome, const QString
 TF_VerificaSenha::TF_VerificaSenha(QWidget *parent) : TFilter5(parent)
 {
     setObjectName(QStringLiteral("F_VerificaSenha"));
-    setWindowTitle(QStringLiteral("Login"));
+    setWindowTitle(QStringLiteral(QT_TR_NOOP("Login")));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     // The fields answer their own keys.
     KeyPreview = false;
 
-    Label1 = new QLabel(QStringLiteral("Digite o nome do usuário e a senha"), areaCliente);
+    Label1 = new QLabel(QStringLiteral(QT_TR_NOOP("Digite o nome do usuário e a senha")), areaCliente);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Usuário"), areaCliente);
+    Label2 = new QLabel(QStringLiteral(QT_TR_NOOP("Usuário")), areaCliente);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(QStringLiteral("Senha"), areaCliente);
+    Label3 = new QLabel(QStringLiteral(QT_TR_NOOP("Senha")), areaCliente);
     Label3->setObjectName(QStringLiteral("Label3"));
     Usuario = new QLineEdit(areaCliente);
     Usuario->setObjectName(QStringLiteral("Usuario"));
@@ -146,6 +146,6 @@ void TF_VerificaSenha::SpeedButton2Click()
         done(mrOk);
         return;
     }
-    MessageDlg(QStringLiteral("Senha e usuário não combinam !"), TipoMensagem::mtError, mbOK);
+    MessageDlg(tr("Senha e usuário não combinam !"), TipoMensagem::mtError, mbOK);
     Senha->setFocus();
 }

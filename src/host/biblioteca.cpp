@@ -10,6 +10,7 @@
 #include "platform/ui/manipulador.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <memory>
@@ -94,8 +95,9 @@ void abreLogin(bool modal)
         return;
     }
     if (!relogiosConcordam(servidor, local))
-        MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
-                   TipoMensagem::mtWarning, mbOK);
+        MessageDlg(
+            QCoreApplication::translate("Biblioteca", "Data/hora do servidor é muito diferente do computador local."),
+            TipoMensagem::mtWarning, mbOK);
     else if (login)
         ExibeModal(*login);
 }

@@ -1,5 +1,6 @@
 #include "host/tf_erro.h"
 
+#include "common/traducaotela.h"
 #include "platform/db/query.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
@@ -20,7 +21,8 @@ std::function<std::unique_ptr<RelatorioInconsistencias>()> TF_Erro::criaRelatori
 TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(QStringLiteral("Mensagem"));
+    new TraducaoTela(this);
+    setWindowTitle(QStringLiteral(QT_TR_NOOP("Mensagem")));
     resize(520, 260);
 
     Image1 = new QLabel(this); // background, under everything else
@@ -48,9 +50,9 @@ TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = PopupMenu1->addAction(QStringLiteral("Copiar informações técnicas"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QStringLiteral(QT_TR_NOOP("Copiar informações técnicas")));
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
-    Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
+    Fechar1 = PopupMenu1->addAction(QStringLiteral(QT_TR_NOOP("Fechar")));
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcut(QKeySequence(Qt::Key_Return));
 

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QGroupBox>
@@ -98,7 +99,8 @@ double ProximoSequencial(const QString &nome)
         q.Open();
         return q.FieldByName(QStringLiteral("SEQUENCIAL")).AsFloat();
     } catch (const std::exception &) {
-        throw ErroBanco(QStringLiteral("Sequence ") + sequencia + QStringLiteral(" não existe!"));
+        throw ErroBanco(QStringLiteral("Sequence ") + sequencia
+                        + QCoreApplication::translate("U_Norta", " não existe!"));
     }
 }
 
@@ -136,7 +138,7 @@ void InsereClausulaIn(int chave, const QVariant &valor)
         coluna = QStringLiteral("CARACTER");
         texto = valor.toString();
         break;
-    default: throw ErroBanco(QStringLiteral("Tipo de dado inválido!"));
+    default: throw ErroBanco(QCoreApplication::translate("U_Norta", "Tipo de dado inválido!"));
     }
     Query q;
     q.SQL << QStringLiteral("insert into NORTA.CLAUSULA_IN (CHAVE, %1) values (:CHAVE, :DADOS)").arg(coluna);

@@ -46,7 +46,7 @@ TF_ImpressaoEtiquetasLogin::TF_ImpressaoEtiquetasLogin(QWidget *parent)
     : TCF_Login(QStringLiteral("Database_Login_Etiqueta"), parent)
 {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetasLogin"));
-    setWindowTitle(QStringLiteral("Login"));
+    setWindowTitle(QStringLiteral(QT_TR_NOOP("Login")));
     montaConsultas();
     montaTela();
 }
@@ -107,21 +107,21 @@ void TF_ImpressaoEtiquetasLogin::montaConsultas()
 
 void TF_ImpressaoEtiquetasLogin::montaTela()
 {
-    Label4 = new QLabel(QStringLiteral("Linha"), areaCliente);
+    Label4 = new QLabel(QStringLiteral(QT_TR_NOOP("Linha")), areaCliente);
     Label4->setObjectName(QStringLiteral("Label4"));
     DBLookupComboBox2 = new ComboConsulta(areaCliente);
     DBLookupComboBox2->setObjectName(QStringLiteral("DBLookupComboBox2"));
     DBLookupComboBox2->ligaConsulta(sessao.Q_Linha, QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
     Label4->setBuddy(DBLookupComboBox2);
 
-    lblProcessos = new QLabel(QStringLiteral("Processo"), areaCliente);
+    lblProcessos = new QLabel(QStringLiteral(QT_TR_NOOP("Processo")), areaCliente);
     lblProcessos->setObjectName(QStringLiteral("lblProcessos"));
     cmbProcessos = new ComboConsulta(areaCliente);
     cmbProcessos->setObjectName(QStringLiteral("cmbProcessos"));
     cmbProcessos->ligaConsulta(sessao.Q_Processo, QStringLiteral("ID_PROCESSO"), QStringLiteral("DESCRICAO_PROCESSO"));
     lblProcessos->setBuddy(cmbProcessos);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Porta Impressora"), areaCliente);
+    GroupBox1 = new QGroupBox(QStringLiteral(QT_TR_NOOP("Porta Impressora")), areaCliente);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     ComboBox1 = new QComboBox(GroupBox1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -256,9 +256,8 @@ void TF_ImpressaoEtiquetasLogin::ValidaLocalProducao()
 {
     if (!sessao.UsandoLocalProducao || BuscaLocalProducao())
         return;
-    MessageDlg(QStringLiteral("Nenhhum \"Local de Produção\" cadastrado para o usuário ") + Edit1->text()
-                   + QStringLiteral(".") + QStringLiteral("\r")
-                   + QStringLiteral(" Informe o Local de Produção nos Parâmetros para continuar !"),
+    MessageDlg(tr("Nenhhum \"Local de Produção\" cadastrado para o usuário ") + Edit1->text() + QStringLiteral(".")
+                   + QStringLiteral("\r") + tr(" Informe o Local de Produção nos Parâmetros para continuar !"),
                TipoMensagem::mtError, mbOK);
     Abort();
 }
@@ -267,7 +266,7 @@ void TF_ImpressaoEtiquetasLogin::ValidaLinhaUsuario()
 {
     if (!sessao.Q_Linha.IsEmpty())
         return;
-    MessageDlg(QStringLiteral("O Usuário sem permissão para esta operação ! "), TipoMensagem::mtWarning, mbOK);
+    MessageDlg(tr("O Usuário sem permissão para esta operação ! "), TipoMensagem::mtWarning, mbOK);
     Abort();
 }
 
@@ -286,11 +285,11 @@ void TF_ImpressaoEtiquetasLogin::VerificaOrdemAtiva()
     q.Open();
     if (!q.IsEmpty())
         return;
-    ExibeMensagemPadrao(
-        QStringLiteral("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção ativa  para a linha ")
-            + sessao.Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsString() + QStringLiteral(" - ")
-            + sessao.Q_Linha.FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral(" !"),
-        27, true);
+    ExibeMensagemPadrao(tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção ativa  para a linha ")
+                            + sessao.Q_Linha.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsString()
+                            + QStringLiteral(" - ") + sessao.Q_Linha.FieldByName(QStringLiteral("DESCRICAO")).AsString()
+                            + QStringLiteral(" !"),
+                        27, true);
     Abort();
 }
 
@@ -335,7 +334,7 @@ void TF_ImpressaoEtiquetasLogin::B_OkClick()
 
     if (!conectaDatabaseLogin(Edit1->text(), Edit2->text(), {QStringLiteral("USERNAME=") + Edit1->text()})) {
         sessao.conectou = false;
-        MessageDlg(QStringLiteral("Senha e usuário não combinam !"), TipoMensagem::mtError, mbOK);
+        MessageDlg(tr("Senha e usuário não combinam !"), TipoMensagem::mtError, mbOK);
         sessao.current_user.clear();
         Edit2->setFocus();
         return;

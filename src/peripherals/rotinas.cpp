@@ -16,17 +16,19 @@
 
 namespace {
 
-const QString kTituloAviso = QStringLiteral(".:: Advertência ::.");
+const char *const kTituloAviso = QT_TRANSLATE_NOOP("Perifericos", ".:: Advertência ::.");
 const QString kArquivoPortas = QStringLiteral("PORT.INI");
 
 void avisa(const QString &texto)
 {
-    MessageBoxAtencao(texto, kTituloAviso);
+    MessageBoxAtencao(texto, QCoreApplication::translate("Perifericos", kTituloAviso));
 }
 
 void avisaPortaIndisponivel(const QString &porta)
 {
-    avisa(QStringLiteral("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.").arg(porta));
+    avisa(QCoreApplication::translate("Perifericos",
+                                      "Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.")
+              .arg(porta));
 }
 
 // Columns where a scale item's value overrides the station's.
@@ -365,14 +367,16 @@ bool AbrirPortaBalanca(QObject *componente, const TParametrizacaoPeriferico &p)
             cliente->Port = p.balancaIpPorta;
             cliente->Open();
         } catch (const std::exception &erro) {
-            avisa(QStringLiteral("Não foi possível abrir a porta de comunicação \"%1:%2\r%3")
-                      .arg(p.balancaIP)
-                      .arg(p.balancaIpPorta)
-                      .arg(QString::fromUtf8(erro.what())));
+            avisa(
+                QCoreApplication::translate("Perifericos", "Não foi possível abrir a porta de comunicação \"%1:%2\r%3")
+                    .arg(p.balancaIP)
+                    .arg(p.balancaIpPorta)
+                    .arg(QString::fromUtf8(erro.what())));
         }
         return false;
     }
-    avisa(QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
+    avisa(QCoreApplication::translate("Perifericos",
+                                      "Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
     return false;
 }
 
@@ -382,7 +386,8 @@ bool AbrirPortaLeitor(QObject *componente, PacoteDados &pacote, const TParametri
     FecharPorta(componente);
     auto *porta = qobject_cast<PortaSerial *>(componente);
     if (!porta) {
-        avisa(QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
+        avisa(QCoreApplication::translate("Perifericos",
+                                          "Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
         return false;
     }
     QString nome = p.PortaComunicacaoLeitor;
@@ -499,8 +504,10 @@ void DetectarPortaBalanca(const TParametrizacaoPeriferico &p, PortaSerial &porta
             encontrada = nome;
     }
     if (lido.isEmpty()) {
-        MessageDlg(QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na "
-                                  "Estação de Trabalho!!"),
+        MessageDlg(QCoreApplication::translate(
+                       "Perifericos",
+                       "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na "
+                       "Estação de Trabalho!!"),
                    TipoMensagem::mtWarning, mbOK);
         return;
     }

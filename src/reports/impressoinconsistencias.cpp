@@ -6,6 +6,7 @@
 #include "platform/ui/interacao.h"
 #include "reports/destinoimpressao.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -221,7 +222,9 @@ void ImpressoInconsistencias::Print()
     imprimeEm(*destino.printer);
     arquivoPdf = destino.arquivoPdf;
     if (!arquivoPdf.isEmpty())
-        MessageDlg(QStringLiteral("Nenhuma impressora instalada. O relatório foi gravado em:\r") + arquivoPdf,
+        MessageDlg(QCoreApplication::translate("ImpressoInconsistencias",
+                                               "Nenhuma impressora instalada. O relatório foi gravado em:\r")
+                       + arquivoPdf,
                    TipoMensagem::mtInformation, mbOK);
 }
 

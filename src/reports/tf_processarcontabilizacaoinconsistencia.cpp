@@ -33,12 +33,18 @@ struct ColunaGrade {
 };
 
 const ColunaGrade kColunasGrade[] = {
-    {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa"), 70},
-    {QStringLiteral("DATA"), QStringLiteral("Data"), 140},
-    {QStringLiteral("CHAVE"), QStringLiteral("Chave"), 100},
-    {QStringLiteral("ESPECIE"), QStringLiteral("Espécie"), 70},
-    {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento"), 100},
-    {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 0},
+    {QStringLiteral("CODIGO_EMPRESA"),
+     QStringLiteral(QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa")), 70},
+    {QStringLiteral("DATA"), QStringLiteral(QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data")),
+     140},
+    {QStringLiteral("CHAVE"), QStringLiteral(QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave")),
+     100},
+    {QStringLiteral("ESPECIE"),
+     QStringLiteral(QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie")), 70},
+    {QStringLiteral("DOCUMENTO"),
+     QStringLiteral(QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento")), 100},
+    {QStringLiteral("DESCRICAO"),
+     QStringLiteral(QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição")), 0},
 };
 
 } // namespace
@@ -47,14 +53,14 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
+    setWindowTitle(QStringLiteral(QT_TR_NOOP("Inconsistências Contábeis")));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(860, 480);
 
     ToolButton1 = ToolBar1->addSeparator();
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    B_Imprime = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                                             QStringLiteral("Imprimir o relatório"));
+    B_Imprime = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Imprime"), QStringLiteral(QT_TR_NOOP("&Imprime")),
+                                             QStringLiteral(QT_TR_NOOP("Imprimir o relatório")));
     B_Imprime->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
     B_Imprime->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     B_Imprime->setFixedWidth(qMax(B_Imprime->width(), B_Imprime->sizeHint().width())); // the caption whole
@@ -129,7 +135,7 @@ void TF_ProcessarContabilizacaoInconsistencia::ajustaColunas(Query &q)
 {
     for (const ColunaGrade &coluna : kColunasGrade)
         if (Campo *campo = q.FindField(coluna.campo))
-            campo->DisplayLabel = coluna.titulo;
+            campo->DisplayLabel = tr(coluna.titulo.toUtf8().constData());
     // Each opening resets the grid's columns to the default width.
     for (int c = 0; c < static_cast<int>(std::size(kColunasGrade)) - 1; ++c)
         cxGrid1DBTableView1->setColumnWidth(c, kColunasGrade[c].largura);
@@ -139,7 +145,7 @@ void TF_ProcessarContabilizacaoInconsistencia::atualizaRodape()
 {
     const int linhas = Q_Inconsistencia->Active() ? Q_Inconsistencia->RecordCount() : 0;
     // The count as the picture ",0" writes it: thousands grouped with the process separator.
-    RodapeTotal->setText(QStringLiteral("Total:") + FormatFloat(QStringLiteral(",0"), linhas));
+    RodapeTotal->setText(tr("Total:") + FormatFloat(QStringLiteral(",0"), linhas));
     RodapeTotal->adjustSize();
     posicionaRodape();
 }

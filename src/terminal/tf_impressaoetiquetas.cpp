@@ -46,7 +46,7 @@
 TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(Sessao &sessao, QWidget *parent) : TF_Single_Form5(parent), sessao(sessao)
 {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetas"));
-    setWindowTitle(QStringLiteral("Saída da Produção"));
+    setWindowTitle(QStringLiteral(QT_TR_NOOP("Saída da Produção")));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     montaComponentes();
     operacoes = std::make_unique<Terminal>(sessao, *this, this);

@@ -80,18 +80,18 @@ void TF_ImpressaoEtiquetas::montaComponentes()
 
 void TF_ImpressaoEtiquetas::montaBotoesOperacoes()
 {
-    B_SaldoProducao
-        = Panel_ToolBar->adicionaBotao(QStringLiteral("B_SaldoProducao"), QStringLiteral("Saldo &Produção"), QString());
+    B_SaldoProducao = Panel_ToolBar->adicionaBotao(QStringLiteral("B_SaldoProducao"),
+                                                   QStringLiteral(QT_TR_NOOP("Saldo &Produção")), QString());
     B_SaldoProducao->setFixedWidth(B_SaldoProducao->sizeHint().width() + 8);
     B_SaldoProducao->setEnabled(false);
-    btnEtqPallet
-        = Panel_ToolBar->adicionaBotao(QStringLiteral("btnEtqPallet"), QStringLiteral("Etq. Pallet"), QString());
+    btnEtqPallet = Panel_ToolBar->adicionaBotao(QStringLiteral("btnEtqPallet"),
+                                                QStringLiteral(QT_TR_NOOP("Etq. Pallet")), QString());
     exibeBotao(*btnEtqPallet, false);
-    btnCarregarGRF
-        = Panel_ToolBar->adicionaBotao(QStringLiteral("btnCarregarGRF"), QStringLiteral("&Carregar GRF"), QString());
+    btnCarregarGRF = Panel_ToolBar->adicionaBotao(QStringLiteral("btnCarregarGRF"),
+                                                  QStringLiteral(QT_TR_NOOP("&Carregar GRF")), QString());
     exibeBotao(*btnCarregarGRF, false);
     btnLerPreEtiqueta = Panel_ToolBar->adicionaBotao(QStringLiteral("btnLerPreEtiqueta"),
-                                                     QStringLiteral("<F9> &Ler Pré-Etiqueta"), QString());
+                                                     QStringLiteral(QT_TR_NOOP("<F9> &Ler Pré-Etiqueta")), QString());
     btnLerPreEtiqueta->setFixedWidth(btnLerPreEtiqueta->sizeHint().width() + 8);
     btnLerPreEtiqueta->setEnabled(false);
 
@@ -99,17 +99,18 @@ void TF_ImpressaoEtiquetas::montaBotoesOperacoes()
     auto *gradeOperacoes = new QGridLayout(ToolBar2);
     gradeOperacoes->setContentsMargins(2, 2, 2, 2);
     gradeOperacoes->setSpacing(2);
-    B_Producao = botaoOperacao(ToolBar2, QStringLiteral("B_Producao"), QStringLiteral("<F1> Pr&odução"));
-    btnProduto = botaoOperacao(ToolBar2, QStringLiteral("btnProduto"), QStringLiteral("<F2> Produto"));
-    B_UltimaEtiqueta = botaoOperacao(ToolBar2, QStringLiteral("B_UltimaEtiqueta"), QStringLiteral("<F8> Última Etq"));
-    B_SegundaVia = botaoOperacao(ToolBar2, QStringLiteral("B_SegundaVia"), QStringLiteral("<F10>2ª &Via"));
-    B_Estorno = botaoOperacao(ToolBar2, QStringLiteral("B_Estorno"), QStringLiteral("<F11>&Estorno"));
-    b_EstornaUltimaEtiqueta
-        = botaoOperacao(ToolBar2, QStringLiteral("b_EstornaUltimaEtiqueta"), QStringLiteral("<Alt+F11>&Est. Última"));
-    B_Tara = botaoOperacao(ToolBar2, QStringLiteral("B_Tara"), QStringLiteral("<Alt+F6>Tara"));
-    B_Lote = botaoOperacao(ToolBar2, QStringLiteral("B_Lote"), QStringLiteral("<Alt+F9>&Lote"));
+    B_Producao = botaoOperacao(ToolBar2, QStringLiteral("B_Producao"), QStringLiteral(QT_TR_NOOP("<F1> Pr&odução")));
+    btnProduto = botaoOperacao(ToolBar2, QStringLiteral("btnProduto"), QStringLiteral(QT_TR_NOOP("<F2> Produto")));
+    B_UltimaEtiqueta
+        = botaoOperacao(ToolBar2, QStringLiteral("B_UltimaEtiqueta"), QStringLiteral(QT_TR_NOOP("<F8> Última Etq")));
+    B_SegundaVia = botaoOperacao(ToolBar2, QStringLiteral("B_SegundaVia"), QStringLiteral(QT_TR_NOOP("<F10>2ª &Via")));
+    B_Estorno = botaoOperacao(ToolBar2, QStringLiteral("B_Estorno"), QStringLiteral(QT_TR_NOOP("<F11>&Estorno")));
+    b_EstornaUltimaEtiqueta = botaoOperacao(ToolBar2, QStringLiteral("b_EstornaUltimaEtiqueta"),
+                                            QStringLiteral(QT_TR_NOOP("<Alt+F11>&Est. Última")));
+    B_Tara = botaoOperacao(ToolBar2, QStringLiteral("B_Tara"), QStringLiteral(QT_TR_NOOP("<Alt+F6>Tara")));
+    B_Lote = botaoOperacao(ToolBar2, QStringLiteral("B_Lote"), QStringLiteral(QT_TR_NOOP("<Alt+F9>&Lote")));
     B_Reprocessamento
-        = botaoOperacao(ToolBar2, QStringLiteral("B_Reprocessamento"), QStringLiteral("<F7>Repro&cessar"));
+        = botaoOperacao(ToolBar2, QStringLiteral("B_Reprocessamento"), QStringLiteral(QT_TR_NOOP("<F7>Repro&cessar")));
     B_Reprocessamento->setEnabled(false);
     B_Reprocessamento->hide();
 }
@@ -126,21 +127,21 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelSuperior()
     pnlProcesso->setFixedHeight(45);
     cmbProcessoDetalhe = cria<ComboConsulta>(QStringLiteral("cmbProcessoDetalhe"), pnlProcesso);
     auto *linhaProcesso = new QHBoxLayout(pnlProcesso);
-    linhaProcesso->addWidget(new QLabel(QStringLiteral("Processo"), pnlProcesso));
+    linhaProcesso->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Processo")), pnlProcesso));
     linhaProcesso->addWidget(cmbProcessoDetalhe, 1);
     pnlEtiqueta = painel(QStringLiteral("pnlEtiqueta"), pnlSuperior);
     pnlEtiqueta->setFixedHeight(50);
     edtEtiqueta = cria<QLineEdit>(QStringLiteral("edtEtiqueta"), pnlEtiqueta);
     auto *linhaEtiqueta = new QHBoxLayout(pnlEtiqueta);
-    linhaEtiqueta->addWidget(new QLabel(QStringLiteral("Etiqueta O.P(F7)"), pnlEtiqueta));
+    linhaEtiqueta->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Etiqueta O.P(F7)")), pnlEtiqueta));
     linhaEtiqueta->addWidget(edtEtiqueta, 1);
-    lblBalanca = rotulo(QStringLiteral("lblBalanca"), QStringLiteral("Balança"), pnlSuperior);
+    lblBalanca = rotulo(QStringLiteral("lblBalanca"), QStringLiteral(QT_TR_NOOP("Balança")), pnlSuperior);
     cmbBalanca = cria<ComboConsulta>(QStringLiteral("cmbBalanca"), pnlSuperior);
     StatusBalanca = rotulo(QStringLiteral("StatusBalanca"), QString(), pnlSuperior);
     StatusBalanca->setFixedSize(16, 16);
     acendeLampada(*StatusBalanca, false);
     auto *superior = new QGridLayout(pnlSuperior);
-    superior->addWidget(new QLabel(QStringLiteral("Linha"), pnlSuperior), 0, 0);
+    superior->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Linha")), pnlSuperior), 0, 0);
     superior->addWidget(DBLookupComboBox2, 0, 1);
     superior->addWidget(Label15, 0, 2);
     superior->addWidget(Label14, 0, 3);
@@ -164,7 +165,7 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelProduto()
     Edit2->setFont(grande);
     SpeedButton1 = cria<QToolButton>(QStringLiteral("SpeedButton1"), produto);
     SpeedButton1->setText(QStringLiteral("..."));
-    SpeedButton1->setToolTip(QStringLiteral("Pesquisa Produto"));
+    SpeedButton1->setToolTip(QStringLiteral(QT_TR_NOOP("Pesquisa Produto")));
     Label5 = rotulo(QStringLiteral("Label5"), QString(), produto, 18);
     Label22 = rotulo(QStringLiteral("Label22"), QStringLiteral("0"), produto, 12);
     Label16 = rotulo(QStringLiteral("Label16"), QString(), produto);
@@ -172,33 +173,34 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelProduto()
     AdrockSpinEdit1->setRange(0, 99999);
     AdrockSpinEdit1->setFont(grande);
     Checkbox_Data = cria<QCheckBox>(QStringLiteral("Checkbox_Data"), produto);
-    lblDataImpressao = rotulo(QStringLiteral("lblDataImpressao"), QStringLiteral("&Data Impressão"), produto);
+    lblDataImpressao
+        = rotulo(QStringLiteral("lblDataImpressao"), QStringLiteral(QT_TR_NOOP("&Data Impressão")), produto);
     AdrockDateTimeEdit1 = cria<QDateEdit>(QStringLiteral("AdrockDateTimeEdit1"), produto);
     AdrockDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     AdrockDateTimeEdit1->setEnabled(false);
     cbDataFixa = cria<QCheckBox>(QStringLiteral("cbDataFixa"), produto);
     cbDataFixa->setEnabled(false);
-    lblFixar = rotulo(QStringLiteral("lblFixar"), QStringLiteral("&Fixar"), produto);
+    lblFixar = rotulo(QStringLiteral("lblFixar"), QStringLiteral(QT_TR_NOOP("&Fixar")), produto);
     lblDataImpressao->setBuddy(Checkbox_Data);
     lblFixar->setBuddy(cbDataFixa);
     pnlDataAbate = painel(QStringLiteral("pnlDataAbate"), produto);
     cxDataAbateRep = cria<QDateEdit>(QStringLiteral("cxDataAbateRep"), pnlDataAbate);
     cxDataAbateRep->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     auto *linhaAbate = new QHBoxLayout(pnlDataAbate);
-    linhaAbate->addWidget(new QLabel(QStringLiteral("Data Abate"), pnlDataAbate));
+    linhaAbate->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Data Abate")), pnlDataAbate));
     linhaAbate->addWidget(cxDataAbateRep);
     pnlDataAbate->hide();
     auto *gradeProduto = new QGridLayout(produto);
-    gradeProduto->addWidget(new QLabel(QStringLiteral("Ordem de Produção"), produto), 0, 0);
+    gradeProduto->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Ordem de Produção")), produto), 0, 0);
     gradeProduto->addWidget(cmbPrioridadeOP, 0, 1, 1, 3);
-    gradeProduto->addWidget(new QLabel(QStringLiteral("Produto"), produto), 1, 0);
+    gradeProduto->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Produto")), produto), 1, 0);
     gradeProduto->addWidget(Edit2, 1, 1);
     gradeProduto->addWidget(SpeedButton1, 1, 2);
     gradeProduto->addWidget(Label5, 2, 0, 1, 4);
-    gradeProduto->addWidget(new QLabel(QStringLiteral("Lote"), produto), 3, 0);
+    gradeProduto->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Lote")), produto), 3, 0);
     gradeProduto->addWidget(Label22, 3, 1);
     gradeProduto->addWidget(Label16, 3, 2, 1, 2);
-    gradeProduto->addWidget(new QLabel(QStringLiteral("Peças"), produto), 4, 0);
+    gradeProduto->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Peças")), produto), 4, 0);
     gradeProduto->addWidget(AdrockSpinEdit1, 4, 1);
     auto *datas = new QHBoxLayout;
     for (QWidget *w : {static_cast<QWidget *>(Checkbox_Data), static_cast<QWidget *>(lblDataImpressao),
@@ -217,23 +219,23 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelPesos()
     lblPesoBruto = rotulo(QStringLiteral("lblPesoBruto"), kPesoZero, pesos, 28);
     lblTara = rotulo(QStringLiteral("lblTara"), kPesoZero, pesos, 28);
     lblPesoLiq = rotulo(QStringLiteral("lblPesoLiq"), kPesoZero, pesos, 28);
-    CheckBox5 = caixa(QStringLiteral("CheckBox5"), QStringLiteral("Peso Padrão"), pesos);
+    CheckBox5 = caixa(QStringLiteral("CheckBox5"), QStringLiteral(QT_TR_NOOP("Peso Padrão")), pesos);
     cbPesoPadraoVariavel
-        = caixa(QStringLiteral("cbPesoPadraoVariavel"), QStringLiteral("&Peso Padrão Variável"), pesos);
+        = caixa(QStringLiteral("cbPesoPadraoVariavel"), QStringLiteral(QT_TR_NOOP("&Peso Padrão Variável")), pesos);
     ndtPesoPadrao = cria<TNumEdit>(QStringLiteral("ndtPesoPadrao"), pesos);
     ndtPesoPadrao->setDecimals(3);
     ndtPesoPadrao->hide();
-    CheckBox2 = caixa(QStringLiteral("CheckBox2"), QStringLiteral("&Pesagem Automática"), pesos);
-    CheckBox1 = caixa(QStringLiteral("CheckBox1"), QStringLiteral("&Múltiplas Etiquetas"), pesos);
+    CheckBox2 = caixa(QStringLiteral("CheckBox2"), QStringLiteral(QT_TR_NOOP("&Pesagem Automática")), pesos);
+    CheckBox1 = caixa(QStringLiteral("CheckBox1"), QStringLiteral(QT_TR_NOOP("&Múltiplas Etiquetas")), pesos);
     BitBtn3 = cria<QPushButton>(QStringLiteral("BitBtn3"), pesos);
-    BitBtn3->setText(QStringLiteral("Confirma"));
-    BitBtn3->setToolTip(QStringLiteral("Confirma Impressão da Etiqueta"));
+    BitBtn3->setText(QStringLiteral(QT_TR_NOOP("Confirma")));
+    BitBtn3->setToolTip(QStringLiteral(QT_TR_NOOP("Confirma Impressão da Etiqueta")));
     BitBtn3->setMinimumHeight(48);
     LedConfirma = rotulo(QStringLiteral("LedConfirma"), QString(), pesos);
     LedConfirma->setFixedSize(16, 16);
     acendeLampada(*LedConfirma, false);
     b_Liga = cria<QToolButton>(QStringLiteral("b_Liga"), pesos);
-    b_Liga->setText(QStringLiteral("Liga"));
+    b_Liga->setText(QStringLiteral(QT_TR_NOOP("Liga")));
     b_Liga->setCheckable(true);
     pnlConfirmaPesagem = painel(QStringLiteral("pnlConfirmaPesagem"), pesos);
     lblConfirmaPesagem = rotulo(QStringLiteral("lblConfirmaPesagem"), QString(), pnlConfirmaPesagem, 14);
@@ -241,12 +243,12 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelPesos()
     lblConfirmaPesagem->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(pnlConfirmaPesagem))->addWidget(lblConfirmaPesagem);
     pnlConfirmaPesagem->hide(); // shown when a weighing is done
-    gbRastreabilidadePc = new QGroupBox(QStringLiteral("Rastreabilidade Peças"), pesos);
+    gbRastreabilidadePc = new QGroupBox(QStringLiteral(QT_TR_NOOP("Rastreabilidade Peças")), pesos);
     gbRastreabilidadePc->setObjectName(QStringLiteral("gbRastreabilidadePc"));
     auto *gradePesos = new QGridLayout(pesos);
-    gradePesos->addWidget(new QLabel(QStringLiteral("Peso Bruto"), pesos), 0, 0);
-    gradePesos->addWidget(new QLabel(QStringLiteral("Tara"), pesos), 0, 1);
-    gradePesos->addWidget(new QLabel(QStringLiteral("Peso Líquido"), pesos), 0, 2);
+    gradePesos->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Peso Bruto")), pesos), 0, 0);
+    gradePesos->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Tara")), pesos), 0, 1);
+    gradePesos->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Peso Líquido")), pesos), 0, 2);
     gradePesos->addWidget(lblPesoBruto, 1, 0);
     gradePesos->addWidget(ndtPesoPadrao, 1, 0);
     gradePesos->addWidget(lblTara, 1, 1);
@@ -271,7 +273,7 @@ void TF_ImpressaoEtiquetas::montaPaineisInferiores()
     dbeNumeroLote = cria<QLineEdit>(QStringLiteral("dbeNumeroLote"), pnlLoteAbate);
     dbeQuantidadePecas = cria<QLineEdit>(QStringLiteral("dbeQuantidadePecas"), pnlLoteAbate);
     b_confirmaLote = cria<QPushButton>(QStringLiteral("b_confirmaLote"), pnlLoteAbate);
-    b_confirmaLote->setText(QStringLiteral("Confirma (F5)"));
+    b_confirmaLote->setText(QStringLiteral(QT_TR_NOOP("Confirma (F5)")));
     auto *lotes = new QGridLayout(pnlLoteAbate);
     lotes->addWidget(DBCtrlGrid3, 0, 0, 1, 3);
     lotes->addWidget(dbeNumeroLote, 1, 0);
@@ -280,16 +282,16 @@ void TF_ImpressaoEtiquetas::montaPaineisInferiores()
     pnlLoteAbate->hide();
     PnlPallet = painel(QStringLiteral("PnlPallet"), areaCliente);
     b_pallet = cria<QPushButton>(QStringLiteral("b_pallet"), PnlPallet);
-    b_pallet->setText(QStringLiteral("<F4>Encerrar"));
+    b_pallet->setText(QStringLiteral(QT_TR_NOOP("<F4>Encerrar")));
     b_reabrirpallet = cria<QPushButton>(QStringLiteral("b_reabrirpallet"), PnlPallet);
-    b_reabrirpallet->setText(QStringLiteral("<F6>Reabrir"));
+    b_reabrirpallet->setText(QStringLiteral(QT_TR_NOOP("<F6>Reabrir")));
     auto *pallet = new QHBoxLayout(PnlPallet);
     pallet->addWidget(b_pallet);
     pallet->addWidget(b_reabrirpallet);
     PnlPallet->hide();
     pnlParar = painel(QStringLiteral("pnlParar"), areaCliente);
     b_parar = cria<QPushButton>(QStringLiteral("b_parar"), pnlParar);
-    b_parar->setText(QStringLiteral("<F12> Parar"));
+    b_parar->setText(QStringLiteral(QT_TR_NOOP("<F12> Parar")));
     (new QHBoxLayout(pnlParar))->addWidget(b_parar);
     pnlParar->hide();
     DBCtrlGrid1 = cria<QTableView>(QStringLiteral("DBCtrlGrid1"), areaCliente);
@@ -302,10 +304,10 @@ void TF_ImpressaoEtiquetas::montaProdutosProcessos()
     pnlProdutosProcessos = painel(QStringLiteral("pnlProdutosProcessos"), areaCliente);
     pnlProdutosProcessos->setFixedWidth(265);
     cmbItens = cria<QComboBox>(QStringLiteral("cmbItens"), pnlProdutosProcessos);
-    cmbItens->addItems({QStringLiteral("Todos"), QStringLiteral("Minha Estação")});
+    cmbItens->addItems({QStringLiteral(QT_TR_NOOP("Todos")), QStringLiteral(QT_TR_NOOP("Minha Estação"))});
     cmbClassificar = cria<QComboBox>(QStringLiteral("cmbClassificar"), pnlProdutosProcessos);
-    cmbClassificar->addItems(
-        {QStringLiteral("Descrição"), QStringLiteral("Código Produto"), QStringLiteral("Mais Produzido")});
+    cmbClassificar->addItems({QStringLiteral(QT_TR_NOOP("Descrição")), QStringLiteral(QT_TR_NOOP("Código Produto")),
+                              QStringLiteral(QT_TR_NOOP("Mais Produzido"))});
     ctrlProdutos = cria<QTableView>(QStringLiteral("ctrlProdutos"), pnlProdutosProcessos);
     ctrlProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ctrlProdutos->setSelectionBehavior(QAbstractItemView::SelectRows);

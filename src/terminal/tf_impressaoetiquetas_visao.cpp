@@ -113,7 +113,7 @@ void TF_ImpressaoEtiquetas::defineFiltroMinhaEstacao(bool minhaEstacao)
 
 void TF_ImpressaoEtiquetas::reiniciaConfirmacao()
 {
-    lblConfirmaPesagem->setText(QStringLiteral("Pesagem\nRealizada"));
+    lblConfirmaPesagem->setText(tr("Pesagem\nRealizada"));
 }
 
 void TF_ImpressaoEtiquetas::reiniciaEntrada(const QDate &data, const QString &usuario)
@@ -415,7 +415,7 @@ void TF_ImpressaoEtiquetas::acendeStatusBalanca(bool aceso)
 void TF_ImpressaoEtiquetas::aguardaPesagem()
 {
     ligaConfirmacao();
-    lblPesoBruto->setText(QStringLiteral("Aguardando pesagem..."));
+    lblPesoBruto->setText(tr("Aguardando pesagem..."));
     lblPesoLiq->setText(kPesoZero);
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/tf_mensagempadrao.h"
 #include "fixturelogin.h"
 #include "host/biblioteca.h"
+#include "host/despachanteidioma.h"
 #include "login/tf_impressaoetiquetaslogin.h"
 #include "platform/ui/abort.h"
 #include "suporte/bancoteste.h"
@@ -12,8 +13,10 @@
 #include "terminal/sessao/fabricaterminal.h"
 #include "terminal/tf_impressaoetiquetas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -220,6 +223,36 @@ TEST_F(Login, FuncionarioSemDireitoDeImprimirNaoTemLinhaEEhAvisadoDepoisDaSenha)
         EXPECT_TRUE(login.isVisible());
     });
     EXPECT_FALSE(terminalFoiMostrado());
+}
+
+// The language switched while the login is open: its texts, those of the login base included, and
+// the message of a wrong password follow it.
+TEST_F(Login, IdiomaTrocadoComOLoginAbertoValeParaTextosEMensagens)
+{
+    struct Caso {
+        int idioma;
+        const char *usuario, *porta, *cancela, *senhaErrada;
+    };
+    const Caso casos[] = {{3, "User", "Printer Port", "&Cancel", "Password and user do not match!"},
+                          {2, "Usuario", "Puerto Impresora", "&Cancelar", "¡La contraseña y el usuario no coinciden!"},
+                          {1, "Usuário", "Porta Impressora", "&Cancel", "Senha e usuário não combinam !"}};
+    DespachanteIdioma despachante;
+    abreLogin([&](TF_ImpressaoEtiquetasLogin &login) {
+        for (const Caso &caso : casos) {
+            SCOPED_TRACE(caso.idioma);
+            despachante.setActiveLanguage(caso.idioma);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            EXPECT_EQ(login.Label2->text(), QString::fromUtf8(caso.usuario));
+            EXPECT_EQ(login.GroupBox1->title(), QString::fromUtf8(caso.porta));
+            EXPECT_EQ(login.Cancel1->text(), QString::fromUtf8(caso.cancela));
+            operador.mensagens.clear();
+            login.Edit2->setFocus();
+            login.Edit2->selectAll();
+            entra(QStringLiteral("errada"));
+            ASSERT_EQ(operador.mensagens.size(), 1);
+            EXPECT_EQ(operador.mensagens[0].texto, QString::fromUtf8(caso.senhaErrada));
+        }
+    });
 }
 
 // Which periods of which orders make the line's production active.

@@ -4,6 +4,7 @@
 
 #include "common/comboconsulta.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
+#include "host/despachanteidioma.h"
 #include "login/tf_impressaoetiquetaslogin.h"
 #include "platform/db/query.h"
 #include "platform/rtl/formatsettings.h"
@@ -146,6 +147,56 @@ TEST_F(JanelaTerminal, F9SemPesagemAtivaAvisa)
     EXPECT_EQ(operador.modaisExibidos, QStringList{QStringLiteral("F_MensagemPadrao")});
     EXPECT_EQ(texto, QStringLiteral("Atenção! Pesagem não esta ativa!"));
 }
+
+// The language chosen while the terminal is open: its captions, the origin of the line and the
+// messages it gives from then on are in that language; back to 1, Portuguese again.
+struct CasoIdioma {
+    int idioma;
+    const char *titulo, *producao, *balanca, *pesoPadrao, *origem, *todos, *avisoF9;
+};
+
+void PrintTo(const CasoIdioma &caso, std::ostream *saida)
+{
+    *saida << "idioma " << caso.idioma;
+}
+
+class IdiomaDoTerminal : public JanelaTerminal, public ::testing::WithParamInterface<CasoIdioma> { };
+
+TEST_P(IdiomaDoTerminal, TrocaComOTerminalAbertoTraduzLegendasEMensagens)
+{
+    const CasoIdioma caso = GetParam();
+    abreTerminal();
+    DespachanteIdioma despachante;
+    despachante.setActiveLanguage(caso.idioma);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(terminal->windowTitle(), QString::fromUtf8(caso.titulo));
+    EXPECT_EQ(terminal->B_Producao->text(), QString::fromUtf8(caso.producao));
+    EXPECT_EQ(terminal->lblBalanca->text(), QString::fromUtf8(caso.balanca));
+    EXPECT_EQ(terminal->CheckBox5->text(), QString::fromUtf8(caso.pesoPadrao));
+    EXPECT_EQ(terminal->Label15->text(), QString::fromUtf8(caso.origem));
+    EXPECT_EQ(terminal->cmbItens->itemText(0), QString::fromUtf8(caso.todos));
+    EXPECT_EQ(terminal->cmbBalanca->currentText(), QStringLiteral("Balança 1")) << "the database's text stays";
+    QString texto;
+    operador.passosModais << [&](QDialog &dialogo) {
+        texto = dialogo.findChild<QLabel *>(QStringLiteral("lblMsg"))->text();
+        return static_cast<int>(mrOk);
+    };
+    terminal->DBCtrlGrid1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    EXPECT_EQ(texto, QString::fromUtf8(caso.avisoF9));
+    despachante.setActiveLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(terminal->B_Producao->text(), QStringLiteral("<F1> Pr&odução"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Idiomas, IdiomaDoTerminal,
+    ::testing::Values(CasoIdioma{1, "Saída da Produção", "<F1> Pr&odução", "Balança", "Peso Padrão", "Desossa", "Todos",
+                                 "Atenção! Pesagem não esta ativa!"},
+                      CasoIdioma{2, "Salida de la Producción", "<F1> Pr&oducción", "Balanza", "Peso Estándar",
+                                 "Desosado", "Todos", "¡Atención! ¡El pesaje no está activo!"},
+                      CasoIdioma{3, "Production Output", "<F1> Pr&oduction", "Scale", "Standard Weight", "Deboning",
+                                 "All", "Attention! Weighing is not active!"}));
 
 // A line change leaves the standard weight with the scale switch and the confirmation off.
 TEST_F(JanelaTerminal, TrocaDeLinhaDeixaAChaveDaBalancaDesligada)

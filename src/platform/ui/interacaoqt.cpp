@@ -1,9 +1,11 @@
 #include "platform/ui/interacaoqt.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -23,10 +25,10 @@ QMessageBox::Icon icone(TipoMensagem tipo)
 QString tituloPadrao(TipoMensagem tipo)
 {
     switch (tipo) {
-    case TipoMensagem::mtWarning: return QStringLiteral("Aviso");
-    case TipoMensagem::mtError: return QStringLiteral("Erro");
-    case TipoMensagem::mtConfirmation: return QStringLiteral("Confirmação");
-    default: return QStringLiteral("Informação");
+    case TipoMensagem::mtWarning: return QCoreApplication::translate("Interacao", "Aviso");
+    case TipoMensagem::mtError: return QCoreApplication::translate("Interacao", "Erro");
+    case TipoMensagem::mtConfirmation: return QCoreApplication::translate("Interacao", "Confirmação");
+    default: return QCoreApplication::translate("Interacao", "Informação");
     }
 }
 
@@ -34,15 +36,16 @@ struct BotaoQt {
     BotaoMensagem botao;
     QMessageBox::StandardButton padrao;
     int resultado;
+    const char *texto; // in the interface's language, not Qt's own English captions
 };
 
-const BotaoQt kBotoes[] = {{mbYes, QMessageBox::Yes, mrYes},
-                           {mbNo, QMessageBox::No, mrNo},
-                           {mbOK, QMessageBox::Ok, mrOk},
-                           {mbCancel, QMessageBox::Cancel, mrCancel},
-                           {mbAbort, QMessageBox::Abort, mrAbort},
-                           {mbRetry, QMessageBox::Retry, mrRetry},
-                           {mbIgnore, QMessageBox::Ignore, mrIgnore}};
+const BotaoQt kBotoes[] = {{mbYes, QMessageBox::Yes, mrYes, QT_TRANSLATE_NOOP("Interacao", "&Sim")},
+                           {mbNo, QMessageBox::No, mrNo, QT_TRANSLATE_NOOP("Interacao", "&Não")},
+                           {mbOK, QMessageBox::Ok, mrOk, QT_TRANSLATE_NOOP("Interacao", "OK")},
+                           {mbCancel, QMessageBox::Cancel, mrCancel, QT_TRANSLATE_NOOP("Interacao", "Cancelar")},
+                           {mbAbort, QMessageBox::Abort, mrAbort, QT_TRANSLATE_NOOP("Interacao", "&Abortar")},
+                           {mbRetry, QMessageBox::Retry, mrRetry, QT_TRANSLATE_NOOP("Interacao", "&Repetir")},
+                           {mbIgnore, QMessageBox::Ignore, mrIgnore, QT_TRANSLATE_NOOP("Interacao", "&Ignorar")}};
 
 } // namespace
 
@@ -52,7 +55,7 @@ int InteracaoQt::mostraMensagem(const Mensagem &mensagem)
                       QString(mensagem.texto).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     for (const BotaoQt &b : kBotoes)
         if (mensagem.botoes.testFlag(b.botao))
-            caixa.addButton(b.padrao);
+            caixa.addButton(b.padrao)->setText(QCoreApplication::translate("Interacao", b.texto));
     if (mensagem.tamanhoFonte > 0) {
         QFont fonte = caixa.font();
         fonte.setPointSize(mensagem.tamanhoFonte);

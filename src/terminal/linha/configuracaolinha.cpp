@@ -16,6 +16,8 @@
 #include "terminal/tara/tara.h"
 #include "terminal/terminal.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const char *const SQL_PARAMETROS = R"(SELECT /*PRG# 4902*/ nvl(t.Producao, '') PRODUCAO,
@@ -66,9 +68,10 @@ void ConfiguracaoLinha::Q_ParametrosAfterOpen()
 {
     const QString movimento = Q_Parametros.FieldByName(QStringLiteral("PRODUCAO")).AsString();
     if (movimento.isEmpty()) {
-        MessageDlg(
-            QStringLiteral("É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!"),
-            TipoMensagem::mtError, mbOK);
+        MessageDlg(QCoreApplication::translate(
+                       "ConfiguracaoLinha",
+                       "É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!"),
+                   TipoMensagem::mtError, mbOK);
         Abort();
     }
     auto especie = [](const QString &tipo) {
@@ -91,21 +94,21 @@ void ConfiguracaoLinha::ajustaOrigem(bool aoTrocarLinha)
         const char *nome;
         const char *origem;
     };
-    static const OrigemDaLinha origens[] = {{"D", "Desossa", "P"},
-                                            {"E", "Embutidos", "E"},
-                                            {"M", "Miúdos", "M"},
-                                            {"I", "Industrializados", "I"},
-                                            {"T", "Tendal", "T"}};
+    static const OrigemDaLinha origens[] = {{"D", QT_TRANSLATE_NOOP("TF_ImpressaoEtiquetas", "Desossa"), "P"},
+                                            {"E", QT_TRANSLATE_NOOP("TF_ImpressaoEtiquetas", "Embutidos"), "E"},
+                                            {"M", QT_TRANSLATE_NOOP("TF_ImpressaoEtiquetas", "Miúdos"), "M"},
+                                            {"I", QT_TRANSLATE_NOOP("TF_ImpressaoEtiquetas", "Industrializados"), "I"},
+                                            {"T", QT_TRANSLATE_NOOP("TF_ImpressaoEtiquetas", "Tendal"), "T"}};
     const QString tipo = t.sessao.v_origem;
     for (const OrigemDaLinha &o : origens) {
         if (tipo != QLatin1String(o.tipo))
             continue;
-        visao.mostraOrigem(QString::fromUtf8(o.nome));
+        visao.mostraOrigem(QCoreApplication::translate("TF_ImpressaoEtiquetas", o.nome));
         t.dadosLinha.Origem = QString::fromLatin1(o.origem);
         if (!aoTrocarLinha)
-            visao.defineLegendaProducao(QStringLiteral("<F1> Pr&odução"));
+            visao.defineLegendaProducao(QCoreApplication::translate("TF_ImpressaoEtiquetas", "<F1> Pr&odução"));
         else if (tipo == QLatin1String("E"))
-            visao.defineLegendaProducao(QStringLiteral("F1-Embutidos"));
+            visao.defineLegendaProducao(QCoreApplication::translate("TF_ImpressaoEtiquetas", "F1-Embutidos"));
         visao.habilitaReimpressoes();
         ajustaEstornos();
         t.dadosLinha.tipo_movimento = Q_Parametros.FieldByName(QStringLiteral("PRODUCAO")).AsFloat();
@@ -139,8 +142,10 @@ void ConfiguracaoLinha::verificaCodigoFabrica()
     Q_ParametroNumeroEtiqueta.Open();
     if (t.dadosLinha.vEmpresaEtiqueta.isEmpty()
         && Q_ParametroNumeroEtiqueta.FieldByName(QStringLiteral("IMPRIME_EMPRESA")).AsFloat() == 1) {
-        MessageDlg(QStringLiteral("É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!"),
-                   TipoMensagem::mtError, mbOK);
+        MessageDlg(
+            QCoreApplication::translate(
+                "ConfiguracaoLinha", "É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!"),
+            TipoMensagem::mtError, mbOK);
         Abort();
     }
 }

@@ -15,6 +15,7 @@
 #include "terminal/sessao/sessao.h"
 #include "terminal/terminal.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
@@ -35,7 +36,8 @@ const char *const SQL_LAYOUT_PALLET_HOMOGENEO = R"(SELECT /*PRG# 4902*/ p.layout
   LEFT JOIN norta_ven.layout_exp l ON l.id_layout_exp = p.layout_pallet_homogeneo
  WHERE p.codigo_empresa = :codigo_empresa)";
 
-const QString kProdutoEncerrado = QStringLiteral("Produto encerrado e não existente em outra Ordem de Produção!");
+const char *const kProdutoEncerrado
+    = QT_TRANSLATE_NOOP("OrdemProducao", "Produto encerrado e não existente em outra Ordem de Produção!");
 
 // The line or process text the order list was last emptied for, kept for the library's life.
 QString &textoLinhaLembrado()
@@ -139,9 +141,10 @@ void OrdemProducao::LocalizaOrdemProducao(const QString &codigo_produto)
 
     if (Q_OrdemProducaoDefault.IsEmpty() && (!Q_OrdemProducao.Active() || Q_OrdemProducao.IsEmpty())
         && Q_Prioridade_OP.IsEmpty()) {
-        F_ImpressaoEtiquetasMensagem->exibe(QStringLiteral("Não existe Ordem de Produção ativa para o Produto ")
-                                                + codigo_produto + QStringLiteral("!"),
-                                            13);
+        F_ImpressaoEtiquetasMensagem->exibe(
+            QCoreApplication::translate("OrdemProducao", "Não existe Ordem de Produção ativa para o Produto ")
+                + codigo_produto + QStringLiteral("!"),
+            13);
         t.pesagem().Habilita_Desabilita_Botoes(false);
         t.entradaProduto().internas.codigoProtudoEtiquetaInterna.clear();
     } else if (Q_OrdemProducao.Active() && !Q_OrdemProducao.IsEmpty() && visao.nenhumaOrdemEscolhida()) {
@@ -173,9 +176,10 @@ void OrdemProducao::reabreOrdens()
 void OrdemProducao::travaOrdemInativa()
 {
     F_ImpressaoEtiquetasMensagem->Label1->clear();
-    F_ImpressaoEtiquetasMensagem->exibe(QStringLiteral("A Ordem de Produção escolhida como padrão (")
-                                            + visao.textoOrdem() + QStringLiteral(") está Inativa! "),
-                                        13);
+    F_ImpressaoEtiquetasMensagem->exibe(
+        QCoreApplication::translate("OrdemProducao", "A Ordem de Produção escolhida como padrão (") + visao.textoOrdem()
+            + QCoreApplication::translate("OrdemProducao", ") está Inativa! "),
+        13);
     t.pesagem().Habilita_Desabilita_Botoes(false);
     visao.bloqueiaReimpressoesEEstornos();
     visao.exibeDataAbate(false);
@@ -219,7 +223,7 @@ void OrdemProducao::mostraProdutoDaProximaOrdem(const QString &produto)
         return;
     }
     visao.desligaConfirmacao();
-    F_ImpressaoEtiquetasMensagem->exibe(kProdutoEncerrado, 11);
+    F_ImpressaoEtiquetasMensagem->exibe(QCoreApplication::translate("OrdemProducao", kProdutoEncerrado), 11);
 }
 
 void OrdemProducao::LocalizaProximaOrdem()
@@ -243,7 +247,7 @@ void OrdemProducao::LocalizaProximaOrdem()
     }
     if (t.dadosPesagem.replicar && t.dadosPesagem.multiplas_etiquetas) {
         visao.descartaProduto();
-        F_ImpressaoEtiquetasMensagem->exibe(kProdutoEncerrado, 11);
+        F_ImpressaoEtiquetasMensagem->exibe(QCoreApplication::translate("OrdemProducao", kProdutoEncerrado), 11);
     }
 }
 
@@ -260,10 +264,11 @@ void OrdemProducao::Q_OrdemProducaoAfterOpen()
         t.pallet().habilitarPallet(true);
         return;
     }
-    ExibeMensagemPadrao(
-        QStringLiteral("Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo "
-                       "encontra-se Inativo!"),
-        15, false);
+    ExibeMensagemPadrao(QCoreApplication::translate(
+                            "OrdemProducao",
+                            "Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo "
+                            "encontra-se Inativo!"),
+                        15, false);
     t.pesagem().Habilita_Desabilita_Botoes(false);
     Abort();
 }

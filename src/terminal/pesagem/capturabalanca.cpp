@@ -14,6 +14,8 @@
 #include "terminal/sessao/sessao.h"
 #include "terminal/terminal.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The station's scale items, the default first. INDICE numbers the station's distinct ports
@@ -86,7 +88,8 @@ void CapturaBalanca::carregaBalancas()
     qryBalanca.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
     qryBalanca.Open();
     if (qryBalanca.IsEmpty())
-        MessageBoxAtencao(QStringLiteral("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."));
+        MessageBoxAtencao(QCoreApplication::translate(
+            "CapturaBalanca", "ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."));
     visao.habilitaProducao(!qryBalanca.IsEmpty());
     qryBalanca.First();
     visao.escolheBalanca(qryBalanca.FieldByName(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).Value());

@@ -15,6 +15,7 @@
 #include "terminal/tara/tara.h"
 #include "terminal/terminal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScopeGuard>
 #include <QThread>
@@ -59,7 +60,8 @@ void LeituraQuadros::despacha(const QString &quadro)
         } catch (const EAbort &) {
             throw;
         } catch (...) {
-            MessageDlg(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") + textoDaExcecao(),
+            MessageDlg(QCoreApplication::translate("LeituraQuadros", "Erro na Rotina de Pesagem Genérica. Erro:")
+                           + textoDaExcecao(),
                        TipoMensagem::mtError, mbOK);
         }
         return;

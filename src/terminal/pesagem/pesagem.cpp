@@ -12,6 +12,8 @@
 #include "terminal/sessao/sessao.h"
 #include "terminal/terminal.h"
 
+#include <QCoreApplication>
+
 Pesagem::Pesagem(Terminal &terminal, VisaoPesagem &visao) : t(terminal), visao(visao) { }
 
 void Pesagem::Habilita_Desabilita_Botoes(bool situacao)
@@ -109,7 +111,8 @@ void Pesagem::AdrockDateTimeEdit1Exit()
     retomaPesagem();
     const QDateTime servidor = DataHoraServidor();
     if (visao.dataImpressao() > servidor.date()) {
-        MessageDlg(QStringLiteral(" Data Não Pode Ser Maior Que A Atual !"), TipoMensagem::mtError, mbOK);
+        MessageDlg(QCoreApplication::translate("Pesagem", " Data Não Pode Ser Maior Que A Atual !"),
+                   TipoMensagem::mtError, mbOK);
         visao.defineDataImpressao(servidor.date());
         Abort();
     }

@@ -4,6 +4,8 @@
 #include "dialogs/tf_mensagempadrao.h"
 #include "terminal/terminal.h"
 
+#include <QCoreApplication>
+
 PreEtiqueta::PreEtiqueta(Terminal &terminal) : t(terminal) { }
 
 // Filled by pre-label reading.
@@ -14,7 +16,7 @@ void PreEtiqueta::btnLerPreEtiquetaClick()
 {
     CursorEspera espera;
     if (!t.dadosPesagem.pesagemAtiva) {
-        ExibeMensagemPadrao(QStringLiteral("Atenção! Pesagem não esta ativa! "), 15, false);
+        ExibeMensagemPadrao(QCoreApplication::translate("PreEtiqueta", "Atenção! Pesagem não esta ativa! "), 15, false);
         return;
     }
     t.dadosPesagem.vPreEtiquetasID = 0;

@@ -5,6 +5,8 @@
 #include "terminal/produto/visaoproduto.h"
 #include "terminal/terminal.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The product record the weighing cycle and the label engine read.
@@ -89,7 +91,9 @@ void ProdutoTerminal::AdrockSpinEdit1Enter()
 {
     if (!visao.textoProduto().isEmpty())
         return;
-    ExibeMensagemPadrao(QStringLiteral("Operação não permitida!\rInforme o produto que será produzido."), 15, false);
+    ExibeMensagemPadrao(QCoreApplication::translate("ProdutoTerminal",
+                                                    "Operação não permitida!\rInforme o produto que será produzido."),
+                        15, false);
     visao.focaProduto();
 }
 

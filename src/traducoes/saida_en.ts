@@ -1,0 +1,782 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>Biblioteca</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server date/time is very different from the local computer.</translation>
+    </message>
+</context>
+<context>
+    <name>CapturaBalanca</name>
+    <message>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>ATTENTION! No scales are configured. Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguracaoLinha</name>
+    <message>
+        <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
+        <translation>The production movement type must be set in the Production Parameters!</translation>
+    </message>
+    <message>
+        <source>É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!</source>
+        <translation>The Plant Code must be filled in the Production Lines register!</translation>
+    </message>
+</context>
+<context>
+    <name>FormularioPesquisa</name>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+</context>
+<context>
+    <name>ImpressoInconsistencias</name>
+    <message>
+        <source>Nenhuma impressora instalada. O relatório foi gravado em:<byte value="xd"/></source>
+        <translation>No printer installed. The report was saved to:<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>Interacao</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Abortar</source>
+        <translation>&amp;Abort</translation>
+    </message>
+    <message>
+        <source>&amp;Repetir</source>
+        <translation>&amp;Retry</translation>
+    </message>
+    <message>
+        <source>&amp;Ignorar</source>
+        <translation>&amp;Ignore</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraQuadros</name>
+    <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error in the Generic Weighing Routine. Error:</translation>
+    </message>
+</context>
+<context>
+    <name>OrdemProducao</name>
+    <message>
+        <source>Produto encerrado e não existente em outra Ordem de Produção!</source>
+        <translation>Product closed and not present in another Production Order!</translation>
+    </message>
+    <message>
+        <source>Não existe Ordem de Produção ativa para o Produto </source>
+        <translation>There is no active Production Order for the Product </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção escolhida como padrão (</source>
+        <translation>The Production Order chosen as default (</translation>
+    </message>
+    <message>
+        <source>) está Inativa! </source>
+        <translation>) is inactive! </translation>
+    </message>
+    <message>
+        <source>Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo encontra-se Inativo!</source>
+        <translation>No Homogeneous Pallet Layout is configured in the production parameters, or it is Inactive!</translation>
+    </message>
+</context>
+<context>
+    <name>Perifericos</name>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada &quot;%1&quot; não existe ou está indisponível.</source>
+        <translation>The configured Communication Port &quot;%1&quot; does not exist or is unavailable.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta de comunicação &quot;%1:%2<byte value="xd"/>%3</source>
+        <translation>Could not open the communication port &quot;%1:%2<byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
+        <translation>Unknown device.<byte value="xd"/>Contact technical support!</translation>
+    </message>
+    <message>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>Attention! Scale not found! Check that the Scale is switched on and connected to the Workstation!!</translation>
+    </message>
+</context>
+<context>
+    <name>Pesagem</name>
+    <message>
+        <source> Data Não Pode Ser Maior Que A Atual !</source>
+        <translation> The date cannot be later than today!</translation>
+    </message>
+</context>
+<context>
+    <name>PreEtiqueta</name>
+    <message>
+        <source>Atenção! Pesagem não esta ativa! </source>
+        <translation>Attention! Weighing is not active! </translation>
+    </message>
+</context>
+<context>
+    <name>ProdutoTerminal</name>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Informe o produto que será produzido.</source>
+        <translation>Operation not allowed!<byte value="xd"/>Enter the product to be produced.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Login</name>
+    <message>
+        <source>Loga o usuário</source>
+        <translation>Logs the user in</translation>
+    </message>
+    <message>
+        <source>Fecha a tela</source>
+        <translation>Closes the screen</translation>
+    </message>
+    <message>
+        <source>Digite o nome e a Senha do Usuário</source>
+        <translation>Type the User name and Password</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetaSaldoProducao</name>
+    <message>
+        <source>Saldo Produção</source>
+        <translation>Production Balance</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Quantidade Estimada</source>
+        <translation>Estimated Quantity</translation>
+    </message>
+    <message>
+        <source>Produzida</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>Falta Produzir</source>
+        <translation>Left to Produce</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetas</name>
+    <message>
+        <source>&lt;F1&gt; Pr&amp;odução</source>
+        <translation>&lt;F1&gt; Pr&amp;oduction</translation>
+    </message>
+    <message>
+        <source>F1-Embutidos</source>
+        <translation>F1-Sausages</translation>
+    </message>
+    <message>
+        <source>Saída da Produção</source>
+        <translation>Production Output</translation>
+    </message>
+    <message>
+        <source>Saldo &amp;Produção</source>
+        <translation>&amp;Production Balance</translation>
+    </message>
+    <message>
+        <source>Etq. Pallet</source>
+        <translation>Pallet Label</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Load GRF</translation>
+    </message>
+    <message>
+        <source>&lt;F9&gt; &amp;Ler Pré-Etiqueta</source>
+        <translation>&lt;F9&gt; &amp;Read Pre-Label</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; Produto</source>
+        <translation>&lt;F2&gt; Product</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Última Etq</source>
+        <translation>&lt;F8&gt; Last Label</translation>
+    </message>
+    <message>
+        <source>&lt;F10&gt;2ª &amp;Via</source>
+        <translation>&lt;F10&gt;&amp;Reprint</translation>
+    </message>
+    <message>
+        <source>&lt;F11&gt;&amp;Estorno</source>
+        <translation>&lt;F11&gt;&amp;Reversal</translation>
+    </message>
+    <message>
+        <source>&lt;Alt+F11&gt;&amp;Est. Última</source>
+        <translation>&lt;Alt+F11&gt;&amp;Rev. Last</translation>
+    </message>
+    <message>
+        <source>&lt;F7&gt;Repro&amp;cessar</source>
+        <translation>&lt;F7&gt;Repro&amp;cess</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Etiqueta O.P(F7)</source>
+        <translation>P.O. Label(F7)</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Pesquisa Produto</source>
+        <translation>Search Product</translation>
+    </message>
+    <message>
+        <source>&amp;Data Impressão</source>
+        <translation>Print &amp;Date</translation>
+    </message>
+    <message>
+        <source>&amp;Fixar</source>
+        <translation>&amp;Fix</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Peso Padrão</source>
+        <translation>Standard Weight</translation>
+    </message>
+    <message>
+        <source>&amp;Peso Padrão Variável</source>
+        <translation>&amp;Variable Standard Weight</translation>
+    </message>
+    <message>
+        <source>&amp;Pesagem Automática</source>
+        <translation>&amp;Automatic Weighing</translation>
+    </message>
+    <message>
+        <source>&amp;Múltiplas Etiquetas</source>
+        <translation>&amp;Multiple Labels</translation>
+    </message>
+    <message>
+        <source>Confirma</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Confirma Impressão da Etiqueta</source>
+        <translation>Confirm Label Printing</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Peças</source>
+        <translation>Piece Traceability</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Confirma (F5)</source>
+        <translation>Confirm (F5)</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt;Encerrar</source>
+        <translation>&lt;F4&gt;Close</translation>
+    </message>
+    <message>
+        <source>&lt;F6&gt;Reabrir</source>
+        <translation>&lt;F6&gt;Reopen</translation>
+    </message>
+    <message>
+        <source>&lt;F12&gt; Parar</source>
+        <translation>&lt;F12&gt; Stop</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Minha Estação</source>
+        <translation>My Station</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Código Produto</source>
+        <translation>Product Code</translation>
+    </message>
+    <message>
+        <source>Mais Produzido</source>
+        <translation>Most Produced</translation>
+    </message>
+    <message>
+        <source>Aguardando pesagem...</source>
+        <translation>Waiting for weighing...</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Deboning</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Sausages</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Offal</translation>
+    </message>
+    <message>
+        <source>Industrializados</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Carcass Rail</translation>
+    </message>
+    <message>
+        <source>&lt;Alt+F6&gt;Tara</source>
+        <translation>&lt;Alt+F6&gt;Tare</translation>
+    </message>
+    <message>
+        <source>&lt;Alt+F9&gt;&amp;Lote</source>
+        <translation>&lt;Alt+F9&gt;&amp;Lot</translation>
+    </message>
+    <message>
+        <source>Pesagem
+Realizada</source>
+        <translation>Weighing
+Done</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetasAlteraLote</name>
+    <message>
+        <source>Informe o Lote</source>
+        <translation>Enter the Lot</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Pesquisa Produto</source>
+        <translation>Search Product</translation>
+    </message>
+    <message>
+        <source>Alterar Definitivo</source>
+        <translation>Change Permanently</translation>
+    </message>
+    <message>
+        <source>Lote inválido ou não permitido para o usuário!</source>
+        <translation>Lot invalid or not allowed for the user!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetasLogin</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <source>Nenhhum &quot;Local de Produção&quot; cadastrado para o usuário </source>
+        <translation>No &quot;Production Site&quot; registered for the user </translation>
+    </message>
+    <message>
+        <source> Informe o Local de Produção nos Parâmetros para continuar !</source>
+        <translation> Set the Production Site in the Parameters to continue!</translation>
+    </message>
+    <message>
+        <source>O Usuário sem permissão para esta operação ! </source>
+        <translation>The User has no permission for this operation! </translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar a pesagem! <byte value="xd"/>Não existe Ordem de Produção ativa  para a linha </source>
+        <translation>Weighing cannot start! <byte value="xd"/>There is no active Production Order for the line </translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>Password and user do not match!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetasMensagem</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetasTara</name>
+    <message>
+        <source>Informe a Tara...</source>
+        <translation>Enter the Tare...</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LoginLiberacaoPesagemDesossa</name>
+    <message>
+        <source>Login para Liberação</source>
+        <translation>Login for Release</translation>
+    </message>
+</context>
+<context>
+    <name>TF_MensagemPadrao</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Pesquisa5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ending with</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Identical</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Seleciona todos os registros</source>
+        <translation>Selects all records</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Desmarca todos os registros</source>
+        <translation>Unselects all records</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Inverte a seleção</source>
+        <translation>Inverts the selection</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>TF_VerificaSenha</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Type the user name and the password</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>Password and user do not match!</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter5</name>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>U_Norta</name>
+    <message>
+        <source> não existe!</source>
+        <translation> does not exist!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>Invalid data type!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,782 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_BR">
+<context>
+    <name>Biblioteca</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
+    </message>
+</context>
+<context>
+    <name>CapturaBalanca</name>
+    <message>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No hay balanzas configuradas. Por favor, verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguracaoLinha</name>
+    <message>
+        <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
+        <translation>¡Es necesario configurar la especie de movimiento de la producción en los Parámetros de Producción!</translation>
+    </message>
+    <message>
+        <source>É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!</source>
+        <translation>¡Es necesario completar el Código de Fábrica en el Registro de Líneas de Producción!</translation>
+    </message>
+</context>
+<context>
+    <name>FormularioPesquisa</name>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Busca un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+</context>
+<context>
+    <name>ImpressoInconsistencias</name>
+    <message>
+        <source>Nenhuma impressora instalada. O relatório foi gravado em:<byte value="xd"/></source>
+        <translation>Ninguna impresora instalada. El informe se guardó en:<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>Interacao</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Abortar</source>
+        <translation>&amp;Abortar</translation>
+    </message>
+    <message>
+        <source>&amp;Repetir</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>&amp;Ignorar</source>
+        <translation>&amp;Ignorar</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraQuadros</name>
+    <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
+    </message>
+</context>
+<context>
+    <name>OrdemProducao</name>
+    <message>
+        <source>Produto encerrado e não existente em outra Ordem de Produção!</source>
+        <translation>¡Producto cerrado y no existente en otra Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Não existe Ordem de Produção ativa para o Produto </source>
+        <translation>¡No existe Orden de Producción activa para el Producto </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção escolhida como padrão (</source>
+        <translation>La Orden de Producción elegida como estándar (</translation>
+    </message>
+    <message>
+        <source>) está Inativa! </source>
+        <translation>) ¡está inactiva! </translation>
+    </message>
+    <message>
+        <source>Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo encontra-se Inativo!</source>
+        <translation>¡No existe Diseño de Pallet Homogéneo configurado en los parámetros de producción o el mismo está Inactivo!</translation>
+    </message>
+</context>
+<context>
+    <name>Perifericos</name>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada &quot;%1&quot; não existe ou está indisponível.</source>
+        <translation>El Puerto de Comunicación configurado &quot;%1&quot; no existe o no está disponible.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta de comunicação &quot;%1:%2<byte value="xd"/>%3</source>
+        <translation>No fue posible abrir el puerto de comunicación &quot;%1:%2<byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
+        <translation>Dispositivo desconocido.<byte value="xd"/>¡Póngase en contacto con el soporte técnico!</translation>
+    </message>
+    <message>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>¡Atención! ¡Balanza no encontrada! ¡¡Verifique que la Balanza esté encendida y conectada a la Estación de Trabajo!!</translation>
+    </message>
+</context>
+<context>
+    <name>Pesagem</name>
+    <message>
+        <source> Data Não Pode Ser Maior Que A Atual !</source>
+        <translation> ¡La fecha no puede ser posterior a la actual!</translation>
+    </message>
+</context>
+<context>
+    <name>PreEtiqueta</name>
+    <message>
+        <source>Atenção! Pesagem não esta ativa! </source>
+        <translation>¡Atención! ¡El pesaje no está activo! </translation>
+    </message>
+</context>
+<context>
+    <name>ProdutoTerminal</name>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>Informe o produto que será produzido.</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>Informe el producto que se va a producir.</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_Login</name>
+    <message>
+        <source>Loga o usuário</source>
+        <translation>Inicia la sesión del usuario</translation>
+    </message>
+    <message>
+        <source>Fecha a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>Digite o nome e a Senha do Usuário</source>
+        <translation>Escriba el nombre y la Contraseña del Usuario</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetaSaldoProducao</name>
+    <message>
+        <source>Saldo Produção</source>
+        <translation>Saldo Producción</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Quantidade Estimada</source>
+        <translation>Cantidad Estimada</translation>
+    </message>
+    <message>
+        <source>Produzida</source>
+        <translation>Producida</translation>
+    </message>
+    <message>
+        <source>Falta Produzir</source>
+        <translation>Falta Producir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetas</name>
+    <message>
+        <source>&lt;F1&gt; Pr&amp;odução</source>
+        <translation>&lt;F1&gt; Pr&amp;oducción</translation>
+    </message>
+    <message>
+        <source>F1-Embutidos</source>
+        <translation>F1-Embutidos</translation>
+    </message>
+    <message>
+        <source>Saída da Produção</source>
+        <translation>Salida de la Producción</translation>
+    </message>
+    <message>
+        <source>Saldo &amp;Produção</source>
+        <translation>Saldo &amp;Producción</translation>
+    </message>
+    <message>
+        <source>Etq. Pallet</source>
+        <translation>Etq. Pallet</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Cargar GRF</translation>
+    </message>
+    <message>
+        <source>&lt;F9&gt; &amp;Ler Pré-Etiqueta</source>
+        <translation>&lt;F9&gt; &amp;Leer Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; Produto</source>
+        <translation>&lt;F2&gt; Producto</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Última Etq</source>
+        <translation>&lt;F8&gt; Última Etq</translation>
+    </message>
+    <message>
+        <source>&lt;F10&gt;2ª &amp;Via</source>
+        <translation>&lt;F10&gt;2ª &amp;Copia</translation>
+    </message>
+    <message>
+        <source>&lt;F11&gt;&amp;Estorno</source>
+        <translation>&lt;F11&gt;&amp;Anulación</translation>
+    </message>
+    <message>
+        <source>&lt;Alt+F11&gt;&amp;Est. Última</source>
+        <translation>&lt;Alt+F11&gt;&amp;Anul. Última</translation>
+    </message>
+    <message>
+        <source>&lt;F7&gt;Repro&amp;cessar</source>
+        <translation>&lt;F7&gt;Repro&amp;cesar</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Etiqueta O.P(F7)</source>
+        <translation>Etiqueta O.P(F7)</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Balanza</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Pesquisa Produto</source>
+        <translation>Busca Producto</translation>
+    </message>
+    <message>
+        <source>&amp;Data Impressão</source>
+        <translation>&amp;Fecha Impresión</translation>
+    </message>
+    <message>
+        <source>&amp;Fixar</source>
+        <translation>&amp;Fijar</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Peso Padrão</source>
+        <translation>Peso Estándar</translation>
+    </message>
+    <message>
+        <source>&amp;Peso Padrão Variável</source>
+        <translation>&amp;Peso Estándar Variable</translation>
+    </message>
+    <message>
+        <source>&amp;Pesagem Automática</source>
+        <translation>&amp;Pesaje Automático</translation>
+    </message>
+    <message>
+        <source>&amp;Múltiplas Etiquetas</source>
+        <translation>&amp;Múltiples Etiquetas</translation>
+    </message>
+    <message>
+        <source>Confirma</source>
+        <translation>Confirma</translation>
+    </message>
+    <message>
+        <source>Confirma Impressão da Etiqueta</source>
+        <translation>Confirma la Impresión de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>Enciende</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Peças</source>
+        <translation>Trazabilidad Piezas</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Confirma (F5)</source>
+        <translation>Confirma (F5)</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt;Encerrar</source>
+        <translation>&lt;F4&gt;Cerrar</translation>
+    </message>
+    <message>
+        <source>&lt;F6&gt;Reabrir</source>
+        <translation>&lt;F6&gt;Reabrir</translation>
+    </message>
+    <message>
+        <source>&lt;F12&gt; Parar</source>
+        <translation>&lt;F12&gt; Parar</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Minha Estação</source>
+        <translation>Mi Estación</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Código Produto</source>
+        <translation>Código Producto</translation>
+    </message>
+    <message>
+        <source>Mais Produzido</source>
+        <translation>Más Producido</translation>
+    </message>
+    <message>
+        <source>Aguardando pesagem...</source>
+        <translation>Esperando pesaje...</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Desosado</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Embutidos</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Menudencias</translation>
+    </message>
+    <message>
+        <source>Industrializados</source>
+        <translation>Industrializados</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Tendal</translation>
+    </message>
+    <message>
+        <source>&lt;Alt+F6&gt;Tara</source>
+        <translation>&lt;Alt+F6&gt;Tara</translation>
+    </message>
+    <message>
+        <source>&lt;Alt+F9&gt;&amp;Lote</source>
+        <translation>&lt;Alt+F9&gt;&amp;Lote</translation>
+    </message>
+    <message>
+        <source>Pesagem
+Realizada</source>
+        <translation>Pesaje
+Realizado</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetasAlteraLote</name>
+    <message>
+        <source>Informe o Lote</source>
+        <translation>Informe el Lote</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Pesquisa Produto</source>
+        <translation>Busca Producto</translation>
+    </message>
+    <message>
+        <source>Alterar Definitivo</source>
+        <translation>Cambiar Definitivo</translation>
+    </message>
+    <message>
+        <source>Lote inválido ou não permitido para o usuário!</source>
+        <translation>¡Lote inválido o no permitido para el usuario!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetasLogin</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Puerto Impresora</translation>
+    </message>
+    <message>
+        <source>Nenhhum &quot;Local de Produção&quot; cadastrado para o usuário </source>
+        <translation>Ningún &quot;Lugar de Producción&quot; registrado para el usuario </translation>
+    </message>
+    <message>
+        <source> Informe o Local de Produção nos Parâmetros para continuar !</source>
+        <translation> ¡Informe el Lugar de Producción en los Parámetros para continuar!</translation>
+    </message>
+    <message>
+        <source>O Usuário sem permissão para esta operação ! </source>
+        <translation>¡Usuario sin permiso para esta operación! </translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar a pesagem! <byte value="xd"/>Não existe Ordem de Produção ativa  para a linha </source>
+        <translation>¡No es posible iniciar el pesaje! <byte value="xd"/>No existe Orden de Producción activa para la línea </translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡La contraseña y el usuario no coinciden!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetasMensagem</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetasTara</name>
+    <message>
+        <source>Informe a Tara...</source>
+        <translation>Informe la Tara...</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LoginLiberacaoPesagemDesossa</name>
+    <message>
+        <source>Login para Liberação</source>
+        <translation>Login para Liberación</translation>
+    </message>
+</context>
+<context>
+    <name>TF_MensagemPadrao</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Pesquisa5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Comenzado por</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Terminado en</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Seleciona todos os registros</source>
+        <translation>Selecciona todos los registros</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Desmarca todos os registros</source>
+        <translation>Desmarca todos los registros</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Inverte a seleção</source>
+        <translation>Invierte la selección</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>TF_VerificaSenha</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Escriba el nombre de usuario y la contraseña</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡La contraseña y el usuario no coinciden!</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter5</name>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>U_Norta</name>
+    <message>
+        <source> não existe!</source>
+        <translation> ¡no existe!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>¡Tipo de dato inválido!</translation>
+    </message>
+</context>
+</TS>

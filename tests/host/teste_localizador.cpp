@@ -1,0 +1,64 @@
+// The component localizer's file: its languages counted in the order the file lists them (the
+// second one is the one the library selects), texts read whole, in UTF-8 or the Windows code page.
+#include "host/localizadorcomponentes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CasoLocalizador {
+    const char *nome;
+    QByteArray conteudo;
+    QString esperado; // the text of key "BotaoSim" in language 1
+};
+
+void PrintTo(const CasoLocalizador &caso, std::ostream *saida)
+{
+    *saida << caso.nome;
+}
+
+class Localizador : public ::testing::TestWithParam<CasoLocalizador> { };
+
+TEST_P(Localizador, SegundoIdiomaDoArquivoNaOrdemEmQueEleOsLista)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString arquivo = pasta.filePath(QStringLiteral("traducaodevexpress.ini"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(GetParam().conteudo);
+    f.close();
+
+    LocalizadorComponentes localizador;
+    ASSERT_TRUE(localizador.carrega(arquivo));
+    localizador.LanguageIndex = 1;
+    EXPECT_EQ(localizador.texto(QStringLiteral("BotaoSim"), QStringLiteral("padrão")), QStringLiteral("padrão"))
+        << "inactive, the built-in text";
+    localizador.Active = true;
+    EXPECT_EQ(localizador.texto(QStringLiteral("BotaoSim"), QStringLiteral("padrão")), GetParam().esperado);
+    EXPECT_EQ(localizador.texto(QStringLiteral("Ausente"), QStringLiteral("padrão")), QStringLiteral("padrão"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arquivos, Localizador,
+    ::testing::Values(
+        CasoLocalizador{"fora da ordem alfabetica",
+                        "[Portugues]\r\nBotaoSim=Sim\r\n[English]\r\nBotaoSim=Yes\r\n[Espanol]\r\nBotaoSim=Si\r\n",
+                        QStringLiteral("Yes")},
+        CasoLocalizador{"texto com virgulas e comentarios",
+                        "; gerado pelo instalador\n[Zulu]\nBotaoSim=Yebo\n\n[Alfa]\nBotaoSim = Sim, gravar\n",
+                        QStringLiteral("Sim, gravar")},
+        CasoLocalizador{"pagina de codigo do Windows",
+                        "[Portugues]\nBotaoSim=N\xe3o\n[Espanol]\nBotaoSim=S\xed, se\xf1or\n",
+                        QStringLiteral("Sí, señor")}));
+
+TEST(Localizador, ArquivoQueNaoAbreNaoCarrega)
+{
+    LocalizadorComponentes localizador;
+    EXPECT_FALSE(localizador.carrega(QStringLiteral("/nao/existe/traducaodevexpress.ini")));
+}
+
+} // namespace
