@@ -29,6 +29,10 @@ TCF_Login::TCF_Login(const QString &nomeDatabaseLogin, QWidget *parent)
     Edit1 = new QLineEdit(areaCliente);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
+    // The user cannot be typed: the field looks like it, in the button face.
+    QPalette somenteLeitura = Edit1->palette();
+    somenteLeitura.setColor(QPalette::Base, somenteLeitura.color(QPalette::Button));
+    Edit1->setPalette(somenteLeitura);
     Edit2 = new QLineEdit(areaCliente);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     ValidadorCaixa::forcaMinusculas(*Edit2);

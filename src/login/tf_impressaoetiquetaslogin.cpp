@@ -336,6 +336,7 @@ void TF_ImpressaoEtiquetasLogin::B_OkClick()
         sessao.conectou = false;
         MessageDlg(tr("Senha e usuário não combinam !"), TipoMensagem::mtError, mbOK);
         sessao.current_user.clear();
+        Edit2->clear(); // the next try is typed afresh, not appended to the refused one
         Edit2->setFocus();
         return;
     }

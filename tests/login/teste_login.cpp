@@ -191,6 +191,7 @@ TEST_F(Login, SenhaErradaMantemOLoginComAPortaGravada)
         EXPECT_EQ(operador.mensagens[0].tipo, TipoMensagem::mtError);
         EXPECT_TRUE(login.isVisible());
         EXPECT_EQ(QApplication::focusWidget(), login.Edit2);
+        EXPECT_TRUE(login.Edit2->text().isEmpty()) << "the refused password is gone";
         EXPECT_FALSE(login.sessao.conectou);
         EXPECT_TRUE(login.sessao.current_user.isEmpty());
         EXPECT_EQ(login.Edit1->text(), usuario());
@@ -198,7 +199,6 @@ TEST_F(Login, SenhaErradaMantemOLoginComAPortaGravada)
         EXPECT_EQ(portaGravada(), QStringLiteral("/dev/usb/lp3"));
 
         // Another try with the right password goes on to the terminal.
-        login.Edit2->selectAll();
         entra(QStringLiteral("segredo"));
         EXPECT_FALSE(login.isVisible());
     });
