@@ -3,6 +3,7 @@
 #include "janelasimulador.h"
 #include "servidorbalanca.h"
 #include "simuladorbalanca.h"
+#include "textopeso.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -34,6 +36,9 @@ TEST(JanelaSimulador, PesoEstavelESemSinalChegamAoSimulador)
     peso->selectAll();
     QTest::keyClicks(peso, QStringLiteral("20.35"));
     EXPECT_DOUBLE_EQ(simulador.peso(), 20.35);
+    peso->selectAll();
+    QTest::keyClicks(peso, QStringLiteral("12,5")); // the decimal comma is a decimal mark, never 125
+    EXPECT_DOUBLE_EQ(simulador.peso(), 12.5);
     // The window stops at the largest weight the frame carries.
     peso->selectAll();
     QTest::keyClicks(peso, QStringLiteral("1500"));
@@ -50,6 +55,17 @@ TEST(JanelaSimulador, PesoEstavelESemSinalChegamAoSimulador)
     semSinal->setFocus();
     QTest::keyClick(semSinal, Qt::Key_Space);
     EXPECT_FALSE(simulador.semSinal());
+}
+
+// Weights typed on the command line and in scripts: comma or point, never a thousands separator.
+TEST(PesoDoTexto, VirgulaOuPontoDecimal)
+{
+    const struct {
+        const char *texto;
+        std::optional<double> peso;
+    } casos[] = {{"12,5", 12.5}, {"12.5", 12.5}, {" 0,250 ", 0.25}, {"1.250,5", std::nullopt}, {"doze", std::nullopt}};
+    for (const auto &caso : casos)
+        EXPECT_EQ(pesoDoTexto(QString::fromLatin1(caso.texto)), caso.peso) << caso.texto;
 }
 
 } // namespace

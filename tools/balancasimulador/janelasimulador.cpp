@@ -1,5 +1,7 @@
 #include "janelasimulador.h"
 
+#include "caixapeso.h"
+
 #include "servidorbalanca.h"
 #include "simuladorbalanca.h"
 
@@ -13,7 +15,7 @@ JanelaSimulador::JanelaSimulador(SimuladorBalanca &simulador, ServidorBalanca &s
 {
     setWindowTitle(QStringLiteral("Simulador de balança"));
 
-    m_peso = new QDoubleSpinBox(this);
+    m_peso = new CaixaPeso(this);
     m_peso->setObjectName(QStringLiteral("ndtPeso"));
     m_peso->setDecimals(3);
     m_peso->setRange(0.0, simulador.formato().pesoMaximo());

@@ -1,5 +1,7 @@
 #include "opcoessimulador.h"
 
+#include "textopeso.h"
+
 #include "modelosbalanca.h"
 
 #include <QCommandLineParser>
@@ -73,7 +75,9 @@ std::optional<OpcoesSimulador> OpcoesSimulador::interpreta(const QStringList &ar
     }
     if (leitor.isSet(peso)) {
         // A weight the scale cannot show is refused here rather than sent as another one.
-        opcoes.peso = leitor.value(peso).toDouble(&ok);
+        const auto lido = pesoDoTexto(leitor.value(peso));
+        ok = lido.has_value();
+        opcoes.peso = lido.value_or(0.0);
         if (!ok || opcoes.peso < 0.0 || opcoes.peso > pesoMaximo) {
             erro = QStringLiteral("--peso must be a weight from 0 to %1 kg").arg(pesoMaximo, 0, 'f', 3);
             return std::nullopt;

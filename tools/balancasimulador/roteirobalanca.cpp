@@ -1,5 +1,7 @@
 #include "roteirobalanca.h"
 
+#include "textopeso.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -13,8 +15,9 @@ std::optional<PassoRoteiro> passoDaLinha(const QStringList &campos, double pesoM
     }
     PassoRoteiro passo;
     bool ok = false;
-    passo.peso = campos[0].toDouble(&ok);
-    if (!ok || passo.peso < 0.0 || passo.peso > pesoMaximo) {
+    const auto peso = pesoDoTexto(campos[0]);
+    passo.peso = peso.value_or(-1.0);
+    if (!peso || passo.peso < 0.0 || passo.peso > pesoMaximo) {
         erro = QStringLiteral("weight must be from 0 to %1 kg").arg(pesoMaximo, 0, 'f', 3);
         return std::nullopt;
     }
