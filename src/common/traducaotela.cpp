@@ -105,6 +105,18 @@ bool pertence(const QObject &objeto, const QWidget &janela)
 
 } // namespace
 
+void TraducaoTela::escreveTexto(QWidget &componente, const char *contexto, const char *fonte)
+{
+    const QString traduzido = QCoreApplication::translate(contexto, fonte);
+    // The source and what was written, as the switch keeps them (see traduzPapel).
+    componente.setProperty("saidaFonte_texto", QString::fromUtf8(fonte));
+    componente.setProperty("saidaEscrito_texto", traduzido);
+    if (auto *rotulo = qobject_cast<QLabel *>(&componente))
+        rotulo->setText(traduzido);
+    else if (auto *botao = qobject_cast<QAbstractButton *>(&componente))
+        botao->setText(traduzido);
+}
+
 TraducaoTela::TraducaoTela(QWidget *janela) : QObject(janela)
 {
     janela->installEventFilter(this);

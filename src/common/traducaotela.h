@@ -16,6 +16,9 @@ public:
 
     // Translates every text of the window and its children now, from the window's class up to QDialog.
     static void traduz(QWidget &janela);
+    // A caption the program writes while running (a label's or a button's text), given by its
+    // Portuguese source: it is shown translated and follows the next language switches too.
+    static void escreveTexto(QWidget &componente, const char *contexto, const char *fonte);
 
 protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override;

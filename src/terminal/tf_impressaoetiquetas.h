@@ -115,8 +115,8 @@ protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override;
 
     // VisaoLinha
-    void mostraOrigem(const QString &nome) override;
-    void defineLegendaProducao(const QString &legenda) override;
+    void mostraOrigem(const char *nome) override;
+    void defineLegendaProducao(const char *legenda) override;
     void habilitaProducao(bool habilitado) override;
     void habilitaReimpressoes() override;
     void habilitaEstornos(bool qualquerEtiqueta, bool ultimaEtiqueta) override;

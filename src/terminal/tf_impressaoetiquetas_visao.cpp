@@ -4,6 +4,7 @@
 #include "common/comboconsulta.h"
 #include "common/faixaferramentas.h"
 #include "common/tnumedit.h"
+#include "common/traducaotela.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "terminal/componentesterminal.h"
 
@@ -22,14 +23,14 @@
 
 using namespace ComponentesTerminal;
 
-void TF_ImpressaoEtiquetas::mostraOrigem(const QString &nome)
+void TF_ImpressaoEtiquetas::mostraOrigem(const char *nome)
 {
-    Label15->setText(nome);
+    TraducaoTela::escreveTexto(*Label15, "TF_ImpressaoEtiquetas", nome);
 }
 
-void TF_ImpressaoEtiquetas::defineLegendaProducao(const QString &legenda)
+void TF_ImpressaoEtiquetas::defineLegendaProducao(const char *legenda)
 {
-    B_Producao->setText(legenda);
+    TraducaoTela::escreveTexto(*B_Producao, "TF_ImpressaoEtiquetas", legenda);
 }
 
 void TF_ImpressaoEtiquetas::habilitaProducao(bool habilitado)
@@ -113,7 +114,8 @@ void TF_ImpressaoEtiquetas::defineFiltroMinhaEstacao(bool minhaEstacao)
 
 void TF_ImpressaoEtiquetas::reiniciaConfirmacao()
 {
-    lblConfirmaPesagem->setText(tr("Pesagem\nRealizada"));
+    TraducaoTela::escreveTexto(*lblConfirmaPesagem, "TF_ImpressaoEtiquetas",
+                               QT_TRANSLATE_NOOP("TF_ImpressaoEtiquetas", "Pesagem\nRealizada"));
 }
 
 void TF_ImpressaoEtiquetas::reiniciaEntrada(const QDate &data, const QString &usuario)

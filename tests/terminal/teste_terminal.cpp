@@ -189,6 +189,24 @@ TEST_P(IdiomaDoTerminal, TrocaComOTerminalAbertoTraduzLegendasEMensagens)
     EXPECT_EQ(terminal->B_Producao->text(), QStringLiteral("<F1> Pr&odução"));
 }
 
+// Captions the terminal writes while running (F1, the line's origin, the weighing panel) were
+// written in English here; a switch to Spanish still finds their source.
+TEST_F(JanelaTerminal, LegendasEscritasEmOutroIdiomaSeguemATroca)
+{
+    DespachanteIdioma despachante;
+    despachante.setActiveLanguage(3);
+    abreTerminal();
+    ASSERT_EQ(terminal->B_Producao->text(), QStringLiteral("<F1> Pr&oduction"));
+    despachante.setActiveLanguage(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(terminal->B_Producao->text(), QStringLiteral("<F1> Pr&oducción"));
+    EXPECT_EQ(terminal->Label15->text(), QStringLiteral("Desosado"));
+    despachante.setActiveLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(terminal->B_Producao->text(), QStringLiteral("<F1> Pr&odução"));
+    EXPECT_EQ(terminal->lblConfirmaPesagem->text(), QStringLiteral("Pesagem\nRealizada"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Idiomas, IdiomaDoTerminal,
     ::testing::Values(CasoIdioma{1, "Saída da Produção", "<F1> Pr&odução", "Balança", "Peso Padrão", "Desossa", "Todos",

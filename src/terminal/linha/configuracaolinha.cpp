@@ -103,12 +103,12 @@ void ConfiguracaoLinha::ajustaOrigem(bool aoTrocarLinha)
     for (const OrigemDaLinha &o : origens) {
         if (tipo != QLatin1String(o.tipo))
             continue;
-        visao.mostraOrigem(QCoreApplication::translate("TF_ImpressaoEtiquetas", o.nome));
+        visao.mostraOrigem(o.nome);
         t.dadosLinha.Origem = QString::fromLatin1(o.origem);
         if (!aoTrocarLinha)
-            visao.defineLegendaProducao(QCoreApplication::translate("TF_ImpressaoEtiquetas", "<F1> Pr&odução"));
+            visao.defineLegendaProducao(QT_TRANSLATE_NOOP("TF_ImpressaoEtiquetas", "<F1> Pr&odução"));
         else if (tipo == QLatin1String("E"))
-            visao.defineLegendaProducao(QCoreApplication::translate("TF_ImpressaoEtiquetas", "F1-Embutidos"));
+            visao.defineLegendaProducao(QT_TRANSLATE_NOOP("TF_ImpressaoEtiquetas", "F1-Embutidos"));
         visao.habilitaReimpressoes();
         ajustaEstornos();
         t.dadosLinha.tipo_movimento = Q_Parametros.FieldByName(QStringLiteral("PRODUCAO")).AsFloat();

@@ -8,8 +8,10 @@ class VisaoLinha {
 public:
     virtual ~VisaoLinha() = default;
 
-    virtual void mostraOrigem(const QString &nome) = 0;
-    virtual void defineLegendaProducao(const QString &legenda) = 0;
+    // Captions given by their Portuguese source (marked for translation), shown in the interface's
+    // language and following its switches.
+    virtual void mostraOrigem(const char *nome) = 0;
+    virtual void defineLegendaProducao(const char *legenda) = 0;
     virtual void habilitaProducao(bool habilitado) = 0;
     virtual void habilitaReimpressoes() = 0; // second copy and last label
     virtual void habilitaEstornos(bool qualquerEtiqueta, bool ultimaEtiqueta) = 0;
