@@ -1,0 +1,3 @@
+#include "labels/log.h"
+
+Q_LOGGING_CATEGORY(lcEtiquetas, "saida.etiquetas")

@@ -1,0 +1,5 @@
+#include "labels/validacaoetiqueta.h"
+
+#include "labels/execucaoetiqueta.h"
+
+void ValidacaoEtiqueta::ValidaEtiqueta() { }
