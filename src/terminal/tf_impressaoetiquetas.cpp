@@ -79,7 +79,8 @@ void TF_ImpressaoEtiquetas::ligaConsultas()
     ProgressoProducao &progresso = operacoes->progresso();
     modeloProdutos = new ModeloQuery(progresso.Q_SaldoProducao, this);
     modeloProdutos->defineColunas({QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("DESCRICAO"),
-                                   QStringLiteral("DESCRICAO_PERCENTUAL"), QStringLiteral("PERCENTUAL_PRODUZIDO")});
+                                   QStringLiteral("DESCRICAO_PERCENTUAL"), QStringLiteral("PERCENTUAL_PRODUZIDO")},
+                                  {tr("Código"), tr("Descrição"), QString(), tr("Produzido")});
     modeloProdutos->ligaVisao(ctrlProdutos);
     // The progress bar (column 3) carries the weights' text (column 2) over it.
     ctrlProdutos->setItemDelegateForColumn(3, new BarraProgressoProduto(2, ctrlProdutos));
@@ -87,7 +88,8 @@ void TF_ImpressaoEtiquetas::ligaConsultas()
     ctrlProdutos->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     modeloResumo = new ModeloQuery(progresso.Q_Resumo, this);
     modeloResumo->defineColunas({QStringLiteral("HORA"), QStringLiteral("CODIGO_PRODUTO"),
-                                 QStringLiteral("NUMERO_CAIXA"), QStringLiteral("PESO")});
+                                 QStringLiteral("NUMERO_CAIXA"), QStringLiteral("PESO")},
+                                {tr("Hora"), tr("Produto"), tr("Caixa"), tr("Peso")});
     modeloResumo->ligaVisao(DBCtrlGrid1);
     DBCtrlGrid1->setItemDelegateForColumn(3, new FormatoNumerico(QStringLiteral("###,###,###,##0.000"), DBCtrlGrid1));
 }

@@ -228,7 +228,7 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelPesos()
     CheckBox2 = caixa(QStringLiteral("CheckBox2"), QStringLiteral(QT_TR_NOOP("&Pesagem Automática")), pesos);
     CheckBox1 = caixa(QStringLiteral("CheckBox1"), QStringLiteral(QT_TR_NOOP("&Múltiplas Etiquetas")), pesos);
     BitBtn3 = cria<QPushButton>(QStringLiteral("BitBtn3"), pesos);
-    BitBtn3->setText(QStringLiteral(QT_TR_NOOP("Confirma")));
+    BitBtn3->setText(QStringLiteral(QT_TR_NOOP("<F5> Confirma")));
     BitBtn3->setToolTip(QStringLiteral(QT_TR_NOOP("Confirma Impressão da Etiqueta")));
     BitBtn3->setMinimumHeight(48);
     LedConfirma = rotulo(QStringLiteral("LedConfirma"), QString(), pesos);

@@ -186,6 +186,13 @@
     </message>
 </context>
 <context>
+    <name>RequisicaoEtiqueta</name>
+    <message>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>Layout (%1) is inactive! Change the layout on the Origin Product to go on with the copy!</translation>
+    </message>
+</context>
+<context>
     <name>TCF_Login</name>
     <message>
         <source>Loga o usuário</source>
@@ -381,10 +388,6 @@
         <translation>&amp;Multiple Labels</translation>
     </message>
     <message>
-        <source>Confirma</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
         <source>Confirma Impressão da Etiqueta</source>
         <translation>Confirm Label Printing</translation>
     </message>
@@ -481,6 +484,30 @@
 Realizada</source>
         <translation>Weighing
 Done</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; Confirma</source>
+        <translation>&lt;F5&gt; Confirm</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,13 @@
     </message>
 </context>
 <context>
+    <name>RequisicaoEtiqueta</name>
+    <message>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>¡El diseño (%1) está inactivo! ¡Cambie el diseño en el Producto Origen para continuar con la copia!</translation>
+    </message>
+</context>
+<context>
     <name>TCF_Login</name>
     <message>
         <source>Loga o usuário</source>
@@ -381,10 +388,6 @@
         <translation>&amp;Múltiples Etiquetas</translation>
     </message>
     <message>
-        <source>Confirma</source>
-        <translation>Confirma</translation>
-    </message>
-    <message>
         <source>Confirma Impressão da Etiqueta</source>
         <translation>Confirma la Impresión de la Etiqueta</translation>
     </message>
@@ -481,6 +484,30 @@
 Realizada</source>
         <translation>Pesaje
 Realizado</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; Confirma</source>
+        <translation>&lt;F5&gt; Confirma</translation>
     </message>
 </context>
 <context>

@@ -213,4 +213,21 @@ TEST_F(QueryNoServidor, ModeloMantemALinhaAtualDaGradeEDaQuery)
     EXPECT_EQ(modelo.rowCount(), 0);
 }
 
+// A grid whose query is not open yet (no order chosen) still shows the headings it will hold.
+TEST_F(QueryNoServidor, ModeloComColunasDefinidasMostraOsTitulosComAQueryFechada)
+{
+    Query q;
+    q.SQL << "select id, motivo from norta.t_parada order by id";
+    ModeloQuery modelo(q);
+    modelo.defineColunas({QStringLiteral("MOTIVO"), QStringLiteral("ID")}, {QStringLiteral("Motivo")});
+    ASSERT_EQ(modelo.columnCount(), 2);
+    EXPECT_EQ(modelo.rowCount(), 0);
+    EXPECT_EQ(modelo.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Motivo"));
+    EXPECT_EQ(modelo.headerData(1, Qt::Horizontal).toString(), QStringLiteral("ID"));
+    q.Open();
+    EXPECT_EQ(modelo.columnCount(), 2);
+    EXPECT_EQ(modelo.data(modelo.index(0, 0)).toString(), QStringLiteral("limpeza"));
+    EXPECT_EQ(modelo.data(modelo.index(0, 1)).toString(), QStringLiteral("1"));
+}
+
 } // namespace

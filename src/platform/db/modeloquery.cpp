@@ -54,17 +54,20 @@ QVariant ModeloQuery::headerData(int secao, Qt::Orientation orientacao, int pape
 {
     if (papel != Qt::DisplayRole || orientacao != Qt::Horizontal)
         return QAbstractTableModel::headerData(secao, orientacao, papel);
+    if (secao >= 0 && secao < titulos.size() && !titulos.at(secao).isEmpty())
+        return titulos.at(secao);
     const int campo = campoDaColuna(secao);
     if (campo < 0)
-        return {};
+        return colunasPedidas.value(secao);
     Campo &c = query.Fields(campo);
     return c.DisplayLabel.isEmpty() ? c.FieldName() : c.DisplayLabel;
 }
 
-void ModeloQuery::defineColunas(const QStringList &campos)
+void ModeloQuery::defineColunas(const QStringList &campos, const QStringList &titulosColunas)
 {
     beginResetModel();
     colunasPedidas = campos;
+    titulos = titulosColunas;
     atualizaColunas();
     endResetModel();
 }
@@ -78,9 +81,10 @@ void ModeloQuery::atualizaColunas()
                 colunas << i;
         return;
     }
-    for (const QString &nome : std::as_const(colunasPedidas))
-        if (Campo *campo = query.FindField(nome))
-            colunas << campo->Index();
+    for (const QString &nome : std::as_const(colunasPedidas)) {
+        Campo *campo = query.FindField(nome);
+        colunas << (campo ? campo->Index() : -1);
+    }
 }
 
 void ModeloQuery::ligaVisao(QAbstractItemView *novaVisao)

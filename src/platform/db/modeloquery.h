@@ -16,11 +16,13 @@ public:
     QVariant data(const QModelIndex &indice, int papel = Qt::DisplayRole) const override;
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
 
-    // Shows only these fields, in this order (all visible fields when empty).
-    void defineColunas(const QStringList &campos);
+    // Shows only these fields, in this order (all visible fields when empty), under these
+    // headings (the fields' own when none). The columns stay while the query is closed, so an
+    // empty grid still shows what it will hold.
+    void defineColunas(const QStringList &campos, const QStringList &titulos = {});
     // Makes `visao` show this model and follow and move the query's current row.
     void ligaVisao(QAbstractItemView *visao);
-    // Index in the query of the field a column shows; -1 for no column.
+    // Index in the query of the field a column shows; -1 for no column or a field the query lacks.
     int campoDaColuna(int coluna) const;
 
 private:
@@ -29,6 +31,7 @@ private:
 
     Query &query;
     QStringList colunasPedidas;
+    QStringList titulos;
     QList<int> colunas;
     QPointer<QAbstractItemView> visao;
     bool movendo = false;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSize>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -47,20 +48,25 @@ const BotaoQt kBotoes[] = {{mbYes, QMessageBox::Yes, mrYes, QT_TRANSLATE_NOOP("I
                            {mbRetry, QMessageBox::Retry, mrRetry, QT_TRANSLATE_NOOP("Interacao", "&Repetir")},
                            {mbIgnore, QMessageBox::Ignore, mrIgnore, QT_TRANSLATE_NOOP("Interacao", "&Ignorar")}};
 
+// Read at arm's length on the production floor and pressed with gloves on.
+constexpr int kFonteChao = 14;
+constexpr QSize kTamanhoBotao(120, 48);
+
 } // namespace
 
 int InteracaoQt::mostraMensagem(const Mensagem &mensagem)
 {
     QMessageBox caixa(icone(mensagem.tipo), mensagem.titulo.isEmpty() ? tituloPadrao(mensagem.tipo) : mensagem.titulo,
                       QString(mensagem.texto).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    QFont fonte = caixa.font();
+    fonte.setPointSize(mensagem.tamanhoFonte > 0 ? mensagem.tamanhoFonte : kFonteChao);
+    caixa.setFont(fonte);
     for (const BotaoQt &b : kBotoes)
-        if (mensagem.botoes.testFlag(b.botao))
-            caixa.addButton(b.padrao)->setText(QCoreApplication::translate("Interacao", b.texto));
-    if (mensagem.tamanhoFonte > 0) {
-        QFont fonte = caixa.font();
-        fonte.setPointSize(mensagem.tamanhoFonte);
-        caixa.setFont(fonte);
-    }
+        if (mensagem.botoes.testFlag(b.botao)) {
+            QPushButton *botao = caixa.addButton(b.padrao);
+            botao->setText(QCoreApplication::translate("Interacao", b.texto));
+            botao->setMinimumSize(kTamanhoBotao);
+        }
     const auto clicado = static_cast<QMessageBox::StandardButton>(caixa.exec());
     for (const BotaoQt &b : kBotoes)
         if (b.padrao == clicado)

@@ -23,6 +23,7 @@ struct EstadoPesagem {
     // Nova_Pesagem, the last readings and their counters, kept between scale frames.
     MemoriaLeitura leituras;
     double Peso_Gravar = 0;
+    double vPesoPadraoReal = 0; // the weight read when the standard weight replaced it
     double p_quantidade = 0;
     QDate p_data;
     QString clausula_in;
