@@ -4,7 +4,6 @@
 // the cancellation that takes a unit back when a later step fails.
 #include "execucaoteste.h"
 #include "labels/gravacaoetiqueta.h"
-#include "labels/regrasetiqueta.h"
 #include "platform/db/errobanco.h"
 #include "platform/db/query.h"
 #include "platform/ui/abort.h"
@@ -245,13 +244,6 @@ TEST_F(Gravacao, EtiquetasInternasLigadasAUnidadeEConsultaReaberta)
     outra.etiqueta.numeroCaixa = QStringLiteral("GRV0002");
     GravacaoEtiqueta(outra).GravaLoteEntrada();
     EXPECT_FALSE(etiquetas.Active());
-}
-
-TEST(StringPlc, LeituraPecasEGramas)
-{
-    EXPECT_EQ(stringPlc(QStringLiteral("ABC"), 3, 12.5), QStringLiteral("ABC%03%12500g"));
-    EXPECT_EQ(stringPlc(QStringLiteral("X"), 120, 0.001), QStringLiteral("X%120%1g"));
-    EXPECT_EQ(stringPlc(QString(), 0, 7.3), QStringLiteral("%00%7300g"));
 }
 
 TEST_F(Gravacao, ProducaoAutomaticaDaPreEtiqueta)

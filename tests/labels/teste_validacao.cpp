@@ -304,16 +304,63 @@ TEST_F(Validacao, LinhaTendalSemCodigoDeFabricaNaoConfereOrdemNemQuantidades)
     EXPECT_TRUE(execucao.mensagens.isEmpty());
 }
 
-// The remaining-pieces statement failing refuses the label without a word.
-TEST_F(Validacao, ErroDasPecasRastreaveisRecusaSemMensagem)
+// A statement that fails because a table it reads is missing: the remaining-pieces check refuses
+// the label without a word, the item's state shows the server's error, and the programmed-order
+// closing, stock horizon, order start and yield checks let the label pass.
+struct CasoErro {
+    const char *nome;
+    const char *tabela;
+    bool validaPecas;
+    bool validou;
+    int tamanhoFonte; // 0: no message
+};
+
+class ErroDeInstrucao : public ::testing::TestWithParam<CasoErro> {
+protected:
+    void SetUp() override
+    {
+        preparaBanco();
+        BancoTeste::executa(
+            QStringLiteral("ALTER TABLE %1 RENAME TO ausente").arg(QLatin1StringView(GetParam().tabela)));
+    }
+    void TearDown() override
+    {
+        const QString tabela = QString::fromLatin1(GetParam().tabela);
+        BancoTeste::executa(QStringLiteral("ALTER TABLE %1.ausente RENAME TO %2")
+                                .arg(tabela.section(QLatin1Char('.'), 0, 0), tabela.section(QLatin1Char('.'), 1)));
+    }
+};
+
+TEST_P(ErroDeInstrucao, RecusaAvisaOuIgnoraConformeAVerificacao)
 {
     ExecucaoTeste execucao;
     execucao.etiqueta = pedidoValido(DataHoraServidor());
-    execucao.etiqueta.idItemTabelaPcp = QStringLiteral("não é número");
+    execucao.etiqueta.validaPcPrdRastreabilidade = GetParam().validaPecas;
+    execucao.etiqueta.OrdemProducaoGenerica = true;
+    execucao.etiqueta.idRastreioOrigem = QVariant(); // the reception is not what this tests
     ValidacaoEtiqueta(execucao).ValidaEtiqueta();
-    EXPECT_FALSE(execucao.validouEtq);
-    EXPECT_TRUE(execucao.mensagens.isEmpty());
+    EXPECT_EQ(execucao.validouEtq, GetParam().validou);
+    if (GetParam().tamanhoFonte == 0) {
+        EXPECT_TRUE(execucao.mensagens.isEmpty());
+    } else {
+        ASSERT_EQ(execucao.mensagens.size(), 1);
+        EXPECT_TRUE(execucao.mensagens[0].texto.contains(QStringLiteral("item_tabela_pcp")))
+            << execucao.mensagens[0].texto.toStdString();
+        EXPECT_EQ(execucao.mensagens[0].tamanhoFonte, GetParam().tamanhoFonte);
+    }
 }
+
+const CasoErro kErros[] = {
+    {"pecas_rastreaveis", "norta_pcp.familia_composicao_produto", true, false, 0},
+    {"situacao_do_item", "norta_pcp.item_tabela_pcp", false, false, 12},
+    {"encerramento_do_item", "norta_pcp.lote_entrada", false, true, 0},
+    {"horizonte_de_estoque", "norta_mat.parametro_materiais", true, true, 0},
+    {"ordem_iniciada", "norta_pcp.historico_horas_tabela_pcp", true, true, 0},
+    {"parametro_de_rendimento", "norta_pcp.familia_materia_prima", true, true, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Instrucoes, ErroDeInstrucao, ::testing::ValuesIn(kErros),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 TEST_F(Validacao, RastreioDeOrigemDesconhecidoEncerraARodada)
 {
