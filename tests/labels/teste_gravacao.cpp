@@ -302,6 +302,23 @@ TEST_F(Gravacao, TipoDeEmbalagemNuloFalhaSemApagarAUnidadeAnterior)
     EXPECT_DOUBLE_EQ(conta("select count(*) from norta_pcp.lote_entrada where numero_caixa = 'GRV0002'"), 0);
 }
 
+// The unit's identifier cannot be drawn: the cancellation that follows must not take back the
+// unit an earlier label of the same run recorded.
+TEST_F(Gravacao, SequenciaAusenteNaoApagaAUnidadeDaEtiquetaAnterior)
+{
+    gravacao.GravaLoteEntrada();
+    const double anterior = gerado();
+    execucao.etiqueta.numeroCaixa = QStringLiteral("GRV0002");
+    BancoTeste::executa(QStringLiteral("ALTER SEQUENCE norta_pcp.sq_lote_entrada RENAME TO sq_lote_entrada_fora"));
+    EXPECT_THROW(gravacao.GravaLoteEntrada(), EAbort);
+    BancoTeste::executa(QStringLiteral("ALTER SEQUENCE norta_pcp.sq_lote_entrada_fora RENAME TO sq_lote_entrada"));
+    ASSERT_EQ(execucao.mensagens.size(), 1);
+    EXPECT_TRUE(execucao.mensagens[0].texto.contains(QStringLiteral("sq_lote_entrada")))
+        << execucao.mensagens[0].texto.toStdString();
+    EXPECT_DOUBLE_EQ(contaUnidade(anterior), 1);
+    EXPECT_TRUE(execucao.etiqueta.idLoteEntradaGerado.isNull());
+}
+
 TEST_F(Gravacao, PacoteVoltaAZeroQuandoOApagarFalha)
 {
     gravacao.GravaLoteEntrada();
