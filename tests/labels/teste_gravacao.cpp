@@ -425,6 +425,23 @@ const CasoPrateleira kPrateleiras[] = {
 INSTANTIATE_TEST_SUITE_P(Vagas, Prateleira, ::testing::ValuesIn(kPrateleiras),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+// The shelf block commits what the label wrote so far, and so does the cancellation.
+TEST_F(Gravacao, PrateleiraECancelamentoConfirmamATransacao)
+{
+    Database &banco = BancoTeste::banco();
+    execucao.etiqueta.atualizaPrateleira = true;
+    execucao.etiqueta.tipoPrateleira = QStringLiteral("P");
+    banco.StartTransaction();
+    gravacao.GravaLoteEntrada();
+    EXPECT_TRUE(gravacao.GravaPrateleira());
+    EXPECT_FALSE(banco.InTransaction());
+
+    banco.StartTransaction();
+    gravacao.CancelaEtiquetaGerada(QStringLiteral("04-Falha na impressão"));
+    EXPECT_FALSE(banco.InTransaction());
+    EXPECT_DOUBLE_EQ(contaUnidade(gerado()), 0);
+}
+
 // Two units with the same box number: the slot cannot tell which; the unit is taken back with
 // the reason "01-" and nothing is shown.
 TEST_F(Gravacao, FalhaNaPrateleiraCancelaComCodigo01)
