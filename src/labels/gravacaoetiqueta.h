@@ -22,5 +22,15 @@ public:
     void DesmarcaSegundaVia();
 
 private:
+    TEtiqueta &etq();
+    void insereLoteEntrada();
+    void reprocessaLoteAnterior();
+    void vinculaEtiquetasInternas();
+    void gravaProducaoAutomatica();
+    void gravaLoteAbate(double idLoteAbate, double quantidadePeca);
+    void marcaSegundaVia(int valor);
+    // Tells the operator, takes the unit back with the reason code and abandons the run.
+    [[noreturn]] void abandona(const QString &codigo, const QString &erro);
+
     ExecucaoEtiqueta &execucao;
 };

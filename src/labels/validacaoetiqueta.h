@@ -5,6 +5,7 @@
 #include <QString>
 
 class ExecucaoEtiqueta;
+struct TEtiqueta;
 
 class ValidacaoEtiqueta {
 public:
@@ -13,5 +14,23 @@ public:
     void ValidaEtiqueta();
 
 private:
+    TEtiqueta &etq();
+    void falha(const QString &texto, int tamanhoFonte);
+
+    void conferePecasRastreaveis();
+    void confereCodigoFabrica();
+    void confereOrdemELote();
+    void confereProdutoEQuantidades();
+    void confereSituacaoItem();
+    void encerraItemProgramado();
+    void confereIdioma();
+    void conferePesoMinimoMaximo();
+    void confereHorizonteEstoque();
+    void confereValidade();
+    void confereOrdemIniciada();
+    void confereParametroRendimento();
+    void confereSaldoRecepcao();
+
     ExecucaoEtiqueta &execucao;
+    QDateTime agora;
 };
