@@ -186,6 +186,65 @@
     </message>
 </context>
 <context>
+    <name>SaidaImpressora</name>
+    <message>
+        <source>Impressora sem papel</source>
+        <translation>Printer out of paper</translation>
+    </message>
+    <message>
+        <source>Cabeça da impressora aberta</source>
+        <translation>Printer head open</translation>
+    </message>
+    <message>
+        <source>Impressora em pausa</source>
+        <translation>Printer paused</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta </source>
+        <translation>Problems opening the connection to port </translation>
+    </message>
+    <message>
+        <source> da impressora !</source>
+        <translation> of the printer !</translation>
+    </message>
+    <message>
+        <source>Impressora Padrão não localizada !<byte value="xd"/>Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta &quot;LPT1&quot;!</source>
+        <translation>Default printer not found !<byte value="xd"/>If there is no default printer, install one or print directly to the printer port, choosing for example the port &quot;LPT1&quot;!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta </source>
+        <translation>Problems opening port </translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>Problems sending data to the printer !</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>Problems closing the connection to the printer !</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão </source>
+        <translation>Problems accessing the print file </translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão </source>
+        <translation>Problems reading the print file </translation>
+    </message>
+    <message>
+        <source>Problemas ao adicionar a impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; </source>
+        <translation>Problems adding the print to the print queue!<byte value="xd"/><byte value="xd"/>Technical Error Code =&gt; </translation>
+    </message>
+    <message>
+        <source>Problemas ao transferir dados da impressão para fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; </source>
+        <translation>Problems transferring the print data to the print queue!<byte value="xd"/><byte value="xd"/>Technical Error Code =&gt; </translation>
+    </message>
+    <message>
+        <source>Problemas ao escalonar impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; </source>
+        <translation>Problems scheduling the print in the print queue!<byte value="xd"/><byte value="xd"/>Technical Error Code =&gt; </translation>
+    </message>
+</context>
+<context>
     <name>TCF_Login</name>
     <message>
         <source>Loga o usuário</source>

@@ -186,6 +186,65 @@
     </message>
 </context>
 <context>
+    <name>SaidaImpressora</name>
+    <message>
+        <source>Impressora sem papel</source>
+        <translation>Impresora sin papel</translation>
+    </message>
+    <message>
+        <source>Cabeça da impressora aberta</source>
+        <translation>Cabezal de la impresora abierto</translation>
+    </message>
+    <message>
+        <source>Impressora em pausa</source>
+        <translation>Impresora en pausa</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta </source>
+        <translation>Problemas al abrir la conexión con el puerto </translation>
+    </message>
+    <message>
+        <source> da impressora !</source>
+        <translation> de la impresora !</translation>
+    </message>
+    <message>
+        <source>Impressora Padrão não localizada !<byte value="xd"/>Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta &quot;LPT1&quot;!</source>
+        <translation>¡Impresora predeterminada no encontrada !<byte value="xd"/>Si no existe una impresora predeterminada, instale una o imprima directamente en el puerto de la impresora seleccionando por ejemplo el puerto &quot;LPT1&quot;!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta </source>
+        <translation>Problemas al abrir el puerto </translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>¡Problemas al enviar datos a la impresora !</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>¡Problemas al cerrar la conexión con la impresora !</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão </source>
+        <translation>Problemas al acceder al archivo de impresión </translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão </source>
+        <translation>Problemas al leer el archivo de impresión </translation>
+    </message>
+    <message>
+        <source>Problemas ao adicionar a impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; </source>
+        <translation>¡Problemas al agregar la impresión a la cola de impresión!<byte value="xd"/><byte value="xd"/>Código Técnico del Error =&gt; </translation>
+    </message>
+    <message>
+        <source>Problemas ao transferir dados da impressão para fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; </source>
+        <translation>¡Problemas al transferir los datos de la impresión a la cola de impresión!<byte value="xd"/><byte value="xd"/>Código Técnico del Error =&gt; </translation>
+    </message>
+    <message>
+        <source>Problemas ao escalonar impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; </source>
+        <translation>¡Problemas al programar la impresión en la cola de impresión!<byte value="xd"/><byte value="xd"/>Código Técnico del Error =&gt; </translation>
+    </message>
+</context>
+<context>
     <name>TCF_Login</name>
     <message>
         <source>Loga o usuário</source>
