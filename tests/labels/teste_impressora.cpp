@@ -325,7 +325,8 @@ INSTANTIATE_TEST_SUITE_P(Tabela, PortaComFalha,
                          [](const auto &info) { return std::string(info.param.nome); });
 
 // Eight workers print at once to one device (a named pipe read by a ninth thread, which takes the
-// bytes in pieces as a printer would): the device receives eight whole labels, one after another.
+// bytes in pieces as a printer would), half a label file, half a label text as a spool run's
+// layouts do: the device receives eight whole labels, one after another.
 TEST_F(ArquivoPorta, EscritoresSimultaneosNaoMisturamEtiquetas)
 {
     constexpr int impressoras = 8;
@@ -363,7 +364,18 @@ TEST_F(ArquivoPorta, EscritoresSimultaneosNaoMisturamEtiquetas)
     std::vector<int> resultados(impressoras, -1);
     std::vector<std::thread> trabalhadores;
     for (int i = 0; i < impressoras; ++i)
-        trabalhadores.emplace_back([&, i] { resultados[i] = EnviaArquivoPorta(arquivos[i], porta, execucoes[i]); });
+        trabalhadores.emplace_back([&, i] {
+            if (i % 2 == 0) {
+                resultados[i] = EnviaArquivoPorta(arquivos[i], porta, execucoes[i]);
+                return;
+            }
+            try {
+                EnviaTextoPorta(QString(linhas * porLinha, QLatin1Char(static_cast<char>('A' + i))), porta);
+                resultados[i] = 0;
+            } catch (const std::runtime_error &) {
+                resultados[i] = 1;
+            }
+        });
     for (auto &t : trabalhadores)
         t.join();
     leitura.join();
@@ -478,7 +490,14 @@ TEST(ImpressoraDeRedeArquivo, ProntaRecebeALinhaJunta)
     ImpressoraRedeTeste impressora(ImpressoraRedeTeste::Estado::Pronta);
     ExecucaoRegistrada execucao;
 
-    EXPECT_EQ(EnviaArquivoPorta(arquivo, QStringLiteral("tcp://127.0.0.1:%1").arg(impressora.porta()), execucao), 0);
+    // On a worker thread without an event loop, as the label runs call it.
+    int resultado = -1;
+    std::thread trabalhador([&] {
+        resultado = EnviaArquivoPorta(arquivo, QStringLiteral("tcp://127.0.0.1:%1").arg(impressora.porta()), execucao);
+    });
+    trabalhador.join();
+
+    EXPECT_EQ(resultado, 0);
 
     EXPECT_TRUE(execucao.mensagens.isEmpty());
     EXPECT_EQ(impressora.recebido(), QByteArray("^XA^FD\xE7^FS^XZ\r\n"));
