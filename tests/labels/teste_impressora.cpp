@@ -579,10 +579,14 @@ TEST_F(Spooler, ArquivoAusenteNaoTransfereComOCodigoDoSistema)
 }
 
 // "TSPRN" prints the label as a page of the default printer: the raw queue keeps the page
-// description the printer would receive.
+// description the printer would receive. Printed from a worker thread, as the label runs do.
 TEST_F(Spooler, TsprnImprimeUmaPaginaNaImpressoraPadrao)
 {
-    EXPECT_EQ(EnviaArquivoPorta(arquivoCom("LOTE 123\r\n A\xE7\xE3o\r\n"), QStringLiteral("TSPRN"), execucao), 0);
+    const QString arquivo = arquivoCom("LOTE 123\r\n A\xE7\xE3o\r\n");
+    int resultado = -1;
+    std::thread trabalhador([&] { resultado = EnviaArquivoPorta(arquivo, QStringLiteral("TSPRN"), execucao); });
+    trabalhador.join();
+    EXPECT_EQ(resultado, 0);
     EXPECT_TRUE(execucao.mensagens.isEmpty());
     ASSERT_TRUE(escalonador->aguardaConclusao());
     const QByteArray pagina = escalonador->saida();
