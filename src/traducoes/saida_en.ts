@@ -61,7 +61,7 @@
     <name>GravacaoEtiqueta</name>
     <message>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/></source>
-        <translation>Problems generating the Header Label! <byte value="xd"/></translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -197,6 +197,65 @@
     <message>
         <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
         <translation>Layout (%1) is inactive! Change the layout on the Origin Product to go on with the copy!</translation>
+    </message>
+</context>
+<context>
+    <name>SaidaImpressora</name>
+    <message>
+        <source>Impressora sem papel</source>
+        <translation>Printer out of paper</translation>
+    </message>
+    <message>
+        <source>Cabeça da impressora aberta</source>
+        <translation>Printer head open</translation>
+    </message>
+    <message>
+        <source>Impressora em pausa</source>
+        <translation>Printer paused</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta </source>
+        <translation>Problems opening the connection to port </translation>
+    </message>
+    <message>
+        <source> da impressora !</source>
+        <translation> of the printer !</translation>
+    </message>
+    <message>
+        <source>Impressora Padrão não localizada !<byte value="xd"/>Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta &quot;LPT1&quot;!</source>
+        <translation>Default printer not found !<byte value="xd"/>If there is no default printer, install one or print directly to the printer port, choosing for example the port &quot;LPT1&quot;!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta </source>
+        <translation>Problems opening port </translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>Problems sending data to the printer !</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>Problems closing the connection to the printer !</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão </source>
+        <translation>Problems accessing the print file </translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão </source>
+        <translation>Problems reading the print file </translation>
+    </message>
+    <message>
+        <source>Problemas ao adicionar a impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; </source>
+        <translation>Problems adding the print to the print queue!<byte value="xd"/><byte value="xd"/>Technical Error Code =&gt; </translation>
+    </message>
+    <message>
+        <source>Problemas ao transferir dados da impressão para fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; </source>
+        <translation>Problems transferring the print data to the print queue!<byte value="xd"/><byte value="xd"/>Technical Error Code =&gt; </translation>
+    </message>
+    <message>
+        <source>Problemas ao escalonar impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; </source>
+        <translation>Problems scheduling the print in the print queue!<byte value="xd"/><byte value="xd"/>Technical Error Code =&gt; </translation>
     </message>
 </context>
 <context>
@@ -817,83 +876,83 @@ Done</translation>
     <name>ValidacaoEtiqueta</name>
     <message>
         <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
-        <translation>Traceability Enabled for this PO!<byte value="xd"/><byte value="xd"/>The Number of Pieces entered (%1) exceeded the remaining possible quantity(%2) in Relation to the Raw Material that Entered Production!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
-        <translation>The Factory Code must be set up in the Production Lines Register! Line code =&gt; %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ordem de Produção não informada!<byte value="xd"/>É necessário Informar!</source>
-        <translation>Production Order not entered!<byte value="xd"/>It must be Entered!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Informe o Lote!</source>
-        <translation>Enter the Lot!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Informe o Produto!</source>
-        <translation>Enter the Product!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Informe a Quantidade de Peças!</source>
-        <translation>Enter the Number of Pieces!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tara inválida, não pode ser negativa!</source>
-        <translation>Invalid tare, it cannot be negative!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Peso inválido!<byte value="xd"/>Peso 0(zerado)!</source>
-        <translation>Invalid weight!<byte value="xd"/>Weight 0(zero)!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quantidade inferior à quantidade mínima exigida para cada caixa!<byte value="xd"/>( Mínimo: %1 )</source>
-        <translation>Quantity below the minimum required for each box!<byte value="xd"/>( Minimum: %1 )</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )</source>
-        <translation>Quantity above the maximum allowed for each box! ( Maximum: %1 )</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Item em Pausa!</source>
-        <translation>Item Paused!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Item já concluído!</source>
-        <translation>Item already completed!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operação não permitida! Já existe lançamento de produção manual para este produto %1 e OP %2 !</source>
-        <translation>Operation not allowed! Manual production was already entered for this product %1 and PO %2 !</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Idioma não cadastrado para o produto selecionado!</source>
-        <translation>Language not registered for the selected product!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Peso inválido!<byte value="xd"/>Deve estar entre %1 e %2</source>
-        <translation>Invalid weight!<byte value="xd"/>It must be between %1 and %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Data de Produção(%1) inválida!!<byte value="xd"/>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é %2.<byte value="xd"/>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
-        <translation>Invalid Production Date(%1)!!<byte value="xd"/>The latest date allowed by the Materials parameters (parameter &quot;Future Stock Days&quot;) is %2.<byte value="xd"/>Change the parameter or the production date in the Production Order.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Data de Validade(%1) inválida!!</source>
-        <translation>Invalid Expiry Date(%1)!!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
-        <translation>Production Order not Started by Production Control!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rendimento ativado!!!<byte value="xd"/>Produto %1 não possui &quot;parâmetro de rendimento&quot; cadastrado.<byte value="xd"/>Processo abortado!</source>
-        <translation>Yield enabled!!!<byte value="xd"/>Product %1 has no &quot;yield parameter&quot; registered.<byte value="xd"/>Process aborted!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
-        <translation>Attention! Insufficient balance to produce! Quantity received: %1 Kg, Quantity Produced %2 Kg. Receiving Order %3 of %4 Trace ID: %5</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -61,7 +61,7 @@
     <name>GravacaoEtiqueta</name>
     <message>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/></source>
-        <translation>¡Problemas al generar la Etiqueta Testera! <byte value="xd"/></translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -197,6 +197,65 @@
     <message>
         <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
         <translation>¡El diseño (%1) está inactivo! ¡Cambie el diseño en el Producto Origen para continuar con la copia!</translation>
+    </message>
+</context>
+<context>
+    <name>SaidaImpressora</name>
+    <message>
+        <source>Impressora sem papel</source>
+        <translation>Impresora sin papel</translation>
+    </message>
+    <message>
+        <source>Cabeça da impressora aberta</source>
+        <translation>Cabezal de la impresora abierto</translation>
+    </message>
+    <message>
+        <source>Impressora em pausa</source>
+        <translation>Impresora en pausa</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta </source>
+        <translation>Problemas al abrir la conexión con el puerto </translation>
+    </message>
+    <message>
+        <source> da impressora !</source>
+        <translation> de la impresora !</translation>
+    </message>
+    <message>
+        <source>Impressora Padrão não localizada !<byte value="xd"/>Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta &quot;LPT1&quot;!</source>
+        <translation>¡Impresora predeterminada no encontrada !<byte value="xd"/>Si no existe una impresora predeterminada, instale una o imprima directamente en el puerto de la impresora seleccionando por ejemplo el puerto &quot;LPT1&quot;!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta </source>
+        <translation>Problemas al abrir el puerto </translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>¡Problemas al enviar datos a la impresora !</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>¡Problemas al cerrar la conexión con la impresora !</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão </source>
+        <translation>Problemas al acceder al archivo de impresión </translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão </source>
+        <translation>Problemas al leer el archivo de impresión </translation>
+    </message>
+    <message>
+        <source>Problemas ao adicionar a impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; </source>
+        <translation>¡Problemas al agregar la impresión a la cola de impresión!<byte value="xd"/><byte value="xd"/>Código Técnico del Error =&gt; </translation>
+    </message>
+    <message>
+        <source>Problemas ao transferir dados da impressão para fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; </source>
+        <translation>¡Problemas al transferir los datos de la impresión a la cola de impresión!<byte value="xd"/><byte value="xd"/>Código Técnico del Error =&gt; </translation>
+    </message>
+    <message>
+        <source>Problemas ao escalonar impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; </source>
+        <translation>¡Problemas al programar la impresión en la cola de impresión!<byte value="xd"/><byte value="xd"/>Código Técnico del Error =&gt; </translation>
     </message>
 </context>
 <context>
@@ -817,83 +876,83 @@ Realizado</translation>
     <name>ValidacaoEtiqueta</name>
     <message>
         <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
-        <translation>¡Trazabilidad Activada para esta OP!<byte value="xd"/><byte value="xd"/>¡La Cantidad de Piezas informada (%1) superó la cantidad restante posible(%2) en Relación a la Materia Prima que Entró en la Producción!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
-        <translation>¡Es necesario parametrizar el Código de Fábrica en el Registro de Líneas de Producción! Línea código =&gt; %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ordem de Produção não informada!<byte value="xd"/>É necessário Informar!</source>
-        <translation>¡Orden de Producción no informada!<byte value="xd"/>¡Es necesario Informarla!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Informe o Lote!</source>
-        <translation>¡Informe el Lote!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Informe o Produto!</source>
-        <translation>¡Informe el Producto!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Informe a Quantidade de Peças!</source>
-        <translation>¡Informe la Cantidad de Piezas!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tara inválida, não pode ser negativa!</source>
-        <translation>¡Tara inválida, no puede ser negativa!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Peso inválido!<byte value="xd"/>Peso 0(zerado)!</source>
-        <translation>¡Peso inválido!<byte value="xd"/>¡Peso 0(en cero)!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quantidade inferior à quantidade mínima exigida para cada caixa!<byte value="xd"/>( Mínimo: %1 )</source>
-        <translation>¡Cantidad inferior a la cantidad mínima exigida para cada caja!<byte value="xd"/>( Mínimo: %1 )</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )</source>
-        <translation>¡Cantidad superior a la cantidad máxima permitida para cada caja! ( Máximo: %1 )</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Item em Pausa!</source>
-        <translation>¡Ítem en Pausa!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Item já concluído!</source>
-        <translation>¡Ítem ya concluido!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operação não permitida! Já existe lançamento de produção manual para este produto %1 e OP %2 !</source>
-        <translation>¡Operación no permitida! Ya existe un registro de producción manual para este producto %1 y OP %2 !</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Idioma não cadastrado para o produto selecionado!</source>
-        <translation>¡Idioma no registrado para el producto seleccionado!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Peso inválido!<byte value="xd"/>Deve estar entre %1 e %2</source>
-        <translation>¡Peso inválido!<byte value="xd"/>Debe estar entre %1 y %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Data de Produção(%1) inválida!!<byte value="xd"/>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é %2.<byte value="xd"/>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
-        <translation>¡¡Fecha de Producción(%1) inválida!!<byte value="xd"/>La mayor fecha posible configurada en los parámetros de Materiales (parámetro &quot;Días Futuro Stock&quot;) es %2.<byte value="xd"/>Modifique el parámetro o la fecha de producción en la Orden de Producción.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Data de Validade(%1) inválida!!</source>
-        <translation>¡¡Fecha de Vencimiento(%1) inválida!!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
-        <translation>¡Orden de Producción no Iniciada por el Control de Producción!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rendimento ativado!!!<byte value="xd"/>Produto %1 não possui &quot;parâmetro de rendimento&quot; cadastrado.<byte value="xd"/>Processo abortado!</source>
-        <translation>¡¡¡Rendimiento activado!!!<byte value="xd"/>El producto %1 no tiene &quot;parámetro de rendimiento&quot; registrado.<byte value="xd"/>¡Proceso abortado!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
-        <translation>¡Atención! ¡Saldo a producir insuficiente! Cantidad recibida: %1 Kg, Cantidad Producida %2 Kg. Orden de Recepción %3 de %4 ID. Rastreo: %5</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

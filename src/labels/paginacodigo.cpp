@@ -1,0 +1,25 @@
+#include "labels/paginacodigo.h"
+
+#include <array>
+
+namespace {
+
+// 0x80-0x9F, where Windows-1252 departs from Latin-1.
+constexpr std::array<char16_t, 32> faixa80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+QString textoDaPaginaCodigo(const QByteArray &bytes)
+{
+    QString texto;
+    texto.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        texto.append(byte >= 0x80 && byte < 0xA0 ? QChar(faixa80[byte - 0x80]) : QChar(byte));
+    }
+    return texto;
+}
