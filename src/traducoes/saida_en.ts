@@ -61,7 +61,7 @@
     <name>GravacaoEtiqueta</name>
     <message>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Problems generating the Header Label! <byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -876,83 +876,83 @@ Done</translation>
     <name>ValidacaoEtiqueta</name>
     <message>
         <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>Traceability Enabled for this PO!<byte value="xd"/><byte value="xd"/>The Number of Pieces entered (%1) exceeded the remaining possible quantity(%2) in Relation to the Raw Material that Entered Production!</translation>
     </message>
     <message>
         <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The Factory Code must be set up in the Production Lines Register! Line code =&gt; %1</translation>
     </message>
     <message>
         <source>Ordem de Produção não informada!<byte value="xd"/>É necessário Informar!</source>
-        <translation type="unfinished"></translation>
+        <translation>Production Order not entered!<byte value="xd"/>It must be Entered!</translation>
     </message>
     <message>
         <source>Informe o Lote!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the Lot!</translation>
     </message>
     <message>
         <source>Informe o Produto!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the Product!</translation>
     </message>
     <message>
         <source>Informe a Quantidade de Peças!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the Number of Pieces!</translation>
     </message>
     <message>
         <source>Tara inválida, não pode ser negativa!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid tare, it cannot be negative!</translation>
     </message>
     <message>
         <source>Peso inválido!<byte value="xd"/>Peso 0(zerado)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid weight!<byte value="xd"/>Weight 0(zero)!</translation>
     </message>
     <message>
         <source>Quantidade inferior à quantidade mínima exigida para cada caixa!<byte value="xd"/>( Mínimo: %1 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity below the minimum required for each box!<byte value="xd"/>( Minimum: %1 )</translation>
     </message>
     <message>
         <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity above the maximum allowed for each box! ( Maximum: %1 )</translation>
     </message>
     <message>
         <source>Item em Pausa!</source>
-        <translation type="unfinished"></translation>
+        <translation>Item Paused!</translation>
     </message>
     <message>
         <source>Item já concluído!</source>
-        <translation type="unfinished"></translation>
+        <translation>Item already completed!</translation>
     </message>
     <message>
         <source>Operação não permitida! Já existe lançamento de produção manual para este produto %1 e OP %2 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not allowed! Manual production was already entered for this product %1 and PO %2 !</translation>
     </message>
     <message>
         <source>Idioma não cadastrado para o produto selecionado!</source>
-        <translation type="unfinished"></translation>
+        <translation>Language not registered for the selected product!</translation>
     </message>
     <message>
         <source>Peso inválido!<byte value="xd"/>Deve estar entre %1 e %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid weight!<byte value="xd"/>It must be between %1 and %2</translation>
     </message>
     <message>
         <source>Data de Produção(%1) inválida!!<byte value="xd"/>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é %2.<byte value="xd"/>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Production Date(%1)!!<byte value="xd"/>The latest date allowed by the Materials parameters (parameter &quot;Future Stock Days&quot;) is %2.<byte value="xd"/>Change the parameter or the production date in the Production Order.</translation>
     </message>
     <message>
         <source>Data de Validade(%1) inválida!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Expiry Date(%1)!!</translation>
     </message>
     <message>
         <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>Production Order not Started by Production Control!</translation>
     </message>
     <message>
         <source>Rendimento ativado!!!<byte value="xd"/>Produto %1 não possui &quot;parâmetro de rendimento&quot; cadastrado.<byte value="xd"/>Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>Yield enabled!!!<byte value="xd"/>Product %1 has no &quot;yield parameter&quot; registered.<byte value="xd"/>Process aborted!</translation>
     </message>
     <message>
         <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Insufficient balance to produce! Quantity received: %1 Kg, Quantity Produced %2 Kg. Receiving Order %3 of %4 Trace ID: %5</translation>
     </message>
 </context>
 </TS>

@@ -61,7 +61,7 @@
     <name>GravacaoEtiqueta</name>
     <message>
         <source>Problemas ao gerar Etiqueta Testeira! <byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al generar la Etiqueta Testera! <byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -876,83 +876,83 @@ Realizado</translation>
     <name>ValidacaoEtiqueta</name>
     <message>
         <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Trazabilidad Activada para esta OP!<byte value="xd"/><byte value="xd"/>¡La Cantidad de Piezas informada (%1) superó la cantidad restante posible(%2) en Relación a la Materia Prima que Entró en la Producción!</translation>
     </message>
     <message>
         <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario parametrizar el Código de Fábrica en el Registro de Líneas de Producción! Línea código =&gt; %1</translation>
     </message>
     <message>
         <source>Ordem de Produção não informada!<byte value="xd"/>É necessário Informar!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Orden de Producción no informada!<byte value="xd"/>¡Es necesario Informarla!</translation>
     </message>
     <message>
         <source>Informe o Lote!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Informe el Lote!</translation>
     </message>
     <message>
         <source>Informe o Produto!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Informe el Producto!</translation>
     </message>
     <message>
         <source>Informe a Quantidade de Peças!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Informe la Cantidad de Piezas!</translation>
     </message>
     <message>
         <source>Tara inválida, não pode ser negativa!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tara inválida, no puede ser negativa!</translation>
     </message>
     <message>
         <source>Peso inválido!<byte value="xd"/>Peso 0(zerado)!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Peso inválido!<byte value="xd"/>¡Peso 0(en cero)!</translation>
     </message>
     <message>
         <source>Quantidade inferior à quantidade mínima exigida para cada caixa!<byte value="xd"/>( Mínimo: %1 )</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cantidad inferior a la cantidad mínima exigida para cada caja!<byte value="xd"/>( Mínimo: %1 )</translation>
     </message>
     <message>
         <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cantidad superior a la cantidad máxima permitida para cada caja! ( Máximo: %1 )</translation>
     </message>
     <message>
         <source>Item em Pausa!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ítem en Pausa!</translation>
     </message>
     <message>
         <source>Item já concluído!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ítem ya concluido!</translation>
     </message>
     <message>
         <source>Operação não permitida! Já existe lançamento de produção manual para este produto %1 e OP %2 !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no permitida! Ya existe un registro de producción manual para este producto %1 y OP %2 !</translation>
     </message>
     <message>
         <source>Idioma não cadastrado para o produto selecionado!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Idioma no registrado para el producto seleccionado!</translation>
     </message>
     <message>
         <source>Peso inválido!<byte value="xd"/>Deve estar entre %1 e %2</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Peso inválido!<byte value="xd"/>Debe estar entre %1 y %2</translation>
     </message>
     <message>
         <source>Data de Produção(%1) inválida!!<byte value="xd"/>A maior data possível setada nos parâmetros de Materiais (parâmetro &quot;Dias Futuro Estoque&quot;) é %2.<byte value="xd"/>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Fecha de Producción(%1) inválida!!<byte value="xd"/>La mayor fecha posible configurada en los parámetros de Materiales (parámetro &quot;Días Futuro Stock&quot;) es %2.<byte value="xd"/>Modifique el parámetro o la fecha de producción en la Orden de Producción.</translation>
     </message>
     <message>
         <source>Data de Validade(%1) inválida!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Fecha de Vencimiento(%1) inválida!!</translation>
     </message>
     <message>
         <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Orden de Producción no Iniciada por el Control de Producción!</translation>
     </message>
     <message>
         <source>Rendimento ativado!!!<byte value="xd"/>Produto %1 não possui &quot;parâmetro de rendimento&quot; cadastrado.<byte value="xd"/>Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Rendimiento activado!!!<byte value="xd"/>El producto %1 no tiene &quot;parámetro de rendimiento&quot; registrado.<byte value="xd"/>¡Proceso abortado!</translation>
     </message>
     <message>
         <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Saldo a producir insuficiente! Cantidad recibida: %1 Kg, Cantidad Producida %2 Kg. Orden de Recepción %3 de %4 ID. Rastreo: %5</translation>
     </message>
 </context>
 </TS>
