@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 namespace motor {
@@ -148,6 +149,12 @@ public:
     }
     QList<MensagemVista> vistas;
 };
+
+// Readable lists in a failure's message.
+inline std::string mostra(const QStringList &textos)
+{
+    return ("[" + textos.join(QStringLiteral("] [")) + "]").toStdString();
+}
 
 // Runs the events of the user-interface thread (the run's synchronised steps among them) until
 // the run has freed itself; false when it has not within the bound.

@@ -66,7 +66,7 @@ TEST_P(ResolucaoDaImpressora, EscolheOModeloDaResolucao)
     EXPECT_EQ(imprime(), caso.impressa);
 
     EXPECT_EQ(execucao.etiquetaImpressa, caso.impressa);
-    EXPECT_EQ(PortaGravada::textos(), caso.textos);
+    EXPECT_EQ(PortaGravada::textos(), caso.textos) << mostra(PortaGravada::textos());
     if (caso.mensagem) {
         ASSERT_EQ(operador.vistas.size(), 1);
         EXPECT_EQ(operador.vistas[0].texto, QString::fromUtf8(caso.mensagem));
@@ -101,7 +101,8 @@ TEST_F(LayoutEtiqueta, UmaEtiquetaPorLinhaDosDadosEmOrdem)
     EXPECT_TRUE(imprime());
     EXPECT_EQ(PortaGravada::textos(),
               (QStringList{QStringLiteral("^XA^FD1 de 1^FS^XZ"), QStringLiteral("^XA^FD2 de 2^FS^XZ"),
-                           QStringLiteral("^XA^FD3 de 3^FS^XZ")}));
+                           QStringLiteral("^XA^FD3 de 3^FS^XZ")}))
+        << mostra(PortaGravada::textos());
     EXPECT_EQ(PortaGravada::enviados().first().porta, porta.arquivo());
     EXPECT_TRUE(usoRegistrado(kLayoutLinhas));
     QFile arquivo(porta.arquivo());
@@ -124,7 +125,8 @@ TEST_F(LayoutEtiqueta, ComandoFixoSubstituiODoLayout)
 {
     execucao.etiqueta.sqlFixaImpressao = QStringLiteral("select 'FIXO' CAIXA from dual");
     EXPECT_TRUE(imprime());
-    EXPECT_EQ(PortaGravada::textos(), QStringList{QStringLiteral("^XA^FDCX FIXO^FS^XZ")});
+    EXPECT_EQ(PortaGravada::textos(), QStringList{QStringLiteral("^XA^FDCX FIXO^FS^XZ")})
+        << mostra(PortaGravada::textos());
 }
 
 struct CasoFalha {
@@ -191,7 +193,8 @@ TEST_F(LayoutEtiqueta, SecundarioImprimeOSeuLayout)
 {
     execucao.etiqueta.idLayoutImpressaoSecundaria = kLayoutSecundario;
     EXPECT_TRUE(imprime(true));
-    EXPECT_EQ(PortaGravada::textos(), QStringList{QStringLiteral("^XA^FDSEC B1^FS^XZ")});
+    EXPECT_EQ(PortaGravada::textos(), QStringList{QStringLiteral("^XA^FDSEC B1^FS^XZ")})
+        << mostra(PortaGravada::textos());
 }
 
 // Only what the statement declares, in the engine's fixed order, whatever the statement's case.

@@ -109,7 +109,8 @@ TEST_F(MotorEtiqueta, TresEtiquetasNumeradasDaSequenciaEmOrdem)
 
     executa(e);
 
-    EXPECT_EQ(PortaGravada::textos(), (QStringList{caixa("00000501007"), caixa("00000502007"), caixa("00000503007")}));
+    EXPECT_EQ(PortaGravada::textos(), (QStringList{caixa("00000501007"), caixa("00000502007"), caixa("00000503007")}))
+        << mostra(PortaGravada::textos());
     EXPECT_EQ(PortaGravada::enviados().first().porta, porta.arquivo());
     EXPECT_EQ(
         controles.textosStatus,
@@ -129,7 +130,8 @@ TEST_F(MotorEtiqueta, NumeroInformadoFicaSoNaPrimeiraEtiqueta)
     TEtiqueta e = pedido(3);
     e.numeroCaixa = QStringLiteral("CAIXA-7");
     executa(e);
-    EXPECT_EQ(PortaGravada::textos(), (QStringList{caixa("CAIXA-7"), caixa("00000501007"), caixa("00000502007")}));
+    EXPECT_EQ(PortaGravada::textos(), (QStringList{caixa("CAIXA-7"), caixa("00000501007"), caixa("00000502007")}))
+        << mostra(PortaGravada::textos());
 }
 
 class CaixaIsenta : public MotorEtiqueta, public ::testing::WithParamInterface<const char *> { };
@@ -139,7 +141,8 @@ TEST_P(CaixaIsenta, FicaEmTodasAsEtiquetasSemGastarASequencia)
     TEtiqueta e = pedido(2);
     e.numeroCaixa = QString::fromLatin1(GetParam());
     executa(e);
-    EXPECT_EQ(PortaGravada::textos(), (QStringList{caixa(GetParam()), caixa(GetParam())}));
+    EXPECT_EQ(PortaGravada::textos(), (QStringList{caixa(GetParam()), caixa(GetParam())}))
+        << mostra(PortaGravada::textos());
     EXPECT_EQ(ultimoSequencial(), 500);
 }
 
@@ -151,16 +154,17 @@ TEST_F(MotorEtiqueta, QuantidadeZeroFazUmaEtiqueta)
     TEtiqueta e = pedido(0);
     controles.liga(e);
     executa(e);
-    EXPECT_EQ(PortaGravada::textos(), QStringList{caixa("00000501007")});
+    EXPECT_EQ(PortaGravada::textos(), QStringList{caixa("00000501007")}) << mostra(PortaGravada::textos());
     EXPECT_EQ(controles.textosStatus,
-              (QStringList{QStringLiteral("Etiquetas : 1 de 1"), QStringLiteral("Etiquetas Impressas: 1 de 1")}));
+              (QStringList{QStringLiteral("Etiquetas : 1 de 1"), QStringLiteral("Etiquetas Impressas: 1 de 1")}))
+        << mostra(controles.textosStatus);
     EXPECT_EQ(controles.progresso.maximum(), 1);
 }
 
 TEST_F(MotorEtiqueta, PedidoSemControlesNemConsultasImprime)
 {
     executa(pedido());
-    EXPECT_EQ(PortaGravada::textos(), QStringList{caixa("00000501007")});
+    EXPECT_EQ(PortaGravada::textos(), QStringList{caixa("00000501007")}) << mostra(PortaGravada::textos());
     EXPECT_TRUE(operador.vistas.isEmpty());
 }
 
@@ -187,7 +191,8 @@ TEST_F(MotorEtiqueta, InterrupcaoNaSegundaDeCincoTerminaASegundaEPara)
 
     EXPECT_TRUE(andamentoVisto);
     EXPECT_TRUE(terminadoAoFim);
-    EXPECT_EQ(PortaGravada::textos(), (QStringList{caixa("00000501007"), caixa("00000502007")}));
+    EXPECT_EQ(PortaGravada::textos(), (QStringList{caixa("00000501007"), caixa("00000502007")}))
+        << mostra(PortaGravada::textos());
     EXPECT_EQ(controles.textosStatus.last(), QStringLiteral("Etiquetas Impressas: 2 de 5"));
     EXPECT_EQ(controles.painelExibido.exibicoes, 2); // the label under way was finished
 }
@@ -208,7 +213,8 @@ TEST_F(MotorEtiqueta, AbandonoPulaAAtualizacaoDaEtiqueta)
     ASSERT_EQ(operador.vistas.size(), 1);
     EXPECT_EQ(operador.vistas[0].texto, QStringLiteral("Verifique a existência do Layout Informado(8999)!"));
     EXPECT_EQ(operador.vistas[0].fonte, 20);
-    EXPECT_EQ(controles.textosStatus, QStringList{QStringLiteral("Etiquetas : 1 de 2")});
+    EXPECT_EQ(controles.textosStatus, QStringList{QStringLiteral("Etiquetas : 1 de 2")})
+        << mostra(controles.textosStatus);
     EXPECT_EQ(controles.posicoes, QList<int>{0});
     EXPECT_EQ(controles.painelExibido.exibicoes, 0);
     EXPECT_EQ(resumo.aberturas, 0);
@@ -234,7 +240,7 @@ TEST_P(LayoutsDaEtiqueta, SecundarioSoDepoisDoPrincipalImpresso)
     e.idLayoutImpressaoSecundaria = caso.secundario;
     controles.liga(e);
     executa(e);
-    EXPECT_EQ(PortaGravada::textos(), caso.textos);
+    EXPECT_EQ(PortaGravada::textos(), caso.textos) << mostra(PortaGravada::textos());
     EXPECT_EQ(operador.vistas.size(), caso.mensagens);
     // The panel confirms a printed label only.
     EXPECT_EQ(controles.painelExibido.exibicoes, caso.textos.isEmpty() ? 0 : 1);
@@ -330,7 +336,8 @@ TEST_F(MotorEtiqueta, PedidoDeSpoolCorreDuranteUmDePorta)
     executa(porta1);
     EXPECT_TRUE(spoolTerminou);
     EXPECT_EQ(PortaGravada::textos(),
-              (QStringList{caixa("A"), QStringLiteral("^XA^FDSEC B^FS^XZ"), caixa("00000501007")}));
+              (QStringList{caixa("A"), QStringLiteral("^XA^FDSEC B^FS^XZ"), caixa("00000501007")}))
+        << mostra(PortaGravada::textos());
 }
 
 // The terminal's pallet step, run inside a port run's refresh, starts another port run (the
@@ -356,7 +363,8 @@ TEST_F(MotorEtiqueta, DuasGeracoesDePortaNuncaSeSobrepoem)
     ASSERT_TRUE(esperaFim(geracao));
     ASSERT_TRUE(esperaFim(segunda));
     EXPECT_EQ(PortaGravada::textos(),
-              (QStringList{caixa("A"), caixa("00000501007"), QStringLiteral("^XA^FDSEC P^FS^XZ")}));
+              (QStringList{caixa("A"), caixa("00000501007"), QStringLiteral("^XA^FDSEC P^FS^XZ")}))
+        << mostra(PortaGravada::textos());
 }
 
 } // namespace
