@@ -175,8 +175,11 @@ void TGeraEtiquetaTesteira::geraEtiqueta()
     // The first label keeps the caller's box number, every further one gets its own; "ISENTO"
     // (any case) marks boxes that carry no number, and stays on every label.
     const bool isento = etiqueta.numeroCaixa.toUpper() == QLatin1StringView("ISENTO");
-    if (!isento && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
+    if (!isento && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1)) {
         etiqueta.numeroCaixa = GeraNumeroCaixa();
+        if (etiqueta.numeroCaixa.isEmpty())
+            recusaCaixaSemNumero();
+    }
     validouEtq = true;
     etiqueta.retornoValidacaoTesteira = true;
     if (etiqueta.validaTesteira)
@@ -247,7 +250,18 @@ void TGeraEtiquetaTesteira::leCodigoFabrica()
     });
 }
 
-// Empty when any step fails: a box without a number is refused later rather than numbered wrong.
+// A unit without a box number could be neither found again nor read by its barcode: the run
+// stops before recording it, and the operator learns why.
+void TGeraEtiquetaTesteira::recusaCaixaSemNumero()
+{
+    MostraMensagemSincronizada(tr("Não foi possível gerar o número da caixa!\rVerifique a sequência de números de "
+                                  "caixa, os parâmetros de número de etiqueta da empresa e o código de fábrica da "
+                                  "linha de produção."),
+                               20, true);
+    Abort();
+}
+
+// Empty when any step fails.
 QString TGeraEtiquetaTesteira::GeraNumeroCaixa()
 {
     leCodigoFabrica();

@@ -57,6 +57,7 @@ private:
     void atualizaTerminal();
     void confirmaPesagem();
     QString GeraNumeroCaixa();
+    void recusaCaixaSemNumero();
     void leCodigoFabrica();
     bool ImprimeLayoutEtiqueta(bool secundario);
     void assumeEmpresaDaSessao(int empresa);

@@ -785,6 +785,10 @@ Done</translation>
 <context>
     <name>TGeraEtiquetaTesteira</name>
     <message>
+        <source>Não foi possível gerar o número da caixa!<byte value="xd"/>Verifique a sequência de números de caixa, os parâmetros de número de etiqueta da empresa e o código de fábrica da linha de produção.</source>
+        <translation>The box number could not be generated!<byte value="xd"/>Check the box number sequence, the company's label number parameters and the production line's factory code.</translation>
+    </message>
+    <message>
         <source>Etiquetas : 1 de %1</source>
         <translation>Labels : 1 of %1</translation>
     </message>

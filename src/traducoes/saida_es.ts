@@ -785,6 +785,10 @@ Realizado</translation>
 <context>
     <name>TGeraEtiquetaTesteira</name>
     <message>
+        <source>Não foi possível gerar o número da caixa!<byte value="xd"/>Verifique a sequência de números de caixa, os parâmetros de número de etiqueta da empresa e o código de fábrica da linha de produção.</source>
+        <translation>¡No fue posible generar el número de la caja!<byte value="xd"/>Verifique la secuencia de números de caja, los parámetros de número de etiqueta de la empresa y el código de fábrica de la línea de producción.</translation>
+    </message>
+    <message>
         <source>Etiquetas : 1 de %1</source>
         <translation>Etiquetas : 1 de %1</translation>
     </message>

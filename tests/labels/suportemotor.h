@@ -40,8 +40,10 @@ inline void semeiaBanco()
         return;
     BancoTeste::executa(QStringLiteral(R"SQL(
 INSERT INTO norta_fis.empresa (codigo_empresa, razao_social, sif) VALUES (801, 'Frigorífico do Motor', '8010');
+INSERT INTO norta_fis.empresa (codigo_empresa, razao_social, sif) VALUES (802, 'Frigorífico sem parâmetros', '8020');
 INSERT INTO norta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, codigo_fabrica)
-  VALUES (810, 801, 'Desossa do motor', 'D', '07');
+  VALUES (810, 801, 'Desossa do motor', 'D', '07'), (811, 801, 'Código de fábrica em letras', 'D', 'AB'),
+         (812, 802, 'Empresa sem parâmetros de etiqueta', 'D', '07');
 INSERT INTO norta_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_caixa, imprime_empresa)
   VALUES (801, NULL, 1);
 INSERT INTO norta_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, resolucao_impressora_zebra)

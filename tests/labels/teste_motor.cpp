@@ -148,6 +148,99 @@ TEST_P(CaixaIsenta, FicaEmTodasAsEtiquetasSemGastarASequencia)
 
 INSTANTIATE_TEST_SUITE_P(Grafias, CaixaIsenta, ::testing::Values("ISENTO", "isento", "IsEnTo"));
 
+struct CasoLinha {
+    double linha;
+    const char *numero;
+};
+
+class NumeroDaLinha : public MotorEtiqueta, public ::testing::WithParamInterface<CasoLinha> { };
+
+// The factory code is read again from the line; a company without label-number parameters
+// numbers boxes without it.
+TEST_P(NumeroDaLinha, CodigoDeFabricaEParametrosDaEmpresaDaLinha)
+{
+    TEtiqueta e = pedido();
+    e.idLinhaProducao = GetParam().linha;
+    e.codigoFabricaCodBar = QStringLiteral("99");
+    executa(e);
+    EXPECT_EQ(PortaGravada::textos(), QStringList{caixa(GetParam().numero)}) << mostra(PortaGravada::textos());
+    EXPECT_EQ(ultimoSequencial(), 501);
+}
+
+INSTANTIATE_TEST_SUITE_P(Linhas, NumeroDaLinha,
+                         ::testing::Values(CasoLinha{kLinha, "00000501007"}, CasoLinha{812, "00000501"}));
+
+// A factory code that is not a number gives no box number: no unit is recorded or labelled
+// without one, and the operator hears why.
+TEST_F(MotorEtiqueta, CaixaSemNumeroParaAGeracao)
+{
+    ControlesTerminal controles;
+    TEtiqueta e = pedido(2);
+    e.idLinhaProducao = 811;
+    controles.liga(e);
+    executa(e);
+    EXPECT_TRUE(PortaGravada::textos().isEmpty()) << mostra(PortaGravada::textos());
+    ASSERT_EQ(operador.vistas.size(), 1);
+    EXPECT_EQ(
+        operador.vistas[0].texto,
+        QStringLiteral("Não foi possível gerar o número da caixa!\nVerifique a sequência de números de caixa, os "
+                       "parâmetros de número de etiqueta da empresa e o código de fábrica da linha de produção."));
+    EXPECT_EQ(operador.vistas[0].fonte, 20);
+    EXPECT_EQ(operador.sons, QStringList{QStringLiteral("beep")});
+    EXPECT_EQ(controles.textosStatus, QStringList{QStringLiteral("Etiquetas : 1 de 2")})
+        << mostra(controles.textosStatus);
+}
+
+struct CasoBanco {
+    const char *nome;
+    bool imprime;
+};
+
+class BancoDaGeracao : public MotorEtiqueta, public ::testing::WithParamInterface<CasoBanco> { };
+
+// The run's statements go to the database its request names (blank: the terminal's); one that
+// does not exist ends the run before its first label, without a word to the operator.
+TEST_P(BancoDaGeracao, NomeDoBancoDoPedido)
+{
+    ControlesTerminal controles;
+    TEtiqueta e = pedido();
+    e.dataBaseName = QString::fromLatin1(GetParam().nome);
+    controles.liga(e);
+    executa(e);
+    EXPECT_EQ(PortaGravada::textos().size(), GetParam().imprime ? 1 : 0);
+    EXPECT_EQ(controles.textosStatus.size(), GetParam().imprime ? 2 : 0);
+    EXPECT_TRUE(operador.vistas.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nomes, BancoDaGeracao,
+                         ::testing::Values(CasoBanco{"", true}, CasoBanco{" DATA_BASE ", true},
+                                           CasoBanco{"OUTRO_BANCO", false}));
+
+// A control closed with its dialog while the run goes on is left alone from then on.
+TEST_F(MotorEtiqueta, ControleDestruidoDuranteAGeracaoNaoEhTocado)
+{
+    auto *status = new QStatusBar;
+    auto *progresso = new QProgressBar;
+    QStringList textosStatus;
+    QObject::connect(status, &QStatusBar::messageChanged, [&](const QString &texto) {
+        if (texto.isEmpty())
+            return;
+        textosStatus << texto;
+        if (texto == QLatin1String("Etiquetas Impressas: 1 de 2")) {
+            status->deleteLater();
+            progresso->deleteLater();
+        }
+    });
+    TEtiqueta e = pedido(2);
+    e.BarraStatus = status;
+    e.BarraProgressao = progresso;
+    executa(e);
+    EXPECT_EQ(PortaGravada::textos().size(), 2);
+    EXPECT_EQ(textosStatus,
+              (QStringList{QStringLiteral("Etiquetas : 1 de 2"), QStringLiteral("Etiquetas Impressas: 1 de 2")}))
+        << mostra(textosStatus);
+}
+
 TEST_F(MotorEtiqueta, QuantidadeZeroFazUmaEtiqueta)
 {
     ControlesTerminal controles;
