@@ -125,9 +125,9 @@ void TGeraEtiquetaTesteira::run()
         assumeEmpresaDaSessao(empresa);
         Execute();
     } catch (const EAbort &) {
-        qCDebug(lcEtiquetas) << "geração abandonada no rótulo" << etiqueta.iteracaoEtiquetas;
+        qCDebug(lcEtiquetas) << "geração abandonada na etiqueta" << etiqueta.iteracaoEtiquetas;
     } catch (...) {
-        qCWarning(lcEtiquetas) << "geração encerrada no rótulo" << etiqueta.iteracaoEtiquetas << ":"
+        qCWarning(lcEtiquetas) << "geração encerrada na etiqueta" << etiqueta.iteracaoEtiquetas << ":"
                                << textoDaExcecao();
     }
     FprocessoTerminado = true;
