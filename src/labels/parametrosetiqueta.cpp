@@ -159,23 +159,30 @@ const TParametrosEtiqueta *TParametrosEtiquetaList::GetParam(const QString &Para
     return nullptr;
 }
 
-bool TParametrosEtiquetaList::ImprimeLayoutZPL(const QString &porta, const QString &sqlFixo, const QString &resolucao,
-                                               double idLayout)
+QStringList TParametrosEtiquetaList::MontaEtiquetasZPL(const QString &sqlFixo, const QString &resolucao,
+                                                       double idLayout) const
 {
-    const QString id = FloatToStr(idLayout);
     const QString resolucaoUsada = resolucao.isEmpty() ? resolucaoDaEstacao() : resolucao;
     const ModeloLayout layout = leLayout(resolucaoUsada, idLayout);
     const QString sql = sqlFixo.isEmpty() ? layout.sql : sqlFixo;
     Query dados;
     dados.setSQL(sql);
-    ligaParametros(dados, *this, sql, id);
-    dados.Open();
+    ligaParametros(dados, *this, sql, FloatToStr(idLayout));
+    QStringList etiquetas;
+    for (dados.Open(); !dados.Eof(); dados.Next())
+        etiquetas << SubstituiCamposLayout(layout.modelo, camposDaLinha(dados));
+    return etiquetas;
+}
+
+bool TParametrosEtiquetaList::ImprimeLayoutZPL(const QString &porta, const QString &sqlFixo, const QString &resolucao,
+                                               double idLayout)
+{
+    const QStringList etiquetas = MontaEtiquetasZPL(sqlFixo, resolucao, idLayout);
     const EnvioTexto envio = envioAtual.load();
-    for (dados.First(); !dados.Eof(); dados.Next()) {
-        const QString texto = SubstituiCamposLayout(layout.modelo, camposDaLinha(dados));
+    for (const QString &texto : etiquetas) {
         (envio ? envio : &EnviaTextoPorta)(texto, porta);
         RegistraUsoLayout(QStringLiteral("Data_Base"), idLayout);
     }
-    qCDebug(lcEtiquetas) << "layout" << id << "impresso:" << dados.RecordCount() << "etiqueta(s) para" << porta;
+    qCDebug(lcEtiquetas) << "layout" << idLayout << "impresso:" << etiquetas.size() << "etiqueta(s) para" << porta;
     return true;
 }

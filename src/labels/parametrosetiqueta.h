@@ -4,6 +4,7 @@
 // the printer's resolution.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Type codes of a value; the numbers also appear in the operator's message.
@@ -34,6 +35,8 @@ public:
     // station's. Every failure raises std::runtime_error with the operator's text, except the
     // silent abort and the port's own errors, which pass as they are.
     bool ImprimeLayoutZPL(const QString &porta, const QString &sqlFixo, const QString &resolucao, double idLayout);
+    // The label texts that printing would send, one per row, in order; reads only.
+    QStringList MontaEtiquetasZPL(const QString &sqlFixo, const QString &resolucao, double idLayout) const;
 
 private:
     QList<TParametrosEtiqueta> itens;
