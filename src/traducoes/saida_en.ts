@@ -65,6 +65,20 @@
     </message>
 </context>
 <context>
+    <name>ImpressaoLayoutEtiqueta</name>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>Check that the given Layout(%1) exists!</translation>
+    </message>
+</context>
+<context>
+    <name>ImpressaoLayoutRegistro</name>
+    <message>
+        <source>O Layout (%1 - %2) é um layout de registros, que esta versão ainda não imprime. Use um layout ZPL para esta etiqueta.</source>
+        <translation>Layout (%1 - %2) is a record layout, which this version does not print yet. Use a ZPL layout for this label.</translation>
+    </message>
+</context>
+<context>
     <name>ImpressoInconsistencias</name>
     <message>
         <source>Nenhuma impressora instalada. O relatório foi gravado em:<byte value="xd"/></source>
@@ -859,6 +873,56 @@ Done</translation>
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TGeraEtiquetaTesteira</name>
+    <message>
+        <source>Não foi possível gerar o número da caixa!<byte value="xd"/>Verifique a sequência de números de caixa, os parâmetros de número de etiqueta da empresa e o código de fábrica da linha de produção.</source>
+        <translation>The box number could not be generated!<byte value="xd"/>Check the box number sequence, the company&apos;s label number parameters and the production line&apos;s factory code.</translation>
+    </message>
+    <message>
+        <source>Etiquetas : 1 de %1</source>
+        <translation>Labels : 1 of %1</translation>
+    </message>
+    <message>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Labels Printed: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>Problems printing the Pallet Label!</translation>
+    </message>
+</context>
+<context>
+    <name>TParametrosEtiquetaList</name>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Attention Problems with parameter %1 with value %2 and data type %3</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Label Layout (%1) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The SQL Command field of Label Layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 203 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The ZPL Code 203 dpi field of Label Layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 300 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The ZPL Code 300 dpi field of Label Layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 600 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The ZPL Code 600 dpi field of Label Layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parameter (%1) given in the SQL of Label Layout (%2) is not provided for by the Printing Routine</translation>
     </message>
 </context>
 <context>

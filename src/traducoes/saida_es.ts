@@ -65,6 +65,20 @@
     </message>
 </context>
 <context>
+    <name>ImpressaoLayoutEtiqueta</name>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
+    </message>
+</context>
+<context>
+    <name>ImpressaoLayoutRegistro</name>
+    <message>
+        <source>O Layout (%1 - %2) é um layout de registros, que esta versão ainda não imprime. Use um layout ZPL para esta etiqueta.</source>
+        <translation>El Layout (%1 - %2) es un layout de registros, que esta versión aún no imprime. Use un layout ZPL para esta etiqueta.</translation>
+    </message>
+</context>
+<context>
     <name>ImpressoInconsistencias</name>
     <message>
         <source>Nenhuma impressora instalada. O relatório foi gravado em:<byte value="xd"/></source>
@@ -859,6 +873,56 @@ Realizado</translation>
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TGeraEtiquetaTesteira</name>
+    <message>
+        <source>Não foi possível gerar o número da caixa!<byte value="xd"/>Verifique a sequência de números de caixa, os parâmetros de número de etiqueta da empresa e o código de fábrica da linha de produção.</source>
+        <translation>¡No fue posible generar el número de la caja!<byte value="xd"/>Verifique la secuencia de números de caja, los parámetros de número de etiqueta de la empresa y el código de fábrica de la línea de producción.</translation>
+    </message>
+    <message>
+        <source>Etiquetas : 1 de %1</source>
+        <translation>Etiquetas : 1 de %1</translation>
+    </message>
+    <message>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Etiquetas Impresas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>¡Problemas con la impresión de la Etiqueta Pallet!</translation>
+    </message>
+</context>
+<context>
+    <name>TParametrosEtiquetaList</name>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Atención Problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Layout Etiqueta (%1) no localizado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Comando SQL del Layout Etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 203 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL 203 dpi del Layout Etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 300 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL 300 dpi del Layout Etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL 600 dpi do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL 600 dpi del Layout Etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parámetro (%1) informado en el SQL del Layout de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,16 @@
+#pragma once
+// The box number as stored in lote_entrada and printed in its barcode: the sequence value in the
+// company's picture (eight digits when it has none) and, when the company prints it, the line's
+// factory code in three digits. The terminal and the label engine both draw box numbers through
+// here, so one run never mixes widths.
+#include <QString>
+
+// A numeric picture: '0' a digit always written, '#' a digit written when significant, '.' the
+// decimal separator, ',' thousands grouping, text in quotes and any other character written as
+// it stands; sections split by ';' (positive;negative;zero). Digits beyond the placeholders go
+// at the first one. Separators come from the process format settings.
+QString FormataPictureNumerica(const QString &picture, double valor);
+
+// Empty when the factory code is needed and is not a number: such a box number cannot be drawn.
+QString FormataNumeroCaixa(double sequencial, const QString &formatoNumeroCaixa, bool imprimeEmpresa,
+                           const QString &codigoFabrica);

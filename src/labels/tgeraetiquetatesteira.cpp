@@ -1,0 +1,379 @@
+#include "labels/tgeraetiquetatesteira.h"
+
+#include "dialogs/tf_mensagempadrao.h"
+#include "host/u_norta.h"
+#include "labels/gravacaoetiqueta.h"
+#include "labels/impressaolayoutetiqueta.h"
+#include "labels/log.h"
+#include "labels/numerocaixa.h"
+#include "labels/validacaoetiqueta.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/rtl/conversoes.h"
+#include "platform/rtl/excecao.h"
+#include "platform/ui/abort.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QWidget>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+// The confirmation panel stays up this long after a good label; it also paces the run.
+constexpr unsigned long kPausaConfirmacaoMs = 800;
+
+// A refresh whose failure the operator needs not hear about: the grid is only out of date.
+template <typename Passo>
+void ignorandoErros(const char *passo, Passo &&executa)
+{
+    try {
+        executa();
+    } catch (...) {
+        qCDebug(lcEtiquetas) << passo << "falhou:" << textoDaExcecao();
+    }
+}
+
+void reabre(Query &consulta)
+{
+    consulta.Close();
+    consulta.Open();
+}
+
+} // namespace
+
+std::mutex &TGeraEtiquetaTesteira::travaImpressao()
+{
+    static std::mutex trava;
+    return trava;
+}
+
+QPointer<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta &etq)
+{
+    auto *geracao = new TGeraEtiquetaTesteira(etq);
+    // The object lives on the thread that created it, which deletes it once the run is over.
+    connect(geracao, &QThread::finished, geracao, &QObject::deleteLater);
+    QPointer<TGeraEtiquetaTesteira> guardada(geracao);
+    geracao->start();
+    return guardada;
+}
+
+TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta &etq)
+    : barraProgressao(etq.BarraProgressao),
+      barraStatus(etq.BarraStatus),
+      qRastreabilidade(etq.Q_Rastreabilidade),
+      qResumo(etq.Q_Resumo),
+      qBuscaPallet(etq.Q_BuscaPallet),
+      qSaldoProducao(etq.Q_SaldoProducao),
+      pnlConfirmaPesagem(etq.pnlConfirmaPesagem)
+{
+    etiqueta = etq;
+    etiqueta.Q_ParametrosAdicionais = nullptr;
+    etiqueta.atualizarQuantidadeEtiquetasInternasImpressas = false;
+    etiqueta.etiquetaInterna = false;
+    dataBaseNameThread = etiqueta.dataBaseName.trimmed();
+    if (dataBaseNameThread.isEmpty())
+        dataBaseNameThread = QStringLiteral("data_base");
+}
+
+void TGeraEtiquetaTesteira::sincronizado(const std::function<void()> &passo)
+{
+    QCoreApplication *aplicacao = QCoreApplication::instance();
+    if (!aplicacao || QThread::currentThread() == aplicacao->thread()) {
+        passo();
+        return;
+    }
+    std::exception_ptr erro;
+    QMetaObject::invokeMethod(
+        aplicacao,
+        [&] {
+            try {
+                passo();
+            } catch (...) {
+                erro = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (erro)
+        std::rethrow_exception(erro);
+}
+
+void TGeraEtiquetaTesteira::MostraMensagemSincronizada(const QString &texto, int tamanhoFonte, bool somErro)
+{
+    sincronizado([&] { ExibeMensagemPadrao(texto, tamanhoFonte, somErro); });
+}
+
+void TGeraEtiquetaTesteira::run()
+{
+    std::unique_lock<std::mutex> trava(travaImpressao(), std::defer_lock);
+    if (!etiqueta.usaSpoolImpressora)
+        trava.lock();
+    try {
+        // The terminal's connection belongs to the user-interface thread: the worker borrows a
+        // clone of its own there, and gives it back from here as it ends.
+        std::optional<ConexaoEmprestada> conexao;
+        int empresa = 0;
+        sincronizado([&] {
+            Database &principal = Database::porNome(dataBaseNameThread);
+            empresa = EmpresaSessao();
+            conexao.emplace(principal.paraThread(this));
+        });
+        EscopoDatabase escopo(conexao->database());
+        assumeEmpresaDaSessao(empresa);
+        Execute();
+    } catch (const EAbort &) {
+        qCDebug(lcEtiquetas) << "geração abandonada na etiqueta" << etiqueta.iteracaoEtiquetas;
+    } catch (...) {
+        qCWarning(lcEtiquetas) << "geração encerrada na etiqueta" << etiqueta.iteracaoEtiquetas << ":"
+                               << textoDaExcecao();
+    }
+    FprocessoTerminado = true;
+}
+
+// The clone starts without the company the terminal's session works for; the statements of the
+// run (layouts, station parameters) read it.
+void TGeraEtiquetaTesteira::assumeEmpresaDaSessao(int empresa)
+{
+    if (empresa <= 0)
+        return;
+    Query q;
+    q.DatabaseName = dataBaseNameThread;
+    q.SQL << "BEGIN NORTA.PKG_NORTA.SET_EMPRESA(:empresa); END;";
+    q.ParamByName(QStringLiteral("empresa")).setAsFloat(empresa);
+    q.ExecSQL();
+}
+
+void TGeraEtiquetaTesteira::Execute()
+{
+    IniciaProcessamento();
+    const int total = etiqueta.qtdEtiquetas;
+    for (int i = 0; i < total; ++i) {
+        if (isInterruptionRequested()) {
+            FprocessoTerminado = true;
+            break;
+        }
+        geraEtiqueta();
+    }
+}
+
+void TGeraEtiquetaTesteira::IniciaProcessamento()
+{
+    FprocessoTerminado = false;
+    etiqueta.iteracaoEtiquetas = 0;
+    if (etiqueta.qtdEtiquetas <= 0)
+        etiqueta.qtdEtiquetas = 1;
+    sincronizado([this] { IniciaBarraStatus(); });
+    sincronizado([this] { IniciaBarraProgressao(); });
+}
+
+void TGeraEtiquetaTesteira::geraEtiqueta()
+{
+    ++etiqueta.iteracaoEtiquetas;
+    // The first label keeps the caller's box number, every further one gets its own; "ISENTO"
+    // (any case) marks boxes that carry no number, and stays on every label.
+    const bool isento = etiqueta.numeroCaixa.toUpper() == QLatin1StringView("ISENTO");
+    if (!isento && (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1)) {
+        etiqueta.numeroCaixa = GeraNumeroCaixa();
+        if (etiqueta.numeroCaixa.isEmpty())
+            recusaCaixaSemNumero();
+    }
+    validouEtq = true;
+    etiqueta.retornoValidacaoTesteira = true;
+    if (etiqueta.validaTesteira)
+        ValidacaoEtiqueta(*this).ValidaEtiqueta();
+    GravacaoEtiqueta gravacao(*this);
+    if (validouEtq && etiqueta.geraLoteEntrada) {
+        etiqueta.producao = 1;
+        gravacao.GravaLoteEntrada();
+    }
+    if (etiqueta.atualizaLoteAbate == 1)
+        gravacao.GravaLoteAbate();
+    if (validouEtq && etiqueta.atualizaPrateleira && !gravacao.GravaPrateleira())
+        validouEtq = false; // the unit was taken back: no label for it
+    if (validouEtq && etiqueta.imprimeTesteira)
+        imprimeLayouts();
+    etiqueta.retornoValidacaoTesteira = validouEtq;
+    atualizaTerminal();
+    if (validouEtq && (etiquetaImpressa || !etiqueta.imprimeTesteira))
+        confirmaPesagem();
+    else
+        etiqueta.retornoValidacaoTesteira = etiquetaImpressa;
+}
+
+void TGeraEtiquetaTesteira::imprimeLayouts()
+{
+    GravacaoEtiqueta gravacao(*this);
+    if (etiqueta.seta2ViaImpressa)
+        gravacao.MarcaSegundaVia();
+    const bool impressa = ImprimeLayoutEtiqueta(false) && ImprimeLayoutEtiqueta(true);
+    if (!impressa && etiqueta.seta2ViaImpressa)
+        gravacao.DesmarcaSegundaVia();
+}
+
+void TGeraEtiquetaTesteira::atualizaTerminal()
+{
+    sincronizado([this] { AvancaBarraProgressao(); });
+    sincronizado([this] { AtualizaBarraStatus(); });
+    sincronizado([this] { AtualizaRastreabilidade(); });
+    sincronizado([this] { AtualizaResumo(); });
+    sincronizado([this] { AtualizaPallet(); });
+    sincronizado([this] { AtualizaSaldoProducao(); });
+}
+
+void TGeraEtiquetaTesteira::confirmaPesagem()
+{
+    sincronizado([this] { MostraConfirmacaoPesagem(); });
+    QThread::msleep(kPausaConfirmacaoMs);
+    sincronizado([this] { OcultaConfirmacaoPesagem(); });
+}
+
+bool TGeraEtiquetaTesteira::ImprimeLayoutEtiqueta(bool secundario)
+{
+    return ImpressaoLayoutEtiqueta(*this, dataBaseNameThread).ImprimeLayoutEtiqueta(secundario);
+}
+
+// Failing to read it leaves the factory code as the request brought it.
+void TGeraEtiquetaTesteira::leCodigoFabrica()
+{
+    ignorandoErros("código de fábrica", [this] {
+        Query q;
+        q.DatabaseName = dataBaseNameThread;
+        q.SQL << " select /*PRG #8214*/         lp.codigo_fabrica "
+              << "   from norta_pcp.linha_producao lp "
+              << "  where lp.id_linha_producao = :id_linha_producao ";
+        q.ParamByName(QStringLiteral("id_linha_producao")).setAsFloat(etiqueta.idLinhaProducao);
+        q.Open();
+        etiqueta.codigoFabricaCodBar = q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    });
+}
+
+// A unit without a box number could be neither found again nor read by its barcode: the run
+// stops before recording it, and the operator learns why.
+void TGeraEtiquetaTesteira::recusaCaixaSemNumero()
+{
+    MostraMensagemSincronizada(tr("Não foi possível gerar o número da caixa!\rVerifique a sequência de números de "
+                                  "caixa, os parâmetros de número de etiqueta da empresa e o código de fábrica da "
+                                  "linha de produção."),
+                               20, true);
+    Abort();
+}
+
+// Empty when any step fails.
+QString TGeraEtiquetaTesteira::GeraNumeroCaixa()
+{
+    leCodigoFabrica();
+    try {
+        const QVariant empresa
+            = BuscaValorCampo(QStringLiteral("NORTA_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),
+                              QStringLiteral("ID_LINHA_PRODUCAO"), FloatToStr(etiqueta.idLinhaProducao));
+        Query q;
+        q.DatabaseName = dataBaseNameThread;
+        q.SQL << " select /*PRG #8214*/ p.*, "
+              << "        e.sif, "
+              << "        p.imprime_empresa "
+              << "   from norta_pcp.parametro_numero_etiqueta p, "
+              << "        norta_fis.empresa e "
+              << "  where p.codigo_empresa = e.codigo_empresa "
+              << "    and e.codigo_empresa = :codigo_empresa ";
+        q.ParamByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa.toDouble());
+        q.Open();
+        const bool temParametro = !q.IsEmpty();
+        const QString formato
+            = temParametro ? q.FieldByName(QStringLiteral("FORMATO_NUMERO_CAIXA")).AsString() : QString();
+        const bool imprimeEmpresa = temParametro && q.FieldByName(QStringLiteral("IMPRIME_EMPRESA")).AsFloat() == 1;
+        const double sequencial = ProximoSequencial(QStringLiteral("NORTA_PCP.SQ_NUMERO_CAIXA"));
+        return FormataNumeroCaixa(sequencial, formato, imprimeEmpresa, etiqueta.codigoFabricaCodBar);
+    } catch (...) {
+        qCWarning(lcEtiquetas) << "número de caixa não gerado:" << textoDaExcecao();
+        return {};
+    }
+}
+
+void TGeraEtiquetaTesteira::IniciaBarraStatus()
+{
+    if (barraStatus)
+        barraStatus->showMessage(tr("Etiquetas : 1 de %1").arg(etiqueta.qtdEtiquetas));
+}
+
+void TGeraEtiquetaTesteira::IniciaBarraProgressao()
+{
+    if (!barraProgressao)
+        return;
+    barraProgressao->setMaximum(etiqueta.qtdEtiquetas);
+    barraProgressao->setValue(0);
+}
+
+void TGeraEtiquetaTesteira::AvancaBarraProgressao()
+{
+    if (barraProgressao)
+        barraProgressao->setValue(barraProgressao->value() + 1);
+}
+
+void TGeraEtiquetaTesteira::AtualizaBarraStatus()
+{
+    if (barraStatus)
+        barraStatus->showMessage(
+            tr("Etiquetas Impressas: %1 de %2").arg(etiqueta.iteracaoEtiquetas).arg(etiqueta.qtdEtiquetas));
+}
+
+void TGeraEtiquetaTesteira::AtualizaRastreabilidade()
+{
+    if (qRastreabilidade)
+        ignorandoErros("rastreabilidade", [this] { reabre(*qRastreabilidade); });
+}
+
+void TGeraEtiquetaTesteira::AtualizaResumo()
+{
+    if (qResumo)
+        ignorandoErros("resumo", [this] { reabre(*qResumo); });
+}
+
+// Reopening runs the terminal's pallet step, which may close a full pallet and print its label.
+void TGeraEtiquetaTesteira::AtualizaPallet()
+{
+    if (!qBuscaPallet)
+        return;
+    ignorandoErros("pallet", [this] {
+        qBuscaPallet->Close();
+        try {
+            qBuscaPallet->Open();
+        } catch (...) {
+            qCWarning(lcEtiquetas) << "pallet não reaberto:" << textoDaExcecao();
+            MostraMensagemSincronizada(tr("Problemas com a impressão da Etiqueta Pallet!"), 20, true);
+        }
+    });
+}
+
+void TGeraEtiquetaTesteira::AtualizaSaldoProducao()
+{
+    if (!qSaldoProducao)
+        return;
+    ignorandoErros("saldo de produção", [this] {
+        Query &saldo = *qSaldoProducao;
+        const QString codigo = saldo.Active() && !saldo.IsEmpty()
+            ? saldo.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString()
+            : QString();
+        reabre(saldo);
+        if (!codigo.isEmpty())
+            saldo.Locate(QStringLiteral("CODIGO_PRODUTO"), codigo);
+        if (saldo.IsEmpty())
+            saldo.Close();
+    });
+}
+
+void TGeraEtiquetaTesteira::MostraConfirmacaoPesagem()
+{
+    if (!pnlConfirmaPesagem)
+        return;
+    pnlConfirmaPesagem->setVisible(true);
+    pnlConfirmaPesagem->repaint();
+}
+
+void TGeraEtiquetaTesteira::OcultaConfirmacaoPesagem()
+{
+    if (pnlConfirmaPesagem)
+        pnlConfirmaPesagem->setVisible(false);
+}

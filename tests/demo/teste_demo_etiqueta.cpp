@@ -1,0 +1,105 @@
+// The demo's box label, read as the terminal finds it for each item of the demo's orders (the
+// item's layout, else its material's) and filled by the label engine for a box of that product,
+// at both printer resolutions the demo has. Reads only: nothing is printed or stamped.
+#include "labels/impressaolayoutetiqueta.h"
+#include "labels/tetiqueta.h"
+#include "platform/db/binds.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "suporte/bancoteste.h"
+
+#include <QSqlError>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const char *const kConexao = "demo_etiqueta";
+
+class EtiquetaDaDemo : public ::testing::TestWithParam<const char *> {
+protected:
+    static void SetUpTestSuite()
+    {
+        QSqlDatabase host
+            = BancoTeste::conexaoLocal(QLatin1String(kConexao), QStringLiteral("erp"), QStringLiteral("OPERADOR"));
+        if (!host.open())
+            FAIL() << "the demo database erp (scripts/devdb start builds it): "
+                   << host.lastError().text().toStdString();
+        banco = std::make_unique<Database>();
+        banco->adota(QLatin1String(kConexao));
+    }
+    static void TearDownTestSuite()
+    {
+        banco.reset();
+        QSqlDatabase::database(QLatin1String(kConexao), false).close();
+        QSqlDatabase::removeDatabase(QLatin1String(kConexao));
+    }
+    void SetUp() override
+    {
+        if (!banco)
+            GTEST_SKIP() << "no connection to erp";
+    }
+
+    static inline std::unique_ptr<Database> banco;
+};
+
+TEST_P(EtiquetaDaDemo, CadaItemDasOrdensTemEtiquetaDeCaixaCompleta)
+{
+    Query itens;
+    itens.SQL
+        << "SELECT T.ID_LINHA_PRODUCAO, P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,"
+        << "       NVL(I.ID_LAYOUT_EXP, M.ID_LAYOUT_EXP) ID_LAYOUT_EXP, L.SQL, L.ATIVO, NVL(L.NOVO_LAYOUT, 0) NOVO"
+        << "  FROM NORTA_PCP.ITEM_TABELA_PCP I"
+        << "  JOIN NORTA_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = I.ID_TABELA_PCP"
+        << "  JOIN NORTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+        << "  JOIN NORTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
+        << "  LEFT JOIN NORTA_VEN.LAYOUT_EXP L ON L.ID_LAYOUT_EXP = NVL(I.ID_LAYOUT_EXP, M.ID_LAYOUT_EXP)"
+        << " WHERE I.SITUACAO = 'A' ORDER BY I.ID_ITEM_TABELA_PCP";
+    itens.Open();
+    ASSERT_FALSE(itens.IsEmpty());
+    for (; !itens.Eof(); itens.Next()) {
+        const QString codigo = itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString();
+        SCOPED_TRACE(codigo.toStdString());
+        ASSERT_FALSE(itens.FieldByName(QStringLiteral("ID_LAYOUT_EXP")).IsNull());
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("ATIVO")).AsInteger(), 1);
+        ASSERT_EQ(itens.FieldByName(QStringLiteral("NOVO")).AsInteger(), 1);
+
+        TEtiqueta e;
+        e.idLinhaProducao = itens.FieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).AsFloat();
+        e.sequencialProduto = itens.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat();
+        e.codigoProduto = codigo;
+        e.pesoLiquido = 20.35;
+        e.pesoBruto = 21.35;
+        e.dataProducao = QDateTime(QDate(2026, 12, 15), QTime(0, 0));
+        e.dataValidade = QDateTime(QDate(2027, 12, 15), QTime(0, 0));
+        e.numeroLote = 101;
+        e.numeroCaixa = QStringLiteral("00000123001");
+        const QString sql = itens.FieldByName(QStringLiteral("SQL")).AsString();
+        const QStringList etiquetas
+            = ImpressaoLayoutEtiqueta::ParametrosZPL(e, bindsDistintos(sql))
+                  .MontaEtiquetasZPL(QString(), QString::fromLatin1(GetParam()),
+                                     itens.FieldByName(QStringLiteral("ID_LAYOUT_EXP")).AsFloat());
+
+        ASSERT_EQ(etiquetas.size(), 1);
+        const QString &zpl = etiquetas.first();
+        EXPECT_FALSE(zpl.contains(QStringLiteral("<<"))) << zpl.toStdString();
+        EXPECT_TRUE(zpl.startsWith(QStringLiteral("^XA"))) << zpl.toStdString();
+        EXPECT_TRUE(
+            zpl.contains(codigo + QStringLiteral(" - ") + itens.FieldByName(QStringLiteral("DESCRICAO")).AsString()));
+        EXPECT_TRUE(zpl.contains(QStringLiteral("20.350 kg")));
+        EXPECT_TRUE(zpl.contains(QStringLiteral("21.350 kg")));
+        EXPECT_TRUE(zpl.contains(QStringLiteral("15/12/2026")));
+        EXPECT_TRUE(zpl.contains(QStringLiteral("15/12/2027")));
+        EXPECT_TRUE(zpl.contains(QStringLiteral("Lote: 101")));
+        // The Code 128 barcode carries the box number.
+        EXPECT_TRUE(zpl.contains(QStringLiteral("^BCN,")) && zpl.contains(QStringLiteral("^FD00000123001^FS")))
+            << zpl.toStdString();
+    }
+}
+
+// 203 dpi (8 dots/mm) and 300 dpi (12 dots/mm).
+INSTANTIATE_TEST_SUITE_P(Resolucoes, EtiquetaDaDemo, ::testing::Values("1", "2"));
+
+} // namespace
