@@ -246,6 +246,39 @@ TEST_F(EntradaProduto, EtiquetaInternaDeOutroProdutoEhRecusada)
     EXPECT_TRUE(operacoes().entradaProduto().internas.codigoProtudoEtiquetaInterna.isEmpty());
 }
 
+// Another product drops the labels read only when the operator agrees.
+TEST_F(EntradaProduto, OutroProdutoCancelaAsEtiquetasLidasSeOOperadorConcordar)
+{
+    abreNaLinha(15);
+    digita(etiquetaInterna("00001003", "0001"));
+    ASSERT_EQ(operacoes().entradaProduto().internas.etiquetaInterna.size(), 1);
+
+    operador.respostas << mrNo;
+    digita(QStringLiteral("1002"));
+    ASSERT_EQ(operador.mensagens.size(), 1);
+    EXPECT_EQ(operador.mensagens.first().texto,
+              QStringLiteral("Essa operação cancela todas as etiqueta lidas, deseja continuar?"));
+    EXPECT_EQ(terminal->Edit2->text(), QStringLiteral("1003"));
+    EXPECT_EQ(operacoes().entradaProduto().internas.etiquetaInterna.size(), 1);
+
+    operador.respostas << mrYes;
+    digita(QStringLiteral("1002"));
+    EXPECT_EQ(operador.mensagens.size(), 2);
+    EXPECT_TRUE(operacoes().entradaProduto().internas.etiquetaInterna.isEmpty());
+    EXPECT_EQ(terminal->Label5->text(), QStringLiteral("ALCATRA BOVINA EM PEÇAS RESFRIADA"));
+    EXPECT_FALSE(produto().vProdutoExigeLeituraEtiqueta);
+}
+
+// On a line that takes typed codes an EAN-13 is found by the order search, which enters its product.
+TEST_F(EntradaProduto, Ean13DigitadoNumaLinhaSemLeitorEntraSeuProduto)
+{
+    abreNaLinha(15);
+    digita(QStringLiteral("7891234510013"));
+    EXPECT_EQ(terminal->Edit2->text(), QStringLiteral("1010"));
+    EXPECT_EQ(terminal->Label5->text(), QStringLiteral("COSTELA BOVINA"));
+    EXPECT_TRUE(mensagensModais.isEmpty()) << mensagensModais.join(QLatin1Char('\n')).toStdString();
+}
+
 // A QR code carries the internal label between "=" and "&".
 TEST_F(EntradaProduto, EtiquetaInternaPorQRCode)
 {
