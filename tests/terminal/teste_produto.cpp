@@ -4,6 +4,7 @@
 
 #include "common/dialogospesquisa.h"
 #include "common/tf_pesquisaglobal5.h"
+#include "common/tnumedit.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 #include "host/u_norta.h"
 #include "suporte/bancoteste.h"
@@ -26,6 +27,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -52,7 +55,7 @@ INSERT INTO norta_pcp.usuario_linha_producao (usuario, id_linha_producao)
    WHERE NOT EXISTS (SELECT 1 FROM norta_pcp.usuario_linha_producao u WHERE u.usuario = 'NORTA' AND u.id_linha_producao = l);
 UPDATE norta_pcp.linha_producao SET permite_alt_dt_impres_sd_prd = 1 WHERE id_linha_producao = 15
    AND permite_alt_dt_impres_sd_prd IS NULL;
-UPDATE norta_rh.funcionario SET imprimir_etiqueta_tendal = 1, permite_alterar_data_impressa = 0;
+UPDATE norta_rh.funcionario SET imprimir_etiqueta_tendal = 1, permite_alterar_data_impressa = 0, utiliza_peso_padrao = 0;
 INSERT INTO norta_ven.linha (id_linha, origem) VALUES (2, 'T') ON CONFLICT DO NOTHING;
 INSERT INTO norta_mat.material (codigo_material, codigo_almoxarifado) VALUES (2, 3), (3, 3) ON CONFLICT DO NOTHING;
 DELETE FROM norta_ven.produto WHERE sequencial_produto = 10;
@@ -63,15 +66,19 @@ INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, co
          (3, '1003', 'FRALDINHA', 3, 1, 10, 1, 1),
          (4, '2001', 'QUARTO TRASEIRO', 1, 2, 10, 1, 0)
   ON CONFLICT DO NOTHING;
+INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, id_linha, peso_bruto,
+  id_embalagem, permite_peso_padrao, tipo_peso_padrao)
+  VALUES (5, '1004', 'PICANHA PESO FIXO', 1, 1, 1, 1, 1, 'A'), (6, '1005', 'MAMINHA PESO VARIÁVEL', 1, 1, 1, 1, 1, 'V')
+  ON CONFLICT DO NOTHING;
 INSERT INTO norta_ven.produto_ean (sequencial_produto, codigo_ean, codigo_empresa, padrao)
   VALUES (10, '7891234510013', 1, '13'), (2, '7891234510020', 1, '13'), (3, '7891234510037', 1, '13'),
-         (4, '7891234510044', 1, '13');
+         (4, '7891234510044', 1, '13'), (5, '7891234510051', 1, '13'), (6, '7891234510068', 1, '13');
 INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, prioridade, situacao, operacao)
   VALUES (700, 1, 15, 'Desossa', 1, 'A', 'P'), (701, 1, 13, 'Tendal', 1, 'A', 'P'), (702, 1, 14, 'Leitura', 1, 'A', 'P');
 INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,
   prioridade_producao, limite_minimo_peso, limite_maximo_peso)
   VALUES (7000, 700, 10, 'A', 1, 18, 24), (7001, 700, 2, 'A', 2, 0, 0), (7002, 700, 3, 'A', 3, NULL, NULL),
-         (7010, 701, 4, 'A', 1, 0, 0), (7020, 702, 2, 'A', 1, 0, 0);
+         (7003, 700, 5, 'A', 4, 0, 0), (7004, 700, 6, 'A', 5, 0, 0), (7010, 701, 4, 'A', 1, 0, 0), (7020, 702, 2, 'A', 1, 0, 0);
 )SQL"));
         JanelaTerminal::SetUp();
     }
@@ -190,6 +197,65 @@ TEST_F(EntradaProduto, MesmoCodigoDeNovoSoRenovaDataEPrix)
     digita(QStringLiteral("1002")); // another product is read in full
     EXPECT_EQ(terminal->Label5->text(), QStringLiteral("ALCATRA BOVINA EM PEÇAS RESFRIADA"));
 }
+
+TEST(DescricaoDoProduto, FonteMenorParaDescricoesLongas)
+{
+    const std::pair<int, int> casos[] = {{1, 24}, {30, 24}, {31, 21}, {40, 21}, {41, 18}, {100, 18}};
+    for (const auto &[caracteres, fonte] : casos)
+        EXPECT_EQ(ProdutoTerminal::tamanhoFonteDescricao(caracteres), fonte) << caracteres;
+}
+
+// A product of fixed standard weight checks "Peso Padrão" and leaves no automatic weighing; one of
+// variable standard weight checks its own box and hides "Peso Padrão"; the others neither.
+struct CasoPesoPadrao {
+    const char *produto;
+    bool pesoPadrao, pesoPadraoVisivel, variavel, automaticaHabilitada, multiplasHabilitada;
+};
+
+class PesoPadraoDoProduto : public EntradaProduto, public ::testing::WithParamInterface<CasoPesoPadrao> { };
+
+TEST_P(PesoPadraoDoProduto, CaixasDaPesagem)
+{
+    const CasoPesoPadrao &caso = GetParam();
+    BancoTeste::executa(QStringLiteral("UPDATE norta_rh.funcionario SET utiliza_peso_padrao = 1"));
+    abreNaLinha(15);
+    terminal->CheckBox2->setChecked(true);
+    digita(QString::fromLatin1(caso.produto));
+    EXPECT_EQ(terminal->CheckBox5->isChecked(), caso.pesoPadrao);
+    EXPECT_EQ(!terminal->CheckBox5->isHidden(), caso.pesoPadraoVisivel);
+    EXPECT_EQ(terminal->cbPesoPadraoVariavel->isChecked(), caso.variavel);
+    EXPECT_EQ(!terminal->cbPesoPadraoVariavel->isHidden(), caso.variavel);
+    EXPECT_EQ(terminal->CheckBox2->isEnabled(), caso.automaticaHabilitada);
+    EXPECT_EQ(terminal->CheckBox1->isEnabled(), caso.multiplasHabilitada);
+    // The standard weight is typed: the weight edit shows instead of the scale's.
+    EXPECT_EQ(!terminal->ndtPesoPadrao->isHidden(), caso.pesoPadrao);
+    if (caso.pesoPadrao) {
+        EXPECT_FALSE(terminal->CheckBox2->isChecked());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Produtos, PesoPadraoDoProduto,
+                         ::testing::Values(CasoPesoPadrao{"1004", true, true, false, false, true},
+                                           CasoPesoPadrao{"1005", false, false, true, true, false},
+                                           CasoPesoPadrao{"1002", false, true, false, true, false}));
+
+// With trocarProdBalancaZerada a product changed waits for a new weighing: the confirmation goes off.
+class TrocaDeProdutoComBalancaZerada : public EntradaProduto, public ::testing::WithParamInterface<int> { };
+
+TEST_P(TrocaDeProdutoComBalancaZerada, DesligaAConfirmacao)
+{
+    abreNaLinha(15);
+    operacoes().balanca().parametroPeriferico.trocarProdBalancaZerada = static_cast<qint16>(GetParam());
+    operacoes().dadosPesagem.leituras.Nova_Pesagem = true;
+    terminal->BitBtn3->setEnabled(true);
+    terminal->Edit2->setFocus();
+    QTest::keyClick(terminal->Edit2, Qt::Key_1);
+    EXPECT_EQ(terminal->BitBtn3->isEnabled(), GetParam() == 0);
+    EXPECT_EQ(operacoes().dadosPesagem.leituras.Nova_Pesagem, GetParam() == 0);
+    EXPECT_FALSE(operacoes().dadosPesagem.pesagemAtiva);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parametro, TrocaDeProdutoComBalancaZerada, ::testing::Values(0, 1));
 
 // The production day starts at hora_inicio_dia: a minute before it the print date is yesterday,
 // from it on today. The start is set a minute after, or at, the server's own time.
@@ -374,7 +440,10 @@ TEST_F(EntradaProduto, PesquisaListaOsProdutosDaLinhaEAEscolhaEntra)
     };
     terminal->SpeedButton1->click();
     destroiDialogosPesquisa();
-    EXPECT_EQ(listados, (QStringList{QStringLiteral("1010"), QStringLiteral("1002")})) << "1003 is blocked";
+    EXPECT_EQ(
+        listados,
+        (QStringList{QStringLiteral("1010"), QStringLiteral("1002"), QStringLiteral("1004"), QStringLiteral("1005")}))
+        << "1003 is blocked";
     EXPECT_EQ(terminal->Edit2->text(), QStringLiteral("1002"));
     EXPECT_EQ(terminal->Label5->text(), QStringLiteral("ALCATRA BOVINA EM PEÇAS RESFRIADA"));
 }

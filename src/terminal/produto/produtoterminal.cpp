@@ -26,6 +26,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -248,6 +249,7 @@ void ProdutoTerminal::Edit2Exit()
     }
     if (!confirmaCancelarEtiquetasLidas(codigo))
         return;
+    const auto fimDaEntrada = qScopeGuard([this] { mudouNestaEntrada = false; });
     // The order of a portioned label is the order of the product it carries.
     if (ehPorcionado(codigo)) {
         if (!lePorcionado(codigo))
@@ -265,10 +267,8 @@ void ProdutoTerminal::Edit2Exit()
     mudouNestaEntrada = produtoMudou(codigo);
     if (mudouNestaEntrada && visao.entradaProdutoAberta()) {
         preparaProdutoNovo();
-        if (!verificaEanEPrePesagem() || !verificaBloqueio()) {
-            mudouNestaEntrada = false;
+        if (!verificaEanEPrePesagem() || !verificaBloqueio())
             return;
-        }
         carregaDetalhes();
         aplicaDetalhes();
         t.lotes().BuscaLote();
@@ -284,7 +284,7 @@ void ProdutoTerminal::Edit2Exit()
     }
     if (!t.sessao.pesoDeArquivo())
         t.dadosPesagem.pesagemAtiva = true;
-    mudouNestaEntrada = false;
+    mudouNestaEntrada = false; // what follows is the same for every exit
     finalizaEntrada();
 }
 
