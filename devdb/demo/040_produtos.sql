@@ -10,11 +10,17 @@ INSERT INTO norta_mat.material (codigo_material, descricao, codigo_almoxarifado,
   (11002, 'PICANHA BOVINA RESFRIADA', 20, NULL),
   (11003, 'ACÉM BOVINO CONGELADO', 20, NULL),
   (11004, 'CONTRAFILÉ BOVINO RESFRIADO', 20, NULL),
+  (11005, 'PICANHA BOVINA PORCIONADA', 20, NULL),
+  (11006, 'FRALDINHA BOVINA RESFRIADA', 20, NULL),
   (12001, 'LINGUIÇA TOSCANA CONGELADA 5 KG', 30, NULL),
   (12002, 'LINGUIÇA CALABRESA DEFUMADA 2,5 KG', 30, NULL);
 
 -- Boxes of about 20 kg of beef cuts and of 5 or 2.5 kg of sausages; peso_bruto is the nominal
--- gross weight of a box, from which the weight limits are derived.
+-- gross weight of a box, from which the weight limits are derived. 1005 arrives portioned: its
+-- boxes are entered by the portioning machine's 32-character label (F, product, gross and net
+-- grams, pieces, production date), e.g. F0000100500125000120000401122026. 1006 asks for the
+-- internal labels of its pieces: a 22-digit label carries the product in positions 11 to 18,
+-- e.g. 2612150001000010060001. Every EAN-13 below passes the check-digit rule.
 INSERT INTO norta_ven.produto
        (sequencial_produto, codigo_produto, descricao, codigo_barra, codigo_material, id_linha,
         codigo_unidade_medida, id_embalagem, permite_peso_padrao, tipo_peso_padrao, quantidade_embalagem,
@@ -28,6 +34,10 @@ VALUES (101, '1001', 'COSTELA BOVINA CONGELADA', '7891234510013', 11001, 1,
         'KG', 1, 0, NULL, 6, 0, 1, 'CAIXA', 25.000, 25.900, 365, 'E', 30, 0),
        (104, '1004', 'CONTRAFILÉ BOVINO RESFRIADO', '7891234510044', 11004, 1,
         'KG', 1, 0, NULL, 8, 0, 1, 'CAIXA', 20.000, 20.900, 60, 'E', 30, 0),
+       (105, '1005', 'PICANHA BOVINA PORCIONADA 1,2 KG', '7891234510051', 11005, 1,
+        'KG', 1, 0, NULL, 4, 0, 1, 'CAIXA', 1.200, 1.250, 60, 'E', 30, 0),
+       (106, '1006', 'FRALDINHA BOVINA RESFRIADA COM ETIQUETA INTERNA', '7891234510068', 11006, 1,
+        'KG', 1, 0, NULL, 1, 0, 1, 'CAIXA', 10.000, 10.500, 60, 'E', 30, 1),
        (201, '2001', 'LINGUIÇA TOSCANA CONGELADA 5 KG', '7891234520012', 12001, 2,
         'KG', 2, 1, 'A', 1, 1, 1, 'CAIXA', 5.000, 5.300, 180, 'E', 10, 0),
        (202, '2002', 'LINGUIÇA CALABRESA DEFUMADA 2,5 KG', '7891234520029', 12002, 2,

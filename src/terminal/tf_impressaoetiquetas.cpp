@@ -1,5 +1,6 @@
 #include "terminal/tf_impressaoetiquetas.h"
 
+#include "common/caracteredatecla.h"
 #include "common/comboconsulta.h"
 #include "common/formatonumerico.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
@@ -117,6 +118,39 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     conecta(cmbProcessoDetalhe, &ComboConsulta::CloseUp, this, [&t] { t.linha().cmbProcessoDetalheCloseUp(); });
     ligaEventosOrdem();
     ligaEventosBalanca();
+    ligaEventosProduto();
+}
+
+// The product field (its focus and keys reach eventFilter), its search button and the reader's
+// timer that drops a partial scan.
+void TF_ImpressaoEtiquetas::ligaEventosProduto()
+{
+    Terminal &t = *operacoes;
+    conecta(Edit2, &QLineEdit::textChanged, this, [&t](const QString &) { t.entradaProduto().Edit2Change(); });
+    conecta(SpeedButton1, &QToolButton::clicked, this, [&t](bool) { t.entradaProduto().SpeedButton1Click(); });
+    conecta(TimerLeitorUSB, &QTimer::timeout, this, [&t](auto &&...) { t.entradaProduto().TimerLeitorUSBTimer(); });
+}
+
+bool TF_ImpressaoEtiquetas::teclaNoProduto(QKeyEvent *evento)
+{
+    ProdutoTerminal &produto = operacoes->entradaProduto();
+    executaHandler([&] { produto.Edit2KeyDown(evento->key()); });
+    const QChar tecla = caractereDaTecla(*evento);
+    if (tecla.isNull())
+        return false;
+    bool aceita = true;
+    executaHandler([&] { aceita = produto.Edit2KeyPress(tecla); });
+    return !aceita;
+}
+
+// A message shown while the exit runs moves the focus: the exit does not run again under itself.
+void TF_ImpressaoEtiquetas::saiDoProduto()
+{
+    if (saindoDoProduto)
+        return;
+    saindoDoProduto = true;
+    executaHandler([this] { operacoes->entradaProduto().Edit2Exit(); });
+    saindoDoProduto = false;
 }
 
 // Frames, the lamp's timer, the scale-file switch and timer, the scale chosen.
@@ -162,6 +196,15 @@ bool TF_ImpressaoEtiquetas::eventFilter(QObject *alvo, QEvent *evento)
     const bool saiu = tipo == QEvent::FocusOut
         && static_cast<QFocusEvent *>(evento)->reason() != Qt::ActiveWindowFocusReason
         && static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason;
+    if (tipo == QEvent::KeyPress && alvo == Edit2)
+        return TF_Single_Form5::eventFilter(alvo, evento) || teclaNoProduto(static_cast<QKeyEvent *>(evento));
+    if (tipo == QEvent::KeyPress && alvo == edtEtiqueta) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            executaHandler([this] { operacoes->entradaProduto().edtEtiquetaKeyPress(); });
+            return true;
+        }
+    }
     if (tipo == QEvent::KeyPress && alvo == AdrockSpinEdit1) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -169,7 +212,13 @@ bool TF_ImpressaoEtiquetas::eventFilter(QObject *alvo, QEvent *evento)
             return true;
         }
     }
-    if (entrou && alvo == AdrockSpinEdit1)
+    if (entrou && alvo == Edit2)
+        executaHandler([this] { operacoes->entradaProduto().Edit2Enter(); });
+    else if (saiu && alvo == Edit2)
+        saiDoProduto();
+    else if (saiu && alvo == edtEtiqueta)
+        executaHandler([this] { operacoes->entradaProduto().edtEtiquetaExit(); });
+    else if (entrou && alvo == AdrockSpinEdit1)
         executaHandler([this] { operacoes->entradaProduto().AdrockSpinEdit1Enter(); });
     else if (entrou && alvo == DBLookupComboBox2)
         executaHandler([this] { operacoes->linha().DBLookupComboBox2Enter(); });

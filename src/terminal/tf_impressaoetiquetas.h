@@ -14,6 +14,7 @@ class ModeloQuery;
 class QCheckBox;
 class QDateEdit;
 class QFrame;
+class QKeyEvent;
 class QGroupBox;
 class QComboBox;
 class QLabel;
@@ -56,11 +57,12 @@ public:
     ComboConsulta *cmbPrioridadeOP = nullptr;
     QLineEdit *Edit2 = nullptr;
     QToolButton *SpeedButton1 = nullptr;
-    QLabel *Label5 = nullptr;  // the product's description
-    QLabel *Label14 = nullptr; // the database user
-    QLabel *Label15 = nullptr; // the line's origin
-    QLabel *Label22 = nullptr; // the lot number
-    QLabel *Label16 = nullptr; // the lot description
+    QLabel *Label5 = nullptr;         // the product's description
+    QLabel *Label14 = nullptr;        // the database user
+    QLabel *Label15 = nullptr;        // the line's origin
+    QLabel *Label22 = nullptr;        // the lot number
+    QLabel *Label16 = nullptr;        // the lot description
+    QLabel *lblLimitesPeso = nullptr; // the product's minimum and maximum weight
     QSpinBox *AdrockSpinEdit1 = nullptr;
     QDateEdit *AdrockDateTimeEdit1 = nullptr;
     QCheckBox *Checkbox_Data = nullptr;
@@ -176,6 +178,27 @@ protected:
     bool entradaProdutoAberta() const override;
     void focaProduto() override;
     void abreSaldoProducao() override;
+    void produtoSomenteLeitura(bool somenteLeitura, bool porCodigoBarras) override;
+    void ligaLeitorUSB(bool ligado) override;
+    void mostraDescricao(const QString &descricao, int tamanhoFonte) override;
+    void limpaDescricao() override;
+    void limpaLegendasProduto() override;
+    void mostraLimitesPeso(double minimo, double maximo) override;
+    void definePecas(int pecas, bool editavel) override;
+    bool focaPecas() override;
+    void aplicaOpcoesPesoPadrao(const OpcoesPesoPadrao &opcoes) override;
+    void desabilitaPesoPadrao() override;
+    void permiteAlterarDataPelaLinha(bool permite) override;
+    void habilitaAlteracaoData(bool habilitada) override;
+    bool dataFixa() const override;
+    void desmarcaDataFixa() override;
+    void fixaDataImpressao(const QDate &data) override;
+    void exibeRastreabilidade(bool visivel) override;
+    bool rastreabilidadeVisivel() const override;
+    bool painelLoteAbateVisivel() const override;
+    void focaNumeroLote() override;
+    QString textoEtiquetaOP() const override;
+    void limpaEtiquetaOP() override;
     // VisaoPesagem
     void liberaEntrada(bool pecas, bool produtoPorCodigoBarras) override;
     void abreEntradaProducao(bool pecas, bool produtoPorCodigoBarras) override;
@@ -211,6 +234,10 @@ private:
     void ligaEventos();
     void ligaEventosOrdem();
     void ligaEventosBalanca();
+    void ligaEventosProduto();
+    // The product field's keys: each character through product entry, Enter spent there.
+    bool teclaNoProduto(QKeyEvent *evento);
+    void saiDoProduto();
     void travaEntradaProduto();
     void acendeLampadaConfirma(bool acesa);
 
@@ -218,4 +245,5 @@ private:
     std::unique_ptr<Terminal> operacoes;
     ModeloQuery *modeloProdutos = nullptr;
     ModeloQuery *modeloResumo = nullptr;
+    bool saindoDoProduto = false; // the product field's exit is running
 };

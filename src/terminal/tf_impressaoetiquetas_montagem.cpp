@@ -169,6 +169,7 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelProduto()
     Label5 = rotulo(QStringLiteral("Label5"), QString(), produto, 18);
     Label22 = rotulo(QStringLiteral("Label22"), QStringLiteral("0"), produto, 12);
     Label16 = rotulo(QStringLiteral("Label16"), QString(), produto);
+    lblLimitesPeso = rotulo(QStringLiteral("lblLimitesPeso"), QString(), produto, 12);
     AdrockSpinEdit1 = cria<QSpinBox>(QStringLiteral("AdrockSpinEdit1"), produto);
     AdrockSpinEdit1->setRange(0, 99999);
     AdrockSpinEdit1->setFont(grande);
@@ -202,6 +203,8 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelProduto()
     gradeProduto->addWidget(Label16, 3, 2, 1, 2);
     gradeProduto->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Peças")), produto), 4, 0);
     gradeProduto->addWidget(AdrockSpinEdit1, 4, 1);
+    gradeProduto->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Limites de Peso")), produto), 4, 2);
+    gradeProduto->addWidget(lblLimitesPeso, 4, 3);
     auto *datas = new QHBoxLayout;
     for (QWidget *w : {static_cast<QWidget *>(Checkbox_Data), static_cast<QWidget *>(lblDataImpressao),
                        static_cast<QWidget *>(AdrockDateTimeEdit1), static_cast<QWidget *>(cbDataFixa),
@@ -329,4 +332,5 @@ void TF_ImpressaoEtiquetas::montaTemporizadores()
     TimerEtiquetaLida->setInterval(4000);
     TimerLeitorUSB = cria<QTimer>(QStringLiteral("TimerLeitorUSB"), this);
     TimerLeitorUSB->setInterval(200);
+    TimerLeitorUSB->setSingleShot(true);
 }

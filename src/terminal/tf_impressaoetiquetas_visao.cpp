@@ -7,6 +7,7 @@
 #include "common/traducaotela.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "terminal/componentesterminal.h"
+#include "terminal/produto/produtoterminal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,12 +206,153 @@ void TF_ImpressaoEtiquetas::defineTextoProduto(const QString &codigo)
 // A short description is shown larger.
 void TF_ImpressaoEtiquetas::mostraDescricaoProduto(const QString &descricao)
 {
+    mostraDescricao(descricao, ProdutoTerminal::tamanhoFonteDescricao(static_cast<int>(descricao.size())));
+}
+
+void TF_ImpressaoEtiquetas::mostraDescricao(const QString &descricao, int tamanhoFonte)
+{
+    QFont fonte = Label5->font();
+    fonte.setPointSize(tamanhoFonte);
+    Label5->setFont(fonte);
     Label5->setText(descricao);
-    if (descricao.size() <= 30) {
-        QFont fonte = Label5->font();
-        fonte.setPointSize(24);
-        Label5->setFont(fonte);
+}
+
+void TF_ImpressaoEtiquetas::limpaDescricao()
+{
+    Label5->clear();
+}
+
+void TF_ImpressaoEtiquetas::limpaLegendasProduto()
+{
+    Label22->clear();
+    Label16->clear();
+}
+
+// "###0.000" each, the minimum first.
+void TF_ImpressaoEtiquetas::mostraLimitesPeso(double minimo, double maximo)
+{
+    lblLimitesPeso->setText(QStringLiteral("%1 - %2 kg").arg(minimo, 0, 'f', 3).arg(maximo, 0, 'f', 3));
+}
+
+void TF_ImpressaoEtiquetas::produtoSomenteLeitura(bool somenteLeitura, bool)
+{
+    Edit2->setReadOnly(somenteLeitura);
+}
+
+void TF_ImpressaoEtiquetas::ligaLeitorUSB(bool ligado)
+{
+    if (ligado)
+        TimerLeitorUSB->start();
+    else
+        TimerLeitorUSB->stop();
+}
+
+void TF_ImpressaoEtiquetas::definePecas(int pecas, bool editavel)
+{
+    AdrockSpinEdit1->setValue(pecas);
+    AdrockSpinEdit1->setReadOnly(!editavel);
+    pintaFundo(*AdrockSpinEdit1, editavel ? QColor(Qt::white) : kCorBotao);
+}
+
+bool TF_ImpressaoEtiquetas::focaPecas()
+{
+    if (!AdrockSpinEdit1->isEnabled() || !AdrockSpinEdit1->isVisible())
+        return false;
+    AdrockSpinEdit1->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void TF_ImpressaoEtiquetas::aplicaOpcoesPesoPadrao(const OpcoesPesoPadrao &o)
+{
+    if (o.pesoPadraoVisivel)
+        CheckBox5->setVisible(*o.pesoPadraoVisivel);
+    CheckBox5->setEnabled(o.pesoPadraoHabilitado);
+    if (o.pesoPadraoMarcado)
+        CheckBox5->setChecked(*o.pesoPadraoMarcado);
+    CheckBox2->setEnabled(o.automaticaHabilitada);
+    if (o.automaticaMarcada)
+        CheckBox2->setChecked(*o.automaticaMarcada);
+    CheckBox1->setEnabled(o.multiplasHabilitada);
+    if (o.multiplasMarcada)
+        CheckBox1->setChecked(*o.multiplasMarcada);
+    cbPesoPadraoVariavel->setVisible(o.variavelVisivel);
+    cbPesoPadraoVariavel->setEnabled(o.variavelHabilitado);
+    cbPesoPadraoVariavel->setChecked(o.variavelMarcado);
+}
+
+void TF_ImpressaoEtiquetas::desabilitaPesoPadrao()
+{
+    CheckBox5->setEnabled(false);
+}
+
+// A line that keeps the print date hides the boxes that change or fix it.
+void TF_ImpressaoEtiquetas::permiteAlterarDataPelaLinha(bool permite)
+{
+    if (!permite) {
+        Checkbox_Data->setChecked(false);
+        AdrockDateTimeEdit1->setEnabled(false);
+        cbDataFixa->setChecked(false);
     }
+    for (QWidget *w : {static_cast<QWidget *>(Checkbox_Data), static_cast<QWidget *>(cbDataFixa),
+                       static_cast<QWidget *>(lblFixar)}) {
+        w->setEnabled(permite);
+        w->setVisible(permite);
+    }
+}
+
+void TF_ImpressaoEtiquetas::habilitaAlteracaoData(bool habilitada)
+{
+    Checkbox_Data->setEnabled(habilitada);
+    Checkbox_Data->setChecked(habilitada);
+    Checkbox_DataClick();
+}
+
+bool TF_ImpressaoEtiquetas::dataFixa() const
+{
+    return cbDataFixa->isChecked();
+}
+
+void TF_ImpressaoEtiquetas::desmarcaDataFixa()
+{
+    cbDataFixa->setChecked(false);
+}
+
+void TF_ImpressaoEtiquetas::fixaDataImpressao(const QDate &data)
+{
+    AdrockDateTimeEdit1->setDate(data);
+    AdrockDateTimeEdit1->setEnabled(false);
+    cbDataFixa->setChecked(true);
+}
+
+void TF_ImpressaoEtiquetas::exibeRastreabilidade(bool visivel)
+{
+    gbRastreabilidadePc->setVisible(visivel);
+}
+
+bool TF_ImpressaoEtiquetas::rastreabilidadeVisivel() const
+{
+    return !gbRastreabilidadePc->isHidden();
+}
+
+bool TF_ImpressaoEtiquetas::painelLoteAbateVisivel() const
+{
+    return !pnlLoteAbate->isHidden();
+}
+
+void TF_ImpressaoEtiquetas::focaNumeroLote()
+{
+    if (dbeNumeroLote->isEnabled() && dbeNumeroLote->isVisible())
+        dbeNumeroLote->setFocus();
+}
+
+QString TF_ImpressaoEtiquetas::textoEtiquetaOP() const
+{
+    return edtEtiqueta->text();
+}
+
+void TF_ImpressaoEtiquetas::limpaEtiquetaOP()
+{
+    edtEtiqueta->clear();
 }
 
 void TF_ImpressaoEtiquetas::descartaProduto()

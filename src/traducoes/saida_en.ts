@@ -202,6 +202,66 @@
 <context>
     <name>ProdutoTerminal</name>
     <message>
+        <source>Código de Barras de Porcionados inválido!</source>
+        <translation>Invalid portioned-product barcode!</translation>
+    </message>
+    <message>
+        <source>Etiqueta pertence ao produto (</source>
+        <translation>The label belongs to product (</translation>
+    </message>
+    <message>
+        <source>), diferente do produto da produção!</source>
+        <translation>), not the product being produced!</translation>
+    </message>
+    <message>
+        <source>Produto não localizado. Verifique o código GTIN-13 informado.</source>
+        <translation>Product not found. Check the GTIN-13 code entered.</translation>
+    </message>
+    <message>
+        <source>Produto informado pelo processo de Pré-Etiqueta</source>
+        <translation>Product given by the Pre-Label process</translation>
+    </message>
+    <message>
+        <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
+        <translation>This operation cancels every label read; continue?</translation>
+    </message>
+    <message>
+        <source>Não existe OP ativa ou usuário não tem permissão no turno da linha de produção ! Por Favor verifique!</source>
+        <translation>There is no active production order or the user has no permission in the production line&apos;s shift! Please check!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o código EAN no Cadastro de Produto!</source>
+        <translation>The EAN code must be configured in the Product Register!</translation>
+    </message>
+    <message>
+        <source>O Produto informado está bloqueado. Verifique!</source>
+        <translation>The product entered is blocked. Check!</translation>
+    </message>
+    <message>
+        <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
+        <translation>This terminal is configured not to use a serial port. A product that allows standard weight must be entered!!!</translation>
+    </message>
+    <message>
+        <source>Este produto não possui embalagem! Favor rever o cadastro!</source>
+        <translation>This product has no packaging! Please review its register!</translation>
+    </message>
+    <message>
+        <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
+        <translation>This product does not belong to the Bone-in Meat product line!</translation>
+    </message>
+    <message>
+        <source>Parametro Lote Inválido!<byte value="xd"/>Verifique se a Descrição esta informada no Lote: </source>
+        <translation>Invalid Lot Parameter!<byte value="xd"/>Check that the Description is given in Lot: </translation>
+    </message>
+    <message>
+        <source>Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?</source>
+        <translation>Product not in this Production Order! Replace the order?</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não Localizada para a Etiqueta Lida!</source>
+        <translation>Production Order not found for the label read!</translation>
+    </message>
+    <message>
         <source>Operação não permitida!<byte value="xd"/>Informe o produto que será produzido.</source>
         <translation>Operation not allowed!<byte value="xd"/>Enter the product to be produced.</translation>
     </message>
@@ -566,6 +626,10 @@ Realizada</source>
 Done</translation>
     </message>
     <message>
+        <source>Limites de Peso</source>
+        <translation>Weight Limits</translation>
+    </message>
+    <message>
         <source>Código</source>
         <translation>Code</translation>
     </message>
@@ -897,10 +961,6 @@ Done</translation>
 <context>
     <name>TParametrosEtiquetaList</name>
     <message>
-        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
-        <translation>Attention Problems with parameter %1 with value %2 and data type %3</translation>
-    </message>
-    <message>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Label Layout (%1) not found. Please check.</translation>
     </message>
@@ -923,6 +983,10 @@ Done</translation>
     <message>
         <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
         <translation>Parameter (%1) given in the SQL of Label Layout (%2) is not provided for by the Printing Routine</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Attention Problems with parameter %1 with value %2 and data type %3</translation>
     </message>
 </context>
 <context>

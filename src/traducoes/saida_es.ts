@@ -202,6 +202,66 @@
 <context>
     <name>ProdutoTerminal</name>
     <message>
+        <source>Código de Barras de Porcionados inválido!</source>
+        <translation>¡Código de Barras de Porcionados inválido!</translation>
+    </message>
+    <message>
+        <source>Etiqueta pertence ao produto (</source>
+        <translation>La etiqueta pertenece al producto (</translation>
+    </message>
+    <message>
+        <source>), diferente do produto da produção!</source>
+        <translation>), ¡diferente del producto de la producción!</translation>
+    </message>
+    <message>
+        <source>Produto não localizado. Verifique o código GTIN-13 informado.</source>
+        <translation>Producto no localizado. Verifique el código GTIN-13 informado.</translation>
+    </message>
+    <message>
+        <source>Produto informado pelo processo de Pré-Etiqueta</source>
+        <translation>Producto informado por el proceso de Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
+        <translation>Esta operación cancela todas las etiquetas leídas, ¿desea continuar?</translation>
+    </message>
+    <message>
+        <source>Não existe OP ativa ou usuário não tem permissão no turno da linha de produção ! Por Favor verifique!</source>
+        <translation>¡No existe OP activa o el usuario no tiene permiso en el turno de la línea de producción! ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o código EAN no Cadastro de Produto!</source>
+        <translation>¡Es necesario configurar el código EAN en el Registro de Producto!</translation>
+    </message>
+    <message>
+        <source>O Produto informado está bloqueado. Verifique!</source>
+        <translation>El Producto informado está bloqueado. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
+        <translation>Este terminal está configurado para no usar puerto serial. ¡¡¡Es necesario informar un producto que permita peso estándar!!!</translation>
+    </message>
+    <message>
+        <source>Este produto não possui embalagem! Favor rever o cadastro!</source>
+        <translation>¡Este producto no tiene embalaje! ¡Favor revisar el registro!</translation>
+    </message>
+    <message>
+        <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
+        <translation>¡Este Producto no pertenece a la Línea de Producto Carne con Hueso!</translation>
+    </message>
+    <message>
+        <source>Parametro Lote Inválido!<byte value="xd"/>Verifique se a Descrição esta informada no Lote: </source>
+        <translation>¡Parámetro Lote Inválido!<byte value="xd"/>Verifique si la Descripción está informada en el Lote: </translation>
+    </message>
+    <message>
+        <source>Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?</source>
+        <translation>¡Producto Inexistente en esta Orden de Producción! ¿Desea sustituirla?</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não Localizada para a Etiqueta Lida!</source>
+        <translation>¡Orden de Producción no Localizada para la Etiqueta Leída!</translation>
+    </message>
+    <message>
         <source>Operação não permitida!<byte value="xd"/>Informe o produto que será produzido.</source>
         <translation>¡Operación no permitida!<byte value="xd"/>Informe el producto que se va a producir.</translation>
     </message>
@@ -566,6 +626,10 @@ Realizada</source>
 Realizado</translation>
     </message>
     <message>
+        <source>Limites de Peso</source>
+        <translation>Límites de Peso</translation>
+    </message>
+    <message>
         <source>Código</source>
         <translation>Código</translation>
     </message>
@@ -897,10 +961,6 @@ Realizado</translation>
 <context>
     <name>TParametrosEtiquetaList</name>
     <message>
-        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
-        <translation>Atención Problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
-    </message>
-    <message>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
         <translation>Layout Etiqueta (%1) no localizado. Por favor verifique.</translation>
     </message>
@@ -923,6 +983,10 @@ Realizado</translation>
     <message>
         <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
         <translation>Parámetro (%1) informado en el SQL del Layout de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Atención Problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // operator through the library's own routines: what the login and the terminal need to open on
 // this machine. The database is the demo's, not a clone: nothing here writes to it.
 #include "host/u_norta.h"
+#include "peripherals/leituracodigos.h"
 #include "peripherals/rotinas.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -169,6 +170,38 @@ TEST_F(DemoCarregada, ParametrosDeProducaoDaEmpresa)
         EXPECT_FALSE(q.FieldByName(QLatin1String(coluna)).IsNull()) << coluna;
     EXPECT_EQ(q.FieldByName(QStringLiteral("IMPRIME_EMPRESA")).AsInteger(), 1);
     EXPECT_FALSE(q.FieldByName(QStringLiteral("SIF")).AsString().isEmpty());
+}
+
+// Every EAN-13 of the demo passes the check-digit rule, so each can be typed or scanned; the
+// demo's portioned and internal labels (README) name products that orders of the deboning line make.
+TEST_F(DemoCarregada, CodigosDeBarrasDosProdutos)
+{
+    Query ean;
+    ean.SQL << "SELECT E.CODIGO_EAN FROM NORTA_VEN.PRODUTO_EAN E WHERE E.PADRAO = '13'";
+    ean.Open();
+    ASSERT_FALSE(ean.IsEmpty());
+    for (ean.First(); !ean.Eof(); ean.Next())
+        EXPECT_TRUE(LeituraCodigos::ean13Valido(ean.Fields(0).AsString())) << ean.Fields(0).AsString().toStdString();
+
+    const auto porcionado = LeituraCodigos::lePorcionado(QStringLiteral("F0000100500125000120000401122026"));
+    ASSERT_TRUE(porcionado.has_value());
+    const auto interna = LeituraCodigos::produtoDaEtiquetaInterna(QStringLiteral("2612150001000010060001"));
+    ASSERT_TRUE(interna.has_value());
+    Query q;
+    q.SQL << "SELECT P.CODIGO_PRODUTO, NVL(P.EXIGE_ETIQUETA_INTERNA, 0) EXIGE, T.OPERACAO"
+          << "  FROM NORTA_VEN.PRODUTO P"
+          << "  JOIN NORTA_PCP.ITEM_TABELA_PCP I ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SITUACAO = 'A'"
+          << "  JOIN NORTA_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = I.ID_TABELA_PCP AND T.ID_LINHA_PRODUCAO = 10"
+          << " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO";
+    q.ParamByName(QStringLiteral("CODIGO_PRODUTO")).setAsString(QString::number(porcionado->codigoProduto));
+    q.Open();
+    EXPECT_FALSE(q.IsEmpty()) << "the portioned product";
+    q.Close();
+    q.ParamByName(QStringLiteral("CODIGO_PRODUTO")).setAsString(*interna);
+    q.Open();
+    ASSERT_FALSE(q.IsEmpty()) << "the product of the internal label";
+    EXPECT_EQ(q.FieldByName(QStringLiteral("EXIGE")).AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("OPERACAO")).AsString(), QStringLiteral("P"));
 }
 
 // Each line has a started order programmed for a day up to today and a started generic order,

@@ -424,10 +424,20 @@ TEST_F(JanelaTerminal, EnterNasPecasVaiParaOProdutoEPecasSemProdutoAvisam)
     terminal->AdrockSpinEdit1->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(operador.mensagens.size(), 0); // the standard message goes through its own dialog
     EXPECT_EQ(operador.modaisExibidos, QStringList{QStringLiteral("F_MensagemPadrao")}) << "no product yet";
+    // Leaving the product field enters the product: it has an order on the terminal's line.
+    BancoTeste::executa(QStringLiteral(R"SQL(
+INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, prioridade, situacao)
+  SELECT 900, 1, id_linha_producao, 'Pecas', 1, 'A' FROM norta_pcp.linha_producao WHERE id_linha_producao = %1;
+INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao, prioridade_producao)
+  VALUES (9000, 900, 1, 'A', 1);
+)SQL")
+                            .arg(login->sessao.idLinha()));
     terminal->Edit2->setText(QStringLiteral("1001"));
     terminal->AdrockSpinEdit1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(terminal->AdrockSpinEdit1, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), terminal->Edit2);
+    BancoTeste::executa(QStringLiteral("DELETE FROM norta_pcp.item_tabela_pcp WHERE id_tabela_pcp = 900;"
+                                       "DELETE FROM norta_pcp.tabela_pcp WHERE id_tabela_pcp = 900"));
 }
 
 } // namespace

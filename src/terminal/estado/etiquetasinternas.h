@@ -1,5 +1,7 @@
 #pragma once
 // The internal labels read for the box (22 digits make one), typed, scanned or from a QR code.
+#include "peripherals/leituracodigos.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,8 +11,8 @@ struct TEtiquetaInterna {
     QString CODIGO_BARRA;
 };
 
-struct EtiquetasInternas {
-    QString codigoProtudoEtiquetaInterna, codigoProtudoEtiquetaInternaOLD;
+// The label being read (codigoProtudoEtiquetaInterna and the QR flags) and the labels read.
+struct EtiquetasInternas : LeituraCodigos::LeituraEtiquetaInterna {
+    QString codigoProtudoEtiquetaInternaOLD;
     QList<TEtiquetaInterna> etiquetaInterna;
-    bool v_lerQRCODE = false, v_utilizaQRCODE = false;
 };

@@ -1,18 +1,11 @@
 #pragma once
 // The product being made and its production order: current and previous product, item and
 // order, the order's kind, language and dates, the codes read for it.
+#include "peripherals/leituracodigos.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
-
-// The portioned label read for the box.
-struct TEtiquetaPorcionado {
-    int codigoProduto = 0;
-    double pesoBruto = 0;
-    double pesoLiquido = 0;
-    int quantidadePeca = 0;
-    QDateTime dataProducao;
-};
 
 struct ProdutoAtual {
     double vIdTabelaPcP = 0;

@@ -5,3 +5,4 @@ ControleParada::ControleParada(Terminal &terminal) : t(terminal) { }
 // Filled by stoppage control.
 void ControleParada::IniciaControleParada() { }
 void ControleParada::AlteraLinhaControleParada() { }
+void ControleParada::setIdTabelaPCP(double) { }

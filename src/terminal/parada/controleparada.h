@@ -8,6 +8,8 @@ public:
 
     void IniciaControleParada();
     void AlteraLinhaControleParada();
+    // The order of the product entered, for the stoppages recorded.
+    void setIdTabelaPCP(double idTabelaPcp);
 
 private:
     [[maybe_unused]] Terminal &t; // the operation reaches the others through it

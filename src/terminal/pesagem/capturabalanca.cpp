@@ -216,7 +216,7 @@ void CapturaBalanca::cmbBalancaClick()
         visao.aguardaPesagem();
     else
         visao.zeraPesagem();
-    t.entradaProduto().ConfiguraPesoPadrao();
+    t.entradaProduto().ConfiguraPesoPadrao(false);
 }
 
 void CapturaBalanca::Timer1Timer()
