@@ -2,6 +2,7 @@
 
 #include "host/u_norta.h"
 #include "platform/db/database.h"
+#include "terminal/etiqueta/requisicaoetiqueta.h"
 #include "terminal/leitores/leitores.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
@@ -33,7 +34,8 @@ Terminal::Terminal(Sessao &sessao, VisaoTerminal &visao, QObject *dono)
       tara_(std::make_unique<Tara>(*this, visao)),
       pallet_(std::make_unique<Pallet>(*this)),
       parada_(std::make_unique<ControleParada>(*this)),
-      preEtiqueta_(std::make_unique<PreEtiqueta>(*this))
+      preEtiqueta_(std::make_unique<PreEtiqueta>(*this)),
+      requisicao_(std::make_unique<RequisicaoEtiqueta>(*this, visao))
 { }
 
 Terminal::~Terminal() = default;

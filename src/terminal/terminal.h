@@ -22,6 +22,7 @@ class PreEtiqueta;
 class ProdutoTerminal;
 class ProgressoProducao;
 class QObject;
+class RequisicaoEtiqueta;
 class Sessao;
 class Tara;
 class VisaoLinha;
@@ -56,6 +57,7 @@ public:
     Pallet &pallet() { return *pallet_; }
     ControleParada &parada() { return *parada_; }
     PreEtiqueta &preEtiqueta() { return *preEtiqueta_; }
+    RequisicaoEtiqueta &requisicao() { return *requisicao_; }
 
     // The opening of the window (its show step): the session, the line's parameters, the
     // station's scales and the orders, in that order. The silent abort refuses the opening.
@@ -82,4 +84,5 @@ private:
     std::unique_ptr<Pallet> pallet_;
     std::unique_ptr<ControleParada> parada_;
     std::unique_ptr<PreEtiqueta> preEtiqueta_;
+    std::unique_ptr<RequisicaoEtiqueta> requisicao_;
 };

@@ -208,6 +208,29 @@ protected:
     bool multiplasEtiquetasMarcada() const override;
     QDate dataImpressao() const override;
     void defineDataImpressao(const QDate &data) override;
+    bool confirmacaoHabilitada() const override;
+    void habilitaBotaoConfirma(bool habilitado) override;
+    bool loteAbatePendente() const override;
+    bool pesoPadraoVariavelMarcado() const override;
+    double pesoLiquidoMostrado() const override;
+    int pecasInformadas() const override;
+    void focaDataImpressao() override;
+    void reiniciaAposPorcionado() override;
+    void aguardaPesagemApos(int milissegundos) override;
+    void zeraPecas() override;
+    void mostraPesoPadrao(bool porcionado, const TEtiquetaPorcionado &etiqueta, double tara) override;
+    // VisaoEtiqueta
+    QString numeroLoteExibido() const override;
+    bool painelRecipienteVisivel() const override;
+    double varasInformadas() const override;
+    QWidget *painelConfirmacao() override;
+    QTimer *timerConfirmacao() override;
+    QProgressBar *barraProgressaoMultiplas() override;
+    QStatusBar *barraStatusMultiplas() override;
+    void liberaProdutoPreEtiqueta() override;
+    void apagaConfirmacao() override;
+    bool janelaExibida() const override;
+    void repeteReprocessamento() override;
     // VisaoLote, VisaoTara
     void mostraLote(const QString &numero, const QString &descricao) override;
     void entraPesoPadrao() override;

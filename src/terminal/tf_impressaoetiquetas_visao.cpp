@@ -6,7 +6,9 @@
 #include "common/tnumedit.h"
 #include "common/traducaotela.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
+#include "platform/rtl/conversoes.h"
 #include "terminal/componentesterminal.h"
+#include "terminal/estado/produtoatual.h"
 #include "terminal/produto/produtoterminal.h"
 
 #include <QCheckBox>
@@ -645,4 +647,132 @@ void TF_ImpressaoEtiquetas::entraEmProducao()
 bool TF_ImpressaoEtiquetas::producaoHabilitada() const
 {
     return B_Producao->isEnabled();
+}
+
+bool TF_ImpressaoEtiquetas::confirmacaoHabilitada() const
+{
+    return BitBtn3->isEnabled();
+}
+
+void TF_ImpressaoEtiquetas::habilitaBotaoConfirma(bool habilitado)
+{
+    BitBtn3->setEnabled(habilitado);
+}
+
+bool TF_ImpressaoEtiquetas::loteAbatePendente() const
+{
+    return b_confirmaLote->isVisibleTo(this) && b_confirmaLote->isEnabled();
+}
+
+bool TF_ImpressaoEtiquetas::pesoPadraoVariavelMarcado() const
+{
+    return cbPesoPadraoVariavel->isChecked();
+}
+
+// The caption holds a number or a prompt ("Aguardando pesagem..."), which counts as 0.
+double TF_ImpressaoEtiquetas::pesoLiquidoMostrado() const
+{
+    return lblPesoLiq->text().toDouble();
+}
+
+int TF_ImpressaoEtiquetas::pecasInformadas() const
+{
+    return AdrockSpinEdit1->value();
+}
+
+void TF_ImpressaoEtiquetas::focaDataImpressao()
+{
+    if (AdrockDateTimeEdit1->isEnabled())
+        AdrockDateTimeEdit1->setFocus();
+}
+
+void TF_ImpressaoEtiquetas::reiniciaAposPorcionado()
+{
+    Edit2->setFocus();
+    Edit2->clear();
+    AdrockSpinEdit1->setValue(0);
+    AdrockSpinEdit1->setReadOnly(false);
+    pintaFundo(*AdrockSpinEdit1, Qt::white);
+    Checkbox_Data->setEnabled(true);
+    Checkbox_Data->setChecked(false);
+    for (QLabel *peso : {lblPesoBruto, lblPesoLiq, lblTara})
+        peso->setText(kPesoZero);
+    cbDataFixa->setChecked(false);
+}
+
+void TF_ImpressaoEtiquetas::aguardaPesagemApos(int milissegundos)
+{
+    QTimer::singleShot(milissegundos, this, [this] { aguardaPesagem(); });
+}
+
+void TF_ImpressaoEtiquetas::zeraPecas()
+{
+    AdrockSpinEdit1->setValue(0);
+}
+
+void TF_ImpressaoEtiquetas::mostraPesoPadrao(bool porcionado, const TEtiquetaPorcionado &etiqueta, double tara)
+{
+    const QString formato = QStringLiteral("###0.000");
+    const double bruto = porcionado ? etiqueta.pesoBruto : ndtPesoPadrao->Value();
+    const double liquido = porcionado ? etiqueta.pesoLiquido : ndtPesoPadrao->Value() - tara;
+    lblPesoBruto->setText(FormatFloat(formato, bruto));
+    lblPesoLiq->setText(FormatFloat(formato, liquido));
+}
+
+QString TF_ImpressaoEtiquetas::numeroLoteExibido() const
+{
+    return Label22->text();
+}
+
+// The industrial containers' panel and the rods arrive with the containers.
+bool TF_ImpressaoEtiquetas::painelRecipienteVisivel() const
+{
+    return false;
+}
+
+double TF_ImpressaoEtiquetas::varasInformadas() const
+{
+    return 0;
+}
+
+QWidget *TF_ImpressaoEtiquetas::painelConfirmacao()
+{
+    return pnlConfirmaPesagem;
+}
+
+QTimer *TF_ImpressaoEtiquetas::timerConfirmacao()
+{
+    return TimerEtiquetaLida;
+}
+
+// The multiple-labels dialog's gauge and status bar arrive with that dialog.
+QProgressBar *TF_ImpressaoEtiquetas::barraProgressaoMultiplas()
+{
+    return nullptr;
+}
+
+QStatusBar *TF_ImpressaoEtiquetas::barraStatusMultiplas()
+{
+    return nullptr;
+}
+
+void TF_ImpressaoEtiquetas::liberaProdutoPreEtiqueta()
+{
+    Edit2->setReadOnly(false);
+}
+
+void TF_ImpressaoEtiquetas::apagaConfirmacao()
+{
+    acendeLampadaConfirma(false);
+}
+
+bool TF_ImpressaoEtiquetas::janelaExibida() const
+{
+    return isVisible();
+}
+
+void TF_ImpressaoEtiquetas::repeteReprocessamento()
+{
+    if (B_Reprocessamento->isEnabled())
+        B_Reprocessamento->click();
 }

@@ -191,6 +191,44 @@
         <source> Data Não Pode Ser Maior Que A Atual !</source>
         <translation> The date cannot be later than today!</translation>
     </message>
+    <message>
+        <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
+        <translation>The internal labels must be entered &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <source>Ordem de Produção inválida!<byte value="xd"/>Verifique se a OP existe e foi iniciada pelo controle de Produção</source>
+        <translation>Invalid Production Order!<byte value="xd"/>Check that the order exists and was started by Production control</translation>
+    </message>
+    <message>
+        <source>Item já concluído!</source>
+        <translation type="unfinished">Item already completed!</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar &quot;Dias Limite de Produção&quot; no cadastro de parâmetro de produção, aba Pesagem Desossa</source>
+        <translation>&quot;Production Limit Days&quot; must be set in the production parameters, Deboning Weighing tab</translation>
+    </message>
+    <message>
+        <source>Data de Impressão não permitida! <byte value="xd"/>
+São válidas apenas datas entre %1 e %2 conforme limite de %3 dias configurado nos parametros de produção, aba Pesagem Desossa!</source>
+        <translation>Print date not allowed! <byte value="xd"/>
+Only dates between %1 and %2 are valid, by the limit of %3 days set in the production parameters, Deboning Weighing tab!</translation>
+    </message>
+    <message>
+        <source>Peso Líquido inválido!<byte value="xd"/>Verifique o peso para não ser negativo</source>
+        <translation>Invalid net weight!<byte value="xd"/>Check that the weight is not negative</translation>
+    </message>
+    <message>
+        <source>É Necessário ler a Pré-Etiqueta!</source>
+        <translation>The pre-label must be read!</translation>
+    </message>
+    <message>
+        <source>Peso Líquido Inválido<byte value="xd"/>Deve estar entre %1 Kg e %2 Kg !</source>
+        <translation>Invalid Net Weight<byte value="xd"/>It must be between %1 Kg and %2 Kg!</translation>
+    </message>
+    <message>
+        <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !</source>
+        <translation>The number of pieces entered is outside the range set in Production Scheduling - Production Scheduling Details - Tab - Products to Produce (%1 to %2)!</translation>
+    </message>
 </context>
 <context>
     <name>PreEtiqueta</name>

@@ -191,6 +191,44 @@
         <source> Data Não Pode Ser Maior Que A Atual !</source>
         <translation> ¡La fecha no puede ser posterior a la actual!</translation>
     </message>
+    <message>
+        <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
+        <translation>Es necesario informar las etiquetas Internas &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <source>Ordem de Produção inválida!<byte value="xd"/>Verifique se a OP existe e foi iniciada pelo controle de Produção</source>
+        <translation>¡Orden de Producción inválida!<byte value="xd"/>Verifique si la OP existe y fue iniciada por el control de Producción</translation>
+    </message>
+    <message>
+        <source>Item já concluído!</source>
+        <translation type="unfinished">¡Ítem ya concluido!</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar &quot;Dias Limite de Produção&quot; no cadastro de parâmetro de produção, aba Pesagem Desossa</source>
+        <translation>Es necesario configurar &quot;Días Límite de Producción&quot; en el registro de parámetros de producción, pestaña Pesaje Desosado</translation>
+    </message>
+    <message>
+        <source>Data de Impressão não permitida! <byte value="xd"/>
+São válidas apenas datas entre %1 e %2 conforme limite de %3 dias configurado nos parametros de produção, aba Pesagem Desossa!</source>
+        <translation>¡Fecha de Impresión no permitida! <byte value="xd"/>
+Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado en los parámetros de producción, pestaña Pesaje Desosado!</translation>
+    </message>
+    <message>
+        <source>Peso Líquido inválido!<byte value="xd"/>Verifique o peso para não ser negativo</source>
+        <translation>¡Peso Neto inválido!<byte value="xd"/>Verifique que el peso no sea negativo</translation>
+    </message>
+    <message>
+        <source>É Necessário ler a Pré-Etiqueta!</source>
+        <translation>¡Es necesario leer la Pre-Etiqueta!</translation>
+    </message>
+    <message>
+        <source>Peso Líquido Inválido<byte value="xd"/>Deve estar entre %1 Kg e %2 Kg !</source>
+        <translation>Peso Neto Inválido<byte value="xd"/>¡Debe estar entre %1 Kg y %2 Kg!</translation>
+    </message>
+    <message>
+        <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !</source>
+        <translation>¡La cantidad de piezas informada está fuera del intervalo configurado en Programación de Producción - Detalles Programación de Producción - Pestaña - Productos a Producir (%1 a %2)!</translation>
+    </message>
 </context>
 <context>
     <name>PreEtiqueta</name>

@@ -17,6 +17,8 @@ public:
     void BitBtn31Click(bool doPacote);
     // The item is closed when its planned quantity is produced.
     void VerificaQuantidadeProduzida();
+    // The pieces against the product's range; false when refused.
+    bool AdrockSpinEdit1Exit();
     void CheckBox1Click();
     // Changing the print date stops the weighing; leaving it checks it against the server's day.
     void AdrockDateTimeEdit1PropertiesChange();
@@ -24,7 +26,22 @@ public:
     // Weighing goes on (not with a weight file, which the operator switches on).
     void retomaPesagem();
 
+    // The outcome of the last confirmation's checks.
+    bool validou = false;
+
 private:
+    // The request/reply scale waits this long before the confirm button lights again.
+    static constexpr int kIntervaloReleitura = 4000;
+
+    void validaConfirmacao();
+    void recusaFocando(const QString &texto);
+    void verificaItemConcluido();
+    bool dataImpressaoPermitida();
+    void imprimeConfirmacao();
+    void aplicaPesoPadraoVariavel();
+    void imprime();
+    void aposImpressao();
+    void rearmaPesagem();
     bool porCodigoBarras();
     bool informaPecas();
 
