@@ -143,6 +143,19 @@ TEST_F(EntradaProduto, CodigoDigitadoMostraProdutoOrdemELimites)
     EXPECT_TRUE(mensagensModais.isEmpty()) << mensagensModais.join(QLatin1Char('\n')).toStdString();
 }
 
+// Whatever the operator types travels as a bind: a code made of SQL finds no product, and no
+// statement fails (the fixture fails on any error that reaches the error dialog).
+TEST_F(EntradaProduto, CodigoComTextoDeSqlNaoAchaProdutoNemFalha)
+{
+    const QString codigo = QStringLiteral("1' OR '1'='1");
+    abreNaLinha(15);
+    digita(codigo);
+    EXPECT_TRUE(mostrou(QStringLiteral("Não existe Ordem de Produção ativa para o Produto ") + codigo))
+        << mensagensModais.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(terminal->Label5->text().isEmpty());
+    EXPECT_DOUBLE_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM norta_ven.produto WHERE codigo_produto = '1010'")), 1);
+}
+
 // Limits of 0 on the item take the product's gross weight (10 kg): 70 % to 170 %, on a tendal
 // line 90 % to 190 % whatever the item says.
 struct CasoLimites {
