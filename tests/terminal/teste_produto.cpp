@@ -45,6 +45,7 @@ protected:
         BancoTeste::executa(QStringLiteral(R"SQL(
 DELETE FROM norta_pcp.historico_horas_tabela_pcp; DELETE FROM norta_pcp.item_tabela_pcp; DELETE FROM norta_pcp.tabela_pcp;
 DELETE FROM norta_ven.produto_ean; DELETE FROM norta_mat.historico_bloqueio_material;
+DELETE FROM norta_pcp.ficha_tecnica_item;
 INSERT INTO norta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, ativa,
   possui_etapas_producao, permite_selecionar_op, codigo_fabrica, identifica_produto_produzir, localiza_op_said_prod_codbarra)
   VALUES (13, 1, 'Tendal D', 'T', 1, 0, 1, '01', 'D', 0), (14, 1, 'Desossa por código de barras', 'D', 1, 0, 1, '01', 'B', 0),
@@ -480,5 +481,41 @@ TEST_F(EntradaProduto, EtiquetaDaOrdem)
         << mensagensModais.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(terminal->edtEtiqueta->text().isEmpty());
 }
+
+// An "OP" label names the deboning order and the raw material read: the order's first product is
+// entered when that material is a raw material of a technical sheet; on a line with grouped
+// processes it is the product whose sheet uses the order's product.
+class EtiquetaOP : public EntradaProduto, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(EtiquetaOP, ProdutoDaOrdemDeDesossa)
+{
+    const bool agrupado = GetParam();
+    BancoTeste::executa(QStringLiteral(R"SQL(
+DELETE FROM norta_pcp.linha_producao_processo WHERE id_linha_producao = 15;
+INSERT INTO norta_pcp.ficha_tecnica_item (id_ficha_tecnica_item, id_ficha_tecnica, codigo_material, especie)
+  VALUES (1, 1, 2, 'M'), (2, 2, 1, 'M');
+UPDATE norta_ven.produto SET id_ficha_tecnica = 1 WHERE codigo_produto = '1010';
+UPDATE norta_ven.produto SET id_ficha_tecnica = 2 WHERE codigo_produto = '1002';
+INSERT INTO norta_pcp.processo (id_processo, descricao) VALUES (90, 'Agrupado') ON CONFLICT DO NOTHING;
+)SQL"));
+    if (agrupado)
+        BancoTeste::executa(QStringLiteral("INSERT INTO norta_pcp.linha_producao_processo (id_linha_producao_processo, "
+                                           "id_linha_producao, id_processo, agrupar) VALUES (150, 15, 90, 1)"));
+    abreNaLinha(15);
+    terminal->edtEtiqueta->setEnabled(true);
+    terminal->edtEtiqueta->setFocus();
+    QTest::keyClicks(terminal->edtEtiqueta,
+                     QStringLiteral("OP000000700"
+                                    "1002"));
+    QTest::keyClick(terminal->edtEtiqueta, Qt::Key_Return);
+    EXPECT_EQ(terminal->Edit2->text(), agrupado ? QStringLiteral("1002") : QStringLiteral("1010"));
+    EXPECT_TRUE(terminal->edtEtiqueta->text().isEmpty());
+    EXPECT_TRUE(mensagensModais.isEmpty()) << mensagensModais.join(QLatin1Char('\n')).toStdString();
+    BancoTeste::executa(QStringLiteral("DELETE FROM norta_pcp.linha_producao_processo WHERE id_linha_producao = 15"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Linhas, EtiquetaOP, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &info) {
+    return info.param ? std::string("ProcessosAgrupados") : std::string("SemAgrupar");
+});
 
 } // namespace
