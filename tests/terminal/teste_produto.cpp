@@ -253,6 +253,15 @@ INSTANTIATE_TEST_SUITE_P(Produtos, PesoPadraoDoProduto,
                                            CasoPesoPadrao{"1005", false, false, true, true, false},
                                            CasoPesoPadrao{"1002", false, true, false, true, false}));
 
+// The scale chosen again before any product sets the weighing boxes without a product record.
+TEST_F(EntradaProduto, PesoPadraoSemProdutoAindaNaoFalha)
+{
+    abreNaLinha(15);
+    ASSERT_FALSE(operacoes().entradaProduto().Q_DetalhesProduto.Active());
+    EXPECT_NO_THROW(operacoes().entradaProduto().ConfiguraPesoPadrao(false));
+    EXPECT_FALSE(terminal->CheckBox5->isChecked());
+}
+
 // With trocarProdBalancaZerada a product changed waits for a new weighing: the confirmation goes off.
 class TrocaDeProdutoComBalancaZerada : public EntradaProduto, public ::testing::WithParamInterface<int> { };
 
