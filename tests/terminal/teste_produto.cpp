@@ -45,6 +45,7 @@ protected:
         BancoTeste::executa(QStringLiteral(R"SQL(
 DELETE FROM norta_pcp.historico_horas_tabela_pcp; DELETE FROM norta_pcp.item_tabela_pcp; DELETE FROM norta_pcp.tabela_pcp;
 DELETE FROM norta_ven.produto_ean; DELETE FROM norta_mat.historico_bloqueio_material;
+DELETE FROM norta_pcp.ficha_tecnica_item;
 INSERT INTO norta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, ativa,
   possui_etapas_producao, permite_selecionar_op, codigo_fabrica, identifica_produto_produzir, localiza_op_said_prod_codbarra)
   VALUES (13, 1, 'Tendal D', 'T', 1, 0, 1, '01', 'D', 0), (14, 1, 'Desossa por código de barras', 'D', 1, 0, 1, '01', 'B', 0),
@@ -143,6 +144,19 @@ TEST_F(EntradaProduto, CodigoDigitadoMostraProdutoOrdemELimites)
     EXPECT_TRUE(mensagensModais.isEmpty()) << mensagensModais.join(QLatin1Char('\n')).toStdString();
 }
 
+// Whatever the operator types travels as a bind: a code made of SQL finds no product, and no
+// statement fails (the fixture fails on any error that reaches the error dialog).
+TEST_F(EntradaProduto, CodigoComTextoDeSqlNaoAchaProdutoNemFalha)
+{
+    const QString codigo = QStringLiteral("1' OR '1'='1");
+    abreNaLinha(15);
+    digita(codigo);
+    EXPECT_TRUE(mostrou(QStringLiteral("Não existe Ordem de Produção ativa para o Produto ") + codigo))
+        << mensagensModais.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(terminal->Label5->text().isEmpty());
+    EXPECT_DOUBLE_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM norta_ven.produto WHERE codigo_produto = '1010'")), 1);
+}
+
 // Limits of 0 on the item take the product's gross weight (10 kg): 70 % to 170 %, on a tendal
 // line 90 % to 190 % whatever the item says.
 struct CasoLimites {
@@ -238,6 +252,15 @@ INSTANTIATE_TEST_SUITE_P(Produtos, PesoPadraoDoProduto,
                          ::testing::Values(CasoPesoPadrao{"1004", true, true, false, false, true},
                                            CasoPesoPadrao{"1005", false, false, true, true, false},
                                            CasoPesoPadrao{"1002", false, true, false, true, false}));
+
+// The scale chosen again before any product sets the weighing boxes without a product record.
+TEST_F(EntradaProduto, PesoPadraoSemProdutoAindaNaoFalha)
+{
+    abreNaLinha(15);
+    ASSERT_FALSE(operacoes().entradaProduto().Q_DetalhesProduto.Active());
+    EXPECT_NO_THROW(operacoes().entradaProduto().ConfiguraPesoPadrao(false));
+    EXPECT_FALSE(terminal->CheckBox5->isChecked());
+}
 
 // With trocarProdBalancaZerada a product changed waits for a new weighing: the confirmation goes off.
 class TrocaDeProdutoComBalancaZerada : public EntradaProduto, public ::testing::WithParamInterface<int> { };
@@ -467,5 +490,41 @@ TEST_F(EntradaProduto, EtiquetaDaOrdem)
         << mensagensModais.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(terminal->edtEtiqueta->text().isEmpty());
 }
+
+// An "OP" label names the deboning order and the raw material read: the order's first product is
+// entered when that material is a raw material of a technical sheet; on a line with grouped
+// processes it is the product whose sheet uses the order's product.
+class EtiquetaOP : public EntradaProduto, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(EtiquetaOP, ProdutoDaOrdemDeDesossa)
+{
+    const bool agrupado = GetParam();
+    BancoTeste::executa(QStringLiteral(R"SQL(
+DELETE FROM norta_pcp.linha_producao_processo WHERE id_linha_producao = 15;
+INSERT INTO norta_pcp.ficha_tecnica_item (id_ficha_tecnica_item, id_ficha_tecnica, codigo_material, especie)
+  VALUES (1, 1, 2, 'M'), (2, 2, 1, 'M');
+UPDATE norta_ven.produto SET id_ficha_tecnica = 1 WHERE codigo_produto = '1010';
+UPDATE norta_ven.produto SET id_ficha_tecnica = 2 WHERE codigo_produto = '1002';
+INSERT INTO norta_pcp.processo (id_processo, descricao) VALUES (90, 'Agrupado') ON CONFLICT DO NOTHING;
+)SQL"));
+    if (agrupado)
+        BancoTeste::executa(QStringLiteral("INSERT INTO norta_pcp.linha_producao_processo (id_linha_producao_processo, "
+                                           "id_linha_producao, id_processo, agrupar) VALUES (150, 15, 90, 1)"));
+    abreNaLinha(15);
+    terminal->edtEtiqueta->setEnabled(true);
+    terminal->edtEtiqueta->setFocus();
+    QTest::keyClicks(terminal->edtEtiqueta,
+                     QStringLiteral("OP000000700"
+                                    "1002"));
+    QTest::keyClick(terminal->edtEtiqueta, Qt::Key_Return);
+    EXPECT_EQ(terminal->Edit2->text(), agrupado ? QStringLiteral("1002") : QStringLiteral("1010"));
+    EXPECT_TRUE(terminal->edtEtiqueta->text().isEmpty());
+    EXPECT_TRUE(mensagensModais.isEmpty()) << mensagensModais.join(QLatin1Char('\n')).toStdString();
+    BancoTeste::executa(QStringLiteral("DELETE FROM norta_pcp.linha_producao_processo WHERE id_linha_producao = 15"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Linhas, EtiquetaOP, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &info) {
+    return info.param ? std::string("ProcessosAgrupados") : std::string("SemAgrupar");
+});
 
 } // namespace

@@ -62,9 +62,10 @@ void ProdutoTerminal::reabreDetalhesProduto(double ordemProducao, const QString 
     Q_DetalhesProduto.Open();
 }
 
+// Empty while no product record was read (a scale or lot change before the first product).
 QString ProdutoTerminal::campo(const QString &nome)
 {
-    return Q_DetalhesProduto.FieldByName(nome).AsString();
+    return Q_DetalhesProduto.Active() ? Q_DetalhesProduto.FieldByName(nome).AsString() : QString();
 }
 
 int ProdutoTerminal::tamanhoFonteDescricao(int caracteres)
