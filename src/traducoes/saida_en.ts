@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Item já concluído!</source>
-        <translation type="unfinished">Item already completed!</translation>
+        <translation>Item already completed!</translation>
     </message>
     <message>
         <source>É necessário parametrizar &quot;Dias Limite de Produção&quot; no cadastro de parâmetro de produção, aba Pesagem Desossa</source>
