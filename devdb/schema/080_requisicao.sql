@@ -1,9 +1,5 @@
 -- What the label request and the weighing cycle read beyond the order and the product.
 
--- The lot's weight range, checked by the label engine when the lot validates weights.
-ALTER TABLE norta_pcp.parametro_lote ADD COLUMN IF NOT EXISTS peso_minimo numeric;
-ALTER TABLE norta_pcp.parametro_lote ADD COLUMN IF NOT EXISTS peso_maximo numeric;
-
 -- Whether the product's production prints a label at all.
 ALTER TABLE norta_ven.produto ADD COLUMN IF NOT EXISTS imprimir_etiqueta_producao numeric DEFAULT 1;
 

@@ -273,8 +273,9 @@ void RequisicaoEtiqueta::preencheLote(TEtiqueta &etq)
     lote.validaPesoMinimoMaximo = etq.validaPesoMinimoMaximo;
     etq.validaQtdMinima = lote.valida_qtde_peca == 1;
     etq.validaQtdMaxima = lote.valida_qtde_peca == 1;
-    etq.pesoMinimo = numeroOuZero(colunaOuNulo(Q_ParametroLote, QStringLiteral("PESO_MINIMO")));
-    etq.pesoMaximo = numeroOuZero(colunaOuNulo(Q_ParametroLote, QStringLiteral("PESO_MAXIMO")));
+    // The product's weight limits, as product entry set them.
+    etq.pesoMinimo = t.produto.peso_minimo;
+    etq.pesoMaximo = t.produto.peso_maximo;
 }
 
 void RequisicaoEtiqueta::preencheMovimento(TEtiqueta &etq)
