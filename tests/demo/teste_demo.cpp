@@ -1,6 +1,8 @@
 // The demo plant (devdb/demo) as scripts/devdb loads it into the database erp, read as the demo's
 // operator through the library's own routines: what the login and the terminal need to open on
 // this machine. The database is the demo's, not a clone: nothing here writes to it.
+#include "bancodemo.h"
+
 #include "host/u_norta.h"
 #include "peripherals/leituracodigos.h"
 #include "peripherals/rotinas.h"
@@ -17,39 +19,11 @@
 
 namespace {
 
-const char *const kConexao = "demo";
-const QString kOperador = QStringLiteral("OPERADOR");
+const QString &kOperador = kOperadorDemo;
 const QString kSenhaOperador = QStringLiteral("operador"); // devdb/roles.sql, given in the README
 const double kEmpresa = 1;
 
-// The host's connection to erp, as the demo's operator, adopted by "Data_Base".
-class DemoCarregada : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        QSqlDatabase host = BancoTeste::conexaoLocal(QLatin1String(kConexao), QStringLiteral("erp"), kOperador);
-        if (!host.open())
-            FAIL() << "the demo database erp as OPERADOR (scripts/devdb start builds it): "
-                   << host.lastError().text().toStdString();
-        banco = std::make_unique<Database>();
-        banco->adota(QLatin1String(kConexao));
-    }
-
-    static void TearDownTestSuite()
-    {
-        banco.reset();
-        QSqlDatabase::database(QLatin1String(kConexao), false).close();
-        QSqlDatabase::removeDatabase(QLatin1String(kConexao));
-    }
-
-    void SetUp() override
-    {
-        if (!banco)
-            GTEST_SKIP() << "no connection to erp";
-    }
-
-    static inline std::unique_ptr<Database> banco;
-};
+using DemoCarregada = NaDemo<::testing::Test>;
 
 TEST_F(DemoCarregada, OperadorEntraComASenhaMinusculaDoReadme)
 {

@@ -1,6 +1,8 @@
 // The demo's box label, read as the terminal finds it for each item of the demo's orders (the
 // item's layout, else its material's) and filled by the label engine for a box of that product,
 // at both printer resolutions the demo has. Reads only: nothing is printed or stamped.
+#include "bancodemo.h"
+
 #include "labels/impressaolayoutetiqueta.h"
 #include "labels/tetiqueta.h"
 #include "platform/db/binds.h"
@@ -16,34 +18,7 @@
 
 namespace {
 
-const char *const kConexao = "demo_etiqueta";
-
-class EtiquetaDaDemo : public ::testing::TestWithParam<const char *> {
-protected:
-    static void SetUpTestSuite()
-    {
-        QSqlDatabase host
-            = BancoTeste::conexaoLocal(QLatin1String(kConexao), QStringLiteral("erp"), QStringLiteral("OPERADOR"));
-        if (!host.open())
-            FAIL() << "the demo database erp (scripts/devdb start builds it): "
-                   << host.lastError().text().toStdString();
-        banco = std::make_unique<Database>();
-        banco->adota(QLatin1String(kConexao));
-    }
-    static void TearDownTestSuite()
-    {
-        banco.reset();
-        QSqlDatabase::database(QLatin1String(kConexao), false).close();
-        QSqlDatabase::removeDatabase(QLatin1String(kConexao));
-    }
-    void SetUp() override
-    {
-        if (!banco)
-            GTEST_SKIP() << "no connection to erp";
-    }
-
-    static inline std::unique_ptr<Database> banco;
-};
+using EtiquetaDaDemo = NaDemo<::testing::TestWithParam<const char *>>;
 
 TEST_P(EtiquetaDaDemo, CadaItemDasOrdensTemEtiquetaDeCaixaCompleta)
 {
