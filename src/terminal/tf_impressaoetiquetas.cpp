@@ -7,13 +7,16 @@
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 #include "dialogs/tf_impressaoetiquetastara.h"
 #include "dialogs/tf_mensagempadrao.h"
+#include "labels/tgeraetiquetatesteira.h"
 #include "peripherals/leiturapeso.h"
 #include "platform/db/modeloquery.h"
 #include "platform/devices/clientesocket.h"
 #include "platform/devices/pacotedados.h"
 #include "platform/devices/portaserial.h"
 #include "platform/rtl/freeandnil.h"
+#include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
+#include "terminal/etiqueta/requisicaoetiqueta.h"
 #include "terminal/leitores/leitores.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
@@ -369,8 +372,38 @@ void TF_ImpressaoEtiquetas::FormResize()
 
 void TF_ImpressaoEtiquetas::closeEvent(QCloseEvent *evento)
 {
+    if (fechaAoFimDaGeracao || !podeFecharDuranteGeracao()) {
+        evento->ignore();
+        return;
+    }
     executaHandler([this] { FormClose(); });
     TF_Single_Form5::closeEvent(evento);
+}
+
+// A label run is never ended half-way: the operator may ask the window to close once it ends.
+// The wait is the run's end signal, so the run's steps on this thread go on meanwhile.
+bool TF_ImpressaoEtiquetas::podeFecharDuranteGeracao()
+{
+    RequisicaoEtiqueta &requisicao = operacoes->requisicao();
+    if (!requisicao.geracaoEmAndamento())
+        return true;
+    if (MessageDlg(tr("Há etiquetas sendo impressas.\rFechar a tela quando a impressão terminar?"),
+                   TipoMensagem::mtConfirmation, mbYes | mbNo)
+        != mrYes)
+        return false;
+    fechaAoFimDaGeracao = true;
+    connect(requisicao.v_gera_etiqueta.data(), &QThread::finished, this, &TF_ImpressaoEtiquetas::fechaAposGeracao,
+            Qt::QueuedConnection);
+    if (!requisicao.geracaoEmAndamento()) // it ended before the connection was made
+        QTimer::singleShot(0, this, &TF_ImpressaoEtiquetas::fechaAposGeracao);
+    return false;
+}
+
+void TF_ImpressaoEtiquetas::fechaAposGeracao()
+{
+    if (!std::exchange(fechaAoFimDaGeracao, false))
+        return;
+    close();
 }
 
 void TF_ImpressaoEtiquetas::FormClose()

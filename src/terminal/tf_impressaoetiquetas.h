@@ -238,6 +238,10 @@ protected:
     void saiPesoPadrao(bool pesagemAutomaticaPermitida) override;
 
 private:
+    bool podeFecharDuranteGeracao();
+    void fechaAposGeracao();
+    bool fechaAoFimDaGeracao = false; // the operator chose to close once the label run ends
+
     void FormCreate();
     void FormShow();
     void FormClose();

@@ -691,6 +691,10 @@ Done</translation>
         <source>&lt;F5&gt; Confirma</source>
         <translation>&lt;F5&gt; Confirm</translation>
     </message>
+    <message>
+        <source>Há etiquetas sendo impressas.<byte value="xd"/>Fechar a tela quando a impressão terminar?</source>
+        <translation>Labels are being printed.<byte value="xd"/>Close the screen when printing ends?</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImpressaoEtiquetasAlteraLote</name>

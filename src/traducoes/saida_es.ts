@@ -691,6 +691,10 @@ Realizado</translation>
         <source>&lt;F5&gt; Confirma</source>
         <translation>&lt;F5&gt; Confirma</translation>
     </message>
+    <message>
+        <source>Há etiquetas sendo impressas.<byte value="xd"/>Fechar a tela quando a impressão terminar?</source>
+        <translation>Hay etiquetas imprimiéndose.<byte value="xd"/>¿Cerrar la pantalla cuando termine la impresión?</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImpressaoEtiquetasAlteraLote</name>

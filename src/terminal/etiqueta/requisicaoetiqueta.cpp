@@ -422,6 +422,11 @@ void RequisicaoEtiqueta::aposEntrega(const QString &numeroCaixa)
     t.dadosPesagem.vPreEtiquetasID = 0;
 }
 
+bool RequisicaoEtiqueta::geracaoEmAndamento() const
+{
+    return v_gera_etiqueta && !v_gera_etiqueta->processoTerminado();
+}
+
 bool RequisicaoEtiqueta::ImprimirEtiqueta(const QString &codigo_produto)
 {
     const QVariant imprime

@@ -28,6 +28,9 @@ public:
     // The request last handed over, as it left (the run works on its own copy).
     TEtiqueta ultimaEtiqueta;
 
+    // A run started here is still producing labels (it may not be ended half-way).
+    bool geracaoEmAndamento() const;
+
     // Hands qtdEtq labels over to a new run; returns the box number used (empty: nothing ran).
     QString ImprimeEtiqueta(int qtdEtq, const QString &numeroCaixa, bool somenteImpressao);
     bool ImprimirEtiqueta(const QString &codigo_produto);
