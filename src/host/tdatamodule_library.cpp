@@ -2,6 +2,7 @@
 
 #include "platform/db/query.h"
 #include "platform/rtl/configuracao.h"
+#include "platform/ui/textoscomponentes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,6 +14,11 @@ TDataModule_Library::TDataModule_Library(QObject *parent) : QObject(parent)
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1.AfterConnect = [this](Database &db) { Database1AfterConnect(db); };
     DataModuleCreate();
+}
+
+TDataModule_Library::~TDataModule_Library()
+{
+    TextosComponentes::instala({}); // the file's texts go with the module that read them
 }
 
 QString TDataModule_Library::arquivoTraducaoComponentes()
@@ -27,6 +33,8 @@ void TDataModule_Library::DataModuleCreate()
         return; // the components keep their built-in texts
     cxLocalizer.LanguageIndex = 1;
     cxLocalizer.Active = true;
+    TextosComponentes::instala(
+        [this](const QString &chave, const QString &padrao) { return cxLocalizer.texto(chave, padrao); });
 }
 
 // Only when the library connects by itself; an adopted connection keeps the host's session.

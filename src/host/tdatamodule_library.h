@@ -11,6 +11,7 @@ class TDataModule_Library : public QObject {
     Q_OBJECT
 public:
     explicit TDataModule_Library(QObject *parent = nullptr);
+    ~TDataModule_Library() override;
 
     Database Database1{QStringLiteral("Data_Base")};
     DespachanteIdioma siLangDispatcher_Main;

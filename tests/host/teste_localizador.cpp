@@ -1,8 +1,12 @@
 // The component localizer's file: its languages counted in the order the file lists them (the
 // second one is the one the library selects), texts read whole, in UTF-8 or the Windows code page.
 #include "host/localizadorcomponentes.h"
+#include "host/tdatamodule_library.h"
+#include "platform/ui/interacaoqt.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -59,6 +63,27 @@ TEST(Localizador, ArquivoQueNaoAbreNaoCarrega)
 {
     LocalizadorComponentes localizador;
     EXPECT_FALSE(localizador.carrega(QStringLiteral("/nao/existe/traducaodevexpress.ini")));
+}
+
+// The file beside the program, read by the data module as the library starts: the message boxes'
+// buttons show its second language, other buttons keep the interface's own; the module gone, so
+// are its texts.
+TEST(Localizador, TextosDoArquivoChegamAosBotoesDasMensagens)
+{
+    const QString arquivo = TDataModule_Library::arquivoTraducaoComponentes();
+    ASSERT_FALSE(QFile::exists(arquivo)) << "a file of the installation is in the way: " << arquivo.toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Portugues]\nBotaoSim=Sim\n[Planta]\nBotaoSim=Confirmar\nBotaoCancelar=Voltar\n");
+    f.close();
+    const auto remove = qScopeGuard([&] { QFile::remove(arquivo); });
+    {
+        TDataModule_Library modulo;
+        EXPECT_EQ(textoBotao(mbYes), QStringLiteral("Confirmar"));
+        EXPECT_EQ(textoBotao(mbCancel), QStringLiteral("Voltar"));
+        EXPECT_EQ(textoBotao(mbNo), QCoreApplication::translate("Interacao", "&Não"));
+    }
+    EXPECT_EQ(textoBotao(mbYes), QCoreApplication::translate("Interacao", "&Sim"));
 }
 
 } // namespace

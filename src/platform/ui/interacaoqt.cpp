@@ -1,5 +1,7 @@
 #include "platform/ui/interacaoqt.h"
 
+#include "platform/ui/textoscomponentes.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -38,21 +40,31 @@ struct BotaoQt {
     QMessageBox::StandardButton padrao;
     int resultado;
     const char *texto; // in the interface's language, not Qt's own English captions
+    const char *chave; // its key in the installation's component translations
 };
 
-const BotaoQt kBotoes[] = {{mbYes, QMessageBox::Yes, mrYes, QT_TRANSLATE_NOOP("Interacao", "&Sim")},
-                           {mbNo, QMessageBox::No, mrNo, QT_TRANSLATE_NOOP("Interacao", "&Não")},
-                           {mbOK, QMessageBox::Ok, mrOk, QT_TRANSLATE_NOOP("Interacao", "OK")},
-                           {mbCancel, QMessageBox::Cancel, mrCancel, QT_TRANSLATE_NOOP("Interacao", "Cancelar")},
-                           {mbAbort, QMessageBox::Abort, mrAbort, QT_TRANSLATE_NOOP("Interacao", "&Abortar")},
-                           {mbRetry, QMessageBox::Retry, mrRetry, QT_TRANSLATE_NOOP("Interacao", "&Repetir")},
-                           {mbIgnore, QMessageBox::Ignore, mrIgnore, QT_TRANSLATE_NOOP("Interacao", "&Ignorar")}};
+const BotaoQt kBotoes[]
+    = {{mbYes, QMessageBox::Yes, mrYes, QT_TRANSLATE_NOOP("Interacao", "&Sim"), "BotaoSim"},
+       {mbNo, QMessageBox::No, mrNo, QT_TRANSLATE_NOOP("Interacao", "&Não"), "BotaoNao"},
+       {mbOK, QMessageBox::Ok, mrOk, QT_TRANSLATE_NOOP("Interacao", "OK"), "BotaoOK"},
+       {mbCancel, QMessageBox::Cancel, mrCancel, QT_TRANSLATE_NOOP("Interacao", "Cancelar"), "BotaoCancelar"},
+       {mbAbort, QMessageBox::Abort, mrAbort, QT_TRANSLATE_NOOP("Interacao", "&Abortar"), "BotaoAbortar"},
+       {mbRetry, QMessageBox::Retry, mrRetry, QT_TRANSLATE_NOOP("Interacao", "&Repetir"), "BotaoRepetir"},
+       {mbIgnore, QMessageBox::Ignore, mrIgnore, QT_TRANSLATE_NOOP("Interacao", "&Ignorar"), "BotaoIgnorar"}};
 
 // Read at arm's length on the production floor and pressed with gloves on.
 constexpr int kFonteChao = 14;
 constexpr QSize kTamanhoBotao(120, 48);
 
 } // namespace
+
+QString textoBotao(BotaoMensagem botao)
+{
+    for (const BotaoQt &b : kBotoes)
+        if (b.botao == botao)
+            return TextosComponentes::texto(QLatin1String(b.chave), QCoreApplication::translate("Interacao", b.texto));
+    return {};
+}
 
 int InteracaoQt::mostraMensagem(const Mensagem &mensagem)
 {
@@ -64,7 +76,7 @@ int InteracaoQt::mostraMensagem(const Mensagem &mensagem)
     for (const BotaoQt &b : kBotoes)
         if (mensagem.botoes.testFlag(b.botao)) {
             QPushButton *botao = caixa.addButton(b.padrao);
-            botao->setText(QCoreApplication::translate("Interacao", b.texto));
+            botao->setText(textoBotao(b.botao));
             botao->setMinimumSize(kTamanhoBotao);
         }
     const auto clicado = static_cast<QMessageBox::StandardButton>(caixa.exec());

@@ -9,3 +9,6 @@ public:
     void tocaSom(const QString &arquivo) override;
     void beep() override;
 };
+
+// The caption a message box's button shows: the installation's component text, else the built-in one.
+QString textoBotao(BotaoMensagem botao);
