@@ -7,7 +7,9 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,18 @@ TEST(JanelaSimulador, PesoEstavelESemSinalChegamAoSimulador)
 }
 
 // Weights typed on the command line and in scripts: comma or point, never a thousands separator.
+TEST(JanelaSimulador, AbreNoAltoADireitaAcimaDasOutras)
+{
+    SimuladorBalanca simulador{std::make_unique<FormatoPosicional>()};
+    ServidorBalanca servidor{simulador};
+    JanelaSimulador janela(simulador, servidor);
+    janela.mostraAoLado();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(janela.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(janela.frameGeometry().right(), area.right());
+    EXPECT_EQ(janela.frameGeometry().top(), area.top());
+}
+
 TEST(PesoDoTexto, VirgulaOuPontoDecimal)
 {
     const struct {

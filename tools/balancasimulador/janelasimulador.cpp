@@ -6,6 +6,8 @@
 #include "simuladorbalanca.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -52,4 +54,14 @@ JanelaSimulador::JanelaSimulador(SimuladorBalanca &simulador, ServidorBalanca &s
 void JanelaSimulador::mostraClientes(qsizetype quantidade)
 {
     m_situacao->setText(QStringLiteral("127.0.0.1:%1 — %2 cliente(s)").arg(m_servidor.porta()).arg(quantidade));
+}
+
+void JanelaSimulador::mostraAoLado()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    show(); // the frame's size is known once the window is shown
+    if (const QScreen *tela = QGuiApplication::primaryScreen()) {
+        const QRect area = tela->availableGeometry();
+        move(area.right() - frameGeometry().width() + 1, area.top());
+    }
 }

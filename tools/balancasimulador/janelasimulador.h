@@ -15,6 +15,10 @@ class JanelaSimulador : public QWidget {
 public:
     JanelaSimulador(SimuladorBalanca &simulador, ServidorBalanca &servidor, QWidget *parent = nullptr);
 
+    // Shown at the top right of the screen and kept above other windows: the terminal opens after
+    // it, often maximised, and must not hide the scale the demo is driven from.
+    void mostraAoLado();
+
 private:
     void mostraClientes(qsizetype quantidade);
 

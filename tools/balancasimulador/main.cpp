@@ -75,7 +75,7 @@ int executa(const OpcoesSimulador &opcoes, const std::optional<RoteiroBalanca> &
     std::unique_ptr<JanelaSimulador> janela;
     if (!opcoes.semJanela) {
         janela = std::make_unique<JanelaSimulador>(simulador, servidor);
-        janela->show();
+        janela->mostraAoLado();
     }
     return QCoreApplication::exec();
 }
