@@ -4,7 +4,8 @@
 // data statement run through raw QSqlQuery and the same bytes written to a file.
 // The time is taken to the last byte in the file, seen by a thread that watches it; the
 // confirmation pause after the label is not part of it.
-// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_ciclo (needs scripts/devdb start).
+// A third one times the terminal's opening over a login on the line.
+// Run: build/bench/bench_ciclo (needs scripts/devdb start; the offscreen platform is set here).
 #include "common/comboconsulta.h"
 #include "labels/tgeraetiquetatesteira.h"
 #include "login/tf_impressaoetiquetaslogin.h"
@@ -28,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <sys/stat.h>
@@ -138,6 +140,15 @@ qint64 tamanhoEtiqueta()
     return QByteArray("^XA^FO20,20^FD00000001007 8.200 kg^FS^XZ\r\n").size();
 }
 
+// The median of the run's own times, in milliseconds, beside the mean that the library reports.
+void mediana(benchmark::State &estado, std::vector<double> tempos)
+{
+    if (tempos.empty())
+        return;
+    std::sort(tempos.begin(), tempos.end());
+    estado.counters["mediana_ms"] = tempos[tempos.size() / 2] * 1000;
+}
+
 void CicloTerminal(benchmark::State &estado)
 {
     QTcpServer balanca;
@@ -167,6 +178,7 @@ void CicloTerminal(benchmark::State &estado)
     QTest::keyClick(terminal->Edit2, Qt::Key_Return);
     terminal->CheckBox2->setChecked(true);
     Terminal &t = terminal->terminal();
+    std::vector<double> tempos;
     for (auto _ : estado) {
         // The box taken off: the scale moves at zero, then the run and the pause of the last box end.
         aguarda([&] { return !t.requisicao().v_gera_etiqueta; }, 5000);
@@ -197,8 +209,10 @@ void CicloTerminal(benchmark::State &estado)
         for (const auto envio : envios)
             if (envio <= vigia.instante())
                 inicio = envio;
-        estado.SetIterationTime(std::chrono::duration<double>(vigia.instante() - inicio).count());
+        tempos.push_back(std::chrono::duration<double>(vigia.instante() - inicio).count());
+        estado.SetIterationTime(tempos.back());
     }
+    mediana(estado, tempos);
     aguarda([&] { return !t.requisicao().v_gera_etiqueta; }, 5000);
     terminal.reset();
     login.reset();
@@ -218,6 +232,7 @@ void EtiquetaBruta(benchmark::State &estado)
     layout.prepare(QStringLiteral("select sql, layout_etiqueta from norta_ven.layout_exp where id_layout_exp = 950"));
     dados.prepare(QStringLiteral("select $1::text numero_caixa, to_char($2::numeric, 'FM990.000') peso_liquido"));
     const QString arquivo = pasta().filePath(QStringLiteral("bruta.prn"));
+    std::vector<double> tempos;
     for (auto _ : estado) {
         const auto inicio = Relogio::now();
         banco.transaction();
@@ -243,14 +258,45 @@ void EtiquetaBruta(benchmark::State &estado)
         saida.open(QIODevice::WriteOnly | QIODevice::Truncate);
         saida.write(texto.toUtf8() + "\r\n");
         saida.close();
-        estado.SetIterationTime(std::chrono::duration<double>(Relogio::now() - inicio).count());
+        tempos.push_back(std::chrono::duration<double>(Relogio::now() - inicio).count());
+        estado.SetIterationTime(tempos.back());
     }
+    mediana(estado, tempos);
+}
+
+// The terminal's opening over a login on the line: the window created and shown until F1 is
+// available.
+void AberturaTerminal(benchmark::State &estado)
+{
+    InteracaoRoteirizada operador;
+    auto login = std::make_unique<TF_ImpressaoEtiquetasLogin>();
+    login->show();
+    login->sessao.Q_DireitosUsuarioEstorno.Open();
+    login->DBLookupComboBox2->setKeyValue(16);
+    login->DBLookupComboBox2CloseUp();
+    login->sessao.portaImpressora = pasta().filePath(QStringLiteral("abertura.prn"));
+    std::vector<double> tempos;
+    for (auto _ : estado) {
+        const auto inicio = Relogio::now();
+        auto terminal = std::make_unique<TF_ImpressaoEtiquetas>(login->sessao, login.get());
+        terminal->show();
+        if (!aguarda([&] { return terminal->isVisible() && terminal->B_Producao->isEnabled(); }, 5000)) {
+            estado.SkipWithError("the terminal did not open");
+            break;
+        }
+        tempos.push_back(std::chrono::duration<double>(Relogio::now() - inicio).count());
+        estado.SetIterationTime(tempos.back());
+        terminal.reset();
+        QCoreApplication::processEvents();
+    }
+    mediana(estado, tempos);
 }
 
 } // namespace
 
 BENCHMARK(CicloTerminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(1);
 BENCHMARK(EtiquetaBruta)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(AberturaTerminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 int main(int argc, char **argv)
 {
