@@ -5,8 +5,10 @@
 #include "simuladorbalanca.h"
 
 #include "labels/tgeraetiquetatesteira.h"
+#include "platform/devices/pacotedados.h"
 #include "suporte/bancoteste.h"
 #include "terminal/etiqueta/requisicaoetiqueta.h"
+#include "terminal/pesagem/capturabalanca.h"
 #include "terminal/pesagem/pesagem.h"
 
 #include <QCheckBox>
@@ -93,7 +95,8 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
         JanelaTerminal::TearDown();
         BancoTeste::executa(QStringLiteral(
             "UPDATE norta_pcp.parametro_balanca_item SET comunicacao = NULL, ip = NULL, ip_porta = NULL, "
-            "tamanho_buffer = NULL, posicoes_estab = NULL, posicoes_peso = NULL WHERE id_parametro_balanca_item = 71"));
+            "tamanho_buffer = NULL, posicoes_estab = NULL, posicoes_peso = NULL, porta = NULL, "
+            "protocolo_captura_peso = NULL, comando_leitura_balanca = NULL WHERE id_parametro_balanca_item = 71"));
     }
 
     // The station's scale is the simulator on the network, weighing `peso` steadily.
@@ -285,6 +288,7 @@ TEST_F(Producao, ItemConcluidoQuandoOProduzidoAlcancaOPlanejado)
         << mostrado();
     QTest::qWait(1000);
     EXPECT_EQ(unidades().size(), 1) << mostrado() << unidades().join(',').toStdString();
+    EXPECT_NE(mostrado().find("Item já concluído!"), std::string::npos) << mostrado();
 }
 
 // The company's setting empties the product field after every box.
@@ -299,6 +303,40 @@ TEST_F(Producao, ConfirmarProdutoEsvaziaOCampoAposACaixa)
     terminal->BitBtn3->click();
     ASSERT_TRUE(espera([&] { return etiquetasNoArquivo() == 1; }, 10000)) << mostrado();
     EXPECT_TRUE(terminal->Edit2->text().isEmpty());
+}
+
+// A request/reply scale on a serial line: each confirmation asks for one reading, whose answer
+// confirms the box.
+TEST_F(Producao, BalancaDePedidoERespostaLeUmaVezPorConfirmacao)
+{
+    simulador = std::make_unique<Simulador>(
+        QStringList{QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pty"), QStringLiteral("--peso"),
+                    QStringLiteral("12.345"), QStringLiteral("--comando-leitura"), QStringLiteral("5")},
+        QStringLiteral("serial scale on"));
+    ASSERT_FALSE(simulador->resposta.isEmpty()) << simulador->saida.toStdString();
+    BancoTeste::executa(
+        QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET comunicacao = 'S', porta = '%1', "
+                       "protocolo_captura_peso = 1, comando_leitura_balanca = 5, tamanho_buffer = 0, "
+                       "posicoes_estab = 2, posicoes_peso = 3, inicio_string = 2, fim_string = 13, "
+                       "caracter_estab = 'E', caracter_zerada = 'I', tamanho_string = 6, numero_decimais = 3, "
+                       "utiliza_estabilizacao_balanca = 1, quantidade_verificacao_peso = 2, detectar_porta_serial = 0 "
+                       "WHERE id_parametro_balanca_item = 71")
+            .arg(simulador->resposta));
+    produzindo(QStringLiteral("1020"));
+    int respostas = 0;
+    PacoteDados *pacotes = operacoes().balanca().ComDataPacketBalanca;
+    ASSERT_NE(pacotes, nullptr);
+    QObject::connect(pacotes, &PacoteDados::Packet, terminal.get(), [&respostas](const QString &) { ++respostas; });
+    QTest::qWait(500);
+    EXPECT_EQ(respostas, 0) << "the scale sends nothing unasked";
+    for (int caixa = 1; caixa <= 2; ++caixa) {
+        ASSERT_TRUE(espera([&] { return terminal->BitBtn3->isEnabled(); }, 6000)) << mostrado();
+        terminal->BitBtn3->click();
+        ASSERT_TRUE(espera([&] { return unidades().size() == caixa; }, 6000)) << mostrado();
+        QTest::qWait(300);
+        EXPECT_EQ(respostas, caixa) << "one reading asked for and answered per confirmation";
+    }
+    EXPECT_TRUE(unidades().last().endsWith(QStringLiteral(" 12.345 1")));
 }
 
 // The print date against the company's 3 days around today, both bounds included.
