@@ -104,6 +104,7 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     conecta(&sessao, &Sessao::linhaAjustada, this, [&t] { t.linha().AjustaProcessoLinha(); });
     conecta(B_Producao, &QToolButton::clicked, this, [&t](bool) { t.pesagem().B_ProducaoClick(); });
     conecta(BitBtn3, &QPushButton::clicked, this, [&t](bool) { t.pesagem().BitBtn31Click(false); });
+    conecta(b_parar, &QPushButton::clicked, this, [&t](bool) { t.pesagem().b_pararClick(); });
     conecta(btnProduto, &QToolButton::clicked, this, [&t](bool) { t.entradaProduto().btnProdutoClick(); });
     conecta(B_SaldoProducao, &QToolButton::clicked, this, [&t](bool) { t.entradaProduto().B_SaldoProducaoClick(); });
     conecta(btnLerPreEtiqueta, &QToolButton::clicked, this, [&t](bool) { t.preEtiqueta().btnLerPreEtiquetaClick(); });

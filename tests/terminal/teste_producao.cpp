@@ -5,8 +5,10 @@
 #include "simuladorbalanca.h"
 
 #include "labels/tgeraetiquetatesteira.h"
+#include "platform/devices/pacotedados.h"
 #include "suporte/bancoteste.h"
 #include "terminal/etiqueta/requisicaoetiqueta.h"
+#include "terminal/pesagem/capturabalanca.h"
 #include "terminal/pesagem/pesagem.h"
 
 #include <QCheckBox>
@@ -28,7 +30,7 @@ protected:
     void SetUp() override
     {
         BancoTeste::executa(QStringLiteral(R"SQL(
-DELETE FROM norta_pcp.lote_entrada WHERE id_item_tabela_pcp = 9000;
+DELETE FROM norta_pcp.lote_entrada WHERE id_item_tabela_pcp IN (9000, 9001);
 DELETE FROM norta_pcp.item_tabela_pcp WHERE id_tabela_pcp = 900;
 DELETE FROM norta_pcp.tabela_pcp WHERE id_tabela_pcp = 900;
 INSERT INTO norta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, ativa,
@@ -46,21 +48,34 @@ INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, 
           'select :NUMERO_CAIXA NUMERO_CAIXA, to_char(:PESO_LIQUIDO, ''FM990.000'') PESO_LIQUIDO from dual',
           '^XA^FO20,20^FD<<NUMERO_CAIXA>> <<PESO_LIQUIDO>> kg^FS^XZ')
   ON CONFLICT DO NOTHING;
+INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta)
+  VALUES (951, 'Caixa completa', 1, 1,
+          'select :CODIGO_PRODUTO CODIGO_PRODUTO, :NUMERO_CAIXA NUMERO_CAIXA,
+                  to_char(:PESO_LIQUIDO, ''FM990.000'') PESO_LIQUIDO, to_char(:PESO_BRUTO, ''FM990.000'') PESO_BRUTO,
+                  to_char(:TARA_CAIXA, ''FM990.000'') TARA_CAIXA, to_char(:DATA_PRODUCAO, ''YYYY-MM-DD'') DATA_PRODUCAO,
+                  to_char(:DATA_VALIDADE, ''YYYY-MM-DD'') DATA_VALIDADE from dual',
+          '^XA^FD<<CODIGO_PRODUTO>>|<<NUMERO_CAIXA>>|<<PESO_LIQUIDO>>|<<PESO_BRUTO>>|<<TARA_CAIXA>>|<<DATA_PRODUCAO>>|<<DATA_VALIDADE>>^FS^XZ')
+  ON CONFLICT DO NOTHING;
 INSERT INTO norta_mat.material (codigo_material, codigo_almoxarifado, id_layout_exp) VALUES (9, 3, 950)
   ON CONFLICT DO NOTHING;
 INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, id_linha, peso_bruto,
   id_embalagem, imprimir_etiqueta_producao, dias_validade)
   VALUES (20, '1020', 'CUPIM', 9, 1, 20, 1, 1, 30) ON CONFLICT DO NOTHING;
-DELETE FROM norta_ven.produto_ean WHERE sequencial_produto = 20;
+INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, id_linha, peso_bruto,
+  id_embalagem, imprimir_etiqueta_producao, dias_validade, permite_peso_padrao, tipo_peso_padrao, peso_liquido,
+  variacao_peso_padrao_minimo, variacao_peso_padrao_maximo)
+  VALUES (21, '1021', 'FRALDINHA', 9, 1, 20, 1, 1, 30, 1, 'V', 10, 0.5, 0.5) ON CONFLICT DO NOTHING;
+UPDATE norta_rh.funcionario SET utiliza_peso_padrao = NULL WHERE codigo_funcionario = 1;
+DELETE FROM norta_ven.produto_ean WHERE sequencial_produto IN (20, 21);
 INSERT INTO norta_ven.produto_ean (sequencial_produto, codigo_ean, codigo_empresa, padrao)
-  VALUES (20, '7891234510204', 1, '13');
+  VALUES (20, '7891234510204', 1, '13'), (21, '7891234510211', 1, '13');
 INSERT INTO norta_pcp.parametro_lote (id_parametro_lote, codigo_empresa, numero_lote, descricao, origem, operacao,
   valida_peso, valida_qtde_peca) VALUES (9500, 1, 95, 'Lote da desossa', 'D', 'PR', 0, 0) ON CONFLICT DO NOTHING;
 INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, prioridade, situacao, operacao)
   VALUES (900, 1, 16, 'Desossa com etiquetas', 1, 'A', 'P');
 INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,
   prioridade_producao, id_layout_exp, limite_minimo_peso, limite_maximo_peso, quantidade_produzir, id_parametro_lote)
-  VALUES (9000, 900, 20, 'A', 1, 950, 0, 0, 1000, 9500);
+  VALUES (9000, 900, 20, 'A', 1, 950, 0, 0, 1000, 9500), (9001, 900, 21, 'A', 2, 950, 0, 0, 1000, 9500);
 )SQL"));
         JanelaTerminal::SetUp();
         for (int i = 0; i < 10; ++i) // every dialog is read and closed with its first answer
@@ -80,15 +95,28 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
         JanelaTerminal::TearDown();
         BancoTeste::executa(QStringLiteral(
             "UPDATE norta_pcp.parametro_balanca_item SET comunicacao = NULL, ip = NULL, ip_porta = NULL, "
-            "tamanho_buffer = NULL, posicoes_estab = NULL, posicoes_peso = NULL WHERE id_parametro_balanca_item = 71"));
+            "tamanho_buffer = NULL, posicoes_estab = NULL, posicoes_peso = NULL, porta = NULL, "
+            "protocolo_captura_peso = NULL, comando_leitura_balanca = NULL WHERE id_parametro_balanca_item = 71"));
     }
 
     // The station's scale is the simulator on the network, weighing `peso` steadily.
-    void balancaPesando(const QString &peso)
+    void balancaPesando(const QString &peso) { balancaDeRede({QStringLiteral("--peso"), peso}); }
+
+    // The scale plays `passos`, lines of "weight E|I pauseMs", then holds the last one.
+    void balancaComRoteiro(const QByteArray &passos)
+    {
+        const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
+        QFile arquivo(roteiro);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(passos);
+        arquivo.close();
+        balancaDeRede({QStringLiteral("--roteiro"), roteiro});
+    }
+
+    void balancaDeRede(const QStringList &argumentos)
     {
         simulador = std::make_unique<Simulador>(
-            QStringList{QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--peso"), peso},
-            QStringLiteral("listening on"));
+            QStringList{QStringLiteral("--porta"), QStringLiteral("0")} + argumentos, QStringLiteral("listening on"));
         ASSERT_FALSE(simulador->resposta.isEmpty()) << simulador->saida.toStdString();
         BancoTeste::executa(
             QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET comunicacao = 'I', ip = '127.0.0.1', "
@@ -118,17 +146,34 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
     }
 
     // The units of the order's item, in the order they were made: box number and weight.
-    QStringList unidades()
+    QStringList unidades(int item = 9000)
+    {
+        return linhas(QStringLiteral("SELECT numero_caixa || ' ' || to_char(peso, 'FM990.000') || ' ' || producao "
+                                     "FROM norta_pcp.lote_entrada WHERE id_item_tabela_pcp = %1 "
+                                     "ORDER BY id_lote_entrada")
+                          .arg(item));
+    }
+
+    // The first column of every row of `sql`.
+    static QStringList linhas(const QString &sql)
     {
         QSqlQuery consulta(BancoTeste::banco().conexao());
-        consulta.exec(QStringLiteral("SELECT numero_caixa, peso, producao FROM norta_pcp.lote_entrada "
-                                     "WHERE id_item_tabela_pcp = 9000 ORDER BY id_lote_entrada"));
-        QStringList linhas;
+        EXPECT_TRUE(consulta.exec(sql)) << sql.toStdString();
+        QStringList resultado;
         while (consulta.next())
-            linhas << consulta.value(0).toString() + QLatin1Char(' ')
-                    + QString::number(consulta.value(1).toDouble(), 'f', 3) + QLatin1Char(' ')
-                    + consulta.value(2).toString();
-        return linhas;
+            resultado << consulta.value(0).toString();
+        return resultado;
+    }
+
+    int etiquetasNoArquivo() const { return int(etiquetasImpressas().count(QStringLiteral("^XA"))); }
+
+    // A confirmation without the scale: the net weight caption as the operator sees it.
+    void confirmaComPeso(const QString &liquido)
+    {
+        terminal->lblPesoBruto->setText(liquido);
+        terminal->lblPesoLiq->setText(liquido);
+        terminal->BitBtn3->setEnabled(true);
+        terminal->BitBtn3->click();
     }
 
     QString etiquetasImpressas() const
@@ -152,11 +197,15 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
     std::unique_ptr<Simulador> simulador;
 };
 
+// Without automatic weighing the stable box waits for the operator's confirmation.
 TEST_F(Producao, CaixaConfirmadaEhGravadaEImpressa)
 {
     balancaPesando(QStringLiteral("12.345"));
     produzindo(QStringLiteral("1020"));
     ASSERT_TRUE(espera([&] { return confirmada(); })) << mostrado();
+    QTest::qWait(1000);
+    EXPECT_TRUE(unidades().isEmpty()) << "nothing is recorded before the confirmation";
+    EXPECT_TRUE(etiquetasImpressas().isEmpty());
     terminal->BitBtn3->click();
     ASSERT_TRUE(espera([&] { return !unidades().isEmpty() && !etiquetasImpressas().isEmpty(); }, 10000)) << mostrado();
     const QString caixa = unidades().first().section(QLatin1Char(' '), 0, 0);
@@ -168,29 +217,151 @@ TEST_F(Producao, CaixaConfirmadaEhGravadaEImpressa)
     EXPECT_FALSE(terminal->BitBtn3->isEnabled()) << "the next box needs a new weighing";
 }
 
-// Automatic weighing: the stable weight itself confirms, once per weighing.
-TEST_F(Producao, PesagemAutomaticaImprimeSemOOperador)
+// Automatic weighing: the stable weight itself confirms, once per box, and the unit recorded
+// holds what its label shows.
+TEST_F(Producao, PesagemAutomaticaGravaAUnidadeDaEtiqueta)
 {
+    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.item_tabela_pcp SET id_layout_exp = 951 "
+                                       "WHERE id_item_tabela_pcp = 9000"));
     balancaPesando(QStringLiteral("8.200"));
     produzindo(QStringLiteral("1020"));
     terminal->CheckBox2->setChecked(true);
-    ASSERT_TRUE(espera([&] { return !unidades().isEmpty(); }, 10000)) << mostrado();
-    EXPECT_TRUE(unidades().first().endsWith(QStringLiteral(" 8.200 1")));
-    ASSERT_TRUE(espera([&] { return !etiquetasImpressas().isEmpty(); }));
-    EXPECT_TRUE(etiquetasImpressas().contains(QStringLiteral("8.200 kg")));
+    ASSERT_TRUE(espera([&] { return etiquetasNoArquivo() > 0; }, 10000)) << mostrado();
     QTest::qWait(1500); // the box still lies on the scale: no second label for it
-    EXPECT_EQ(unidades().size(), 1);
+    ASSERT_EQ(etiquetasNoArquivo(), 1) << etiquetasImpressas().toStdString();
+    const QStringList gravada = linhas(QStringLiteral(
+        "SELECT concat_ws('|', p.codigo_produto, le.numero_caixa, to_char(le.peso, 'FM990.000'), "
+        "to_char(le.peso + coalesce(le.tara_total, 0), 'FM990.000'), to_char(coalesce(le.tara_caixa, 0), 'FM990.000'), "
+        "to_char(le.data_producao, 'YYYY-MM-DD'), to_char(le.data_validade, 'YYYY-MM-DD')) "
+        "FROM norta_pcp.lote_entrada le JOIN norta_ven.produto p ON p.sequencial_produto = le.sequencial_produto "
+        "WHERE le.id_item_tabela_pcp = 9000"));
+    ASSERT_EQ(gravada.size(), 1);
+    EXPECT_EQ(etiquetasImpressas(), QStringLiteral("^XA^FD%1^FS^XZ\r\n").arg(gravada.first()));
+    EXPECT_TRUE(gravada.first().startsWith(QStringLiteral("1020|"))) << gravada.first().toStdString();
+    EXPECT_TRUE(gravada.first().contains(QStringLiteral("|8.200|8.200|0.000|")));
+    const QDate hoje = terminal->AdrockDateTimeEdit1->date();
+    EXPECT_TRUE(gravada.first().endsWith(hoje.toString(Qt::ISODate) + QLatin1Char('|')
+                                         + hoje.addDays(30).toString(Qt::ISODate)));
 }
 
-// A print date beyond the company's days makes no unit and no label, and says why.
-TEST_F(Producao, DataDeImpressaoForaDoLimiteNaoImprime)
+// The box taken off (the scale moving back to zero) and another one put on: a second label with the next box number.
+TEST_F(Producao, NovaCaixaNaBalancaImprimeOProximoNumero)
+{
+    balancaComRoteiro("8.200 E 3000\n0.000 I 1500\n9.100 I 500\n9.100 E 60000\n");
+    produzindo(QStringLiteral("1020"));
+    terminal->CheckBox2->setChecked(true);
+    ASSERT_TRUE(espera([&] { return unidades().size() >= 2; }, 15000))
+        << mostrado() << unidades().join(',').toStdString();
+    QTest::qWait(1000);
+    const QStringList feitas = unidades();
+    ASSERT_EQ(feitas.size(), 2);
+    EXPECT_TRUE(feitas[0].endsWith(QStringLiteral(" 8.200 1")));
+    EXPECT_TRUE(feitas[1].endsWith(QStringLiteral(" 9.100 1")));
+    const qint64 primeira = feitas[0].left(8).toLongLong(), segunda = feitas[1].left(8).toLongLong();
+    EXPECT_EQ(segunda, primeira + 1) << feitas.join(',').toStdString();
+    // Every label run writes the station's printer file afresh: it holds the second box now.
+    EXPECT_TRUE(espera([&] {
+        return etiquetasImpressas().contains(feitas[1].section(QLatin1Char(' '), 0, 0) + QStringLiteral(" 9.100 kg"));
+    })) << etiquetasImpressas().toStdString();
+}
+
+// The item of a programmed order whose planned boxes are made is closed at the next stable weight.
+TEST_F(Producao, ItemConcluidoQuandoOProduzidoAlcancaOPlanejado)
+{
+    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.item_tabela_pcp SET quantidade_produzir = 1, "
+                                       "tipo_unidade_medida = 'U' WHERE id_item_tabela_pcp = 9000;"
+                                       "UPDATE norta_pcp.tabela_pcp SET data_programacao = current_date "
+                                       "WHERE id_tabela_pcp = 900"));
+    balancaComRoteiro("8.200 E 3000\n0.000 I 1500\n9.100 E 60000\n");
+    produzindo(QStringLiteral("1020"));
+    terminal->CheckBox2->setChecked(true);
+    ASSERT_TRUE(espera([&] { return unidades().size() == 1; }, 10000)) << mostrado();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT situacao FROM norta_pcp.item_tabela_pcp WHERE id_item_tabela_pcp = 9000")),
+              QStringList{QStringLiteral("A")});
+    EXPECT_TRUE(espera(
+        [&] {
+            return linhas(
+                       QStringLiteral("SELECT situacao FROM norta_pcp.item_tabela_pcp WHERE id_item_tabela_pcp = 9000"))
+                == QStringList{QStringLiteral("C")};
+        },
+        10000))
+        << mostrado();
+    QTest::qWait(1000);
+    EXPECT_EQ(unidades().size(), 1) << mostrado() << unidades().join(',').toStdString();
+    EXPECT_NE(mostrado().find("Item já concluído!"), std::string::npos) << mostrado();
+}
+
+// The company's setting empties the product field after every box.
+TEST_F(Producao, ConfirmarProdutoEsvaziaOCampoAposACaixa)
+{
+    BancoTeste::executa(
+        QStringLiteral("UPDATE norta_pcp.parametros SET confirmar_produto_saida_prod = 1 WHERE codigo_empresa = 1"));
+    balancaPesando(QStringLiteral("12.345"));
+    produzindo(QStringLiteral("1020"));
+    ASSERT_TRUE(espera([&] { return confirmada(); })) << mostrado();
+    EXPECT_EQ(terminal->Edit2->text(), QStringLiteral("1020"));
+    terminal->BitBtn3->click();
+    ASSERT_TRUE(espera([&] { return etiquetasNoArquivo() == 1; }, 10000)) << mostrado();
+    EXPECT_TRUE(terminal->Edit2->text().isEmpty());
+}
+
+// A request/reply scale on a serial line: each confirmation asks for one reading, whose answer
+// confirms the box.
+TEST_F(Producao, BalancaDePedidoERespostaLeUmaVezPorConfirmacao)
+{
+    simulador = std::make_unique<Simulador>(
+        QStringList{QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pty"), QStringLiteral("--peso"),
+                    QStringLiteral("12.345"), QStringLiteral("--comando-leitura"), QStringLiteral("5")},
+        QStringLiteral("serial scale on"));
+    ASSERT_FALSE(simulador->resposta.isEmpty()) << simulador->saida.toStdString();
+    BancoTeste::executa(
+        QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET comunicacao = 'S', porta = '%1', "
+                       "protocolo_captura_peso = 1, comando_leitura_balanca = 5, tamanho_buffer = 0, "
+                       "posicoes_estab = 2, posicoes_peso = 3, inicio_string = 2, fim_string = 13, "
+                       "caracter_estab = 'E', caracter_zerada = 'I', tamanho_string = 6, numero_decimais = 3, "
+                       "utiliza_estabilizacao_balanca = 1, quantidade_verificacao_peso = 2, detectar_porta_serial = 0 "
+                       "WHERE id_parametro_balanca_item = 71")
+            .arg(simulador->resposta));
+    produzindo(QStringLiteral("1020"));
+    int respostas = 0;
+    PacoteDados *pacotes = operacoes().balanca().ComDataPacketBalanca;
+    ASSERT_NE(pacotes, nullptr);
+    QObject::connect(pacotes, &PacoteDados::Packet, terminal.get(), [&respostas](const QString &) { ++respostas; });
+    QTest::qWait(500);
+    EXPECT_EQ(respostas, 0) << "the scale sends nothing unasked";
+    for (int caixa = 1; caixa <= 2; ++caixa) {
+        ASSERT_TRUE(espera([&] { return terminal->BitBtn3->isEnabled(); }, 6000)) << mostrado();
+        terminal->BitBtn3->click();
+        ASSERT_TRUE(espera([&] { return unidades().size() == caixa; }, 6000)) << mostrado();
+        QTest::qWait(300);
+        EXPECT_EQ(respostas, caixa) << "one reading asked for and answered per confirmation";
+    }
+    EXPECT_TRUE(unidades().last().endsWith(QStringLiteral(" 12.345 1")));
+}
+
+// The print date against the company's 3 days around today, both bounds included.
+struct CasoData {
+    const char *nome;
+    int dias;
+    bool aceita;
+};
+
+class DataDeImpressao : public Producao, public ::testing::WithParamInterface<CasoData> { };
+
+TEST_P(DataDeImpressao, SoDentroDosDiasDaEmpresaImprime)
 {
     balancaPesando(QStringLiteral("12.345"));
     produzindo(QStringLiteral("1020"));
     ASSERT_TRUE(espera([&] { return confirmada(); }));
-    terminal->AdrockDateTimeEdit1->setDate(terminal->AdrockDateTimeEdit1->date().addDays(4));
+    terminal->AdrockDateTimeEdit1->setDate(terminal->AdrockDateTimeEdit1->date().addDays(GetParam().dias));
     terminal->BitBtn3->setEnabled(true);
     terminal->BitBtn3->click();
+    if (GetParam().aceita) {
+        ASSERT_TRUE(espera([&] { return etiquetasNoArquivo() == 1; }, 10000)) << mostrado();
+        EXPECT_EQ(unidades().size(), 1);
+        EXPECT_TRUE(operador.mensagens.isEmpty()) << mostrado();
+        return;
+    }
     QTest::qWait(300);
     EXPECT_TRUE(unidades().isEmpty());
     EXPECT_TRUE(etiquetasImpressas().isEmpty());
@@ -198,5 +369,68 @@ TEST_F(Producao, DataDeImpressaoForaDoLimiteNaoImprime)
     EXPECT_TRUE(operador.mensagens.last().texto.startsWith(QStringLiteral("Data de Impressão não permitida!")))
         << mostrado();
 }
+
+INSTANTIATE_TEST_SUITE_P(Limites, DataDeImpressao,
+                         ::testing::Values(CasoData{"TresDiasAntes", -3, true}, CasoData{"TresDiasDepois", 3, true},
+                                           CasoData{"QuatroDiasAntes", -4, false},
+                                           CasoData{"QuatroDiasDepois", 4, false}),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
+
+// A weighing refused by a check: nothing recorded, nothing printed, the operator told why.
+struct CasoRecusa {
+    const char *nome;
+    const char *sql; // the setting that refuses
+    const char *produto;
+    const char *liquido; // the net weight shown
+    const char *mensagem;
+};
+
+class Recusa : public Producao, public ::testing::WithParamInterface<CasoRecusa> { };
+
+TEST_P(Recusa, NadaGravaNemImprime)
+{
+    const CasoRecusa &caso = GetParam();
+    BancoTeste::executa(QString::fromUtf8(caso.sql));
+    produzindo(QString::fromUtf8(caso.produto));
+    confirmaComPeso(QString::fromUtf8(caso.liquido));
+    QTest::qWait(500);
+    EXPECT_TRUE(unidades(9000).isEmpty());
+    EXPECT_TRUE(unidades(9001).isEmpty());
+    EXPECT_TRUE(etiquetasImpressas().isEmpty());
+    EXPECT_TRUE(QString::fromStdString(mostrado()).contains(QString::fromUtf8(caso.mensagem))) << mostrado();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verificacoes, Recusa,
+    ::testing::Values(CasoRecusa{"SemDiasLimite",
+                                 "UPDATE norta_pcp.parametros SET dias_limite_producao = 0 WHERE codigo_empresa = 1",
+                                 "1020", "12.345", "É necessário parametrizar \"Dias Limite de Produção\""},
+                      CasoRecusa{"PesoNegativo", "SELECT 1", "1020", "-0.001", "Peso Líquido inválido!"},
+                      CasoRecusa{"PesoPadraoVariavelAcimaDoLimite",
+                                 "UPDATE norta_rh.funcionario SET utiliza_peso_padrao = 1 WHERE codigo_funcionario = 1",
+                                 "1021", "10.501", "Deve estar entre 9.500 Kg e 10.500 Kg !"}),
+    [](const auto &caso) { return std::string(caso.param.nome); });
+
+// The variable standard weight at its bounds records the product's standard net weight and
+// keeps the weight read.
+class PesoPadraoVariavel : public Producao, public ::testing::WithParamInterface<const char *> { };
+
+TEST_P(PesoPadraoVariavel, GravaOPesoPadraoComALeitura)
+{
+    BancoTeste::executa(
+        QStringLiteral("UPDATE norta_rh.funcionario SET utiliza_peso_padrao = 1 WHERE codigo_funcionario = 1"));
+    produzindo(QStringLiteral("1021"));
+    ASSERT_TRUE(terminal->cbPesoPadraoVariavel->isChecked()) << mostrado();
+    confirmaComPeso(QString::fromUtf8(GetParam()));
+    ASSERT_TRUE(espera([&] { return etiquetasNoArquivo() == 1; }, 10000)) << mostrado();
+    EXPECT_TRUE(etiquetasImpressas().contains(QStringLiteral(" 10.000 kg"))) << etiquetasImpressas().toStdString();
+    EXPECT_EQ(
+        linhas(QStringLiteral("SELECT to_char(peso, 'FM990.000') || ' ' || to_char(peso_padrao_real, 'FM990.000') "
+                              "FROM norta_pcp.lote_entrada WHERE id_item_tabela_pcp = 9001")),
+        QStringList{QStringLiteral("10.000 ") + QString::fromUtf8(GetParam())});
+}
+
+INSTANTIATE_TEST_SUITE_P(Limites, PesoPadraoVariavel, ::testing::Values("9.500", "10.500"),
+                         [](const auto &caso) { return caso.index == 0 ? "Minimo" : "Maximo"; });
 
 } // namespace

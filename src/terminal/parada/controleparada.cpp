@@ -6,3 +6,5 @@ ControleParada::ControleParada(Terminal &terminal) : t(terminal) { }
 void ControleParada::IniciaControleParada() { }
 void ControleParada::AlteraLinhaControleParada() { }
 void ControleParada::setIdTabelaPCP(double) { }
+void ControleParada::ativaParadaProducao() { }
+void ControleParada::registraAtividade() { }

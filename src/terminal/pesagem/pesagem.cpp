@@ -11,6 +11,7 @@
 #include "terminal/lote/lotes.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
+#include "terminal/parada/controleparada.h"
 #include "terminal/pesagem/capturabalanca.h"
 #include "terminal/pesagem/leituraquadros.h"
 #include "terminal/pesagem/visaopesagem.h"
@@ -82,6 +83,14 @@ void Pesagem::B_ProducaoClick()
         && !visao.textoProduto().isEmpty())
         visao.aguardaPesagem();
     t.preEtiqueta().HabilitaLeituraPreEtiqueta();
+}
+
+void Pesagem::b_pararClick()
+{
+    if (!visao.pararVisivel())
+        return;
+    t.parada().setIdTabelaPCP(t.ordem().idOrdemAtual());
+    t.parada().ativaParadaProducao();
 }
 
 namespace {
@@ -190,6 +199,8 @@ void Pesagem::BitBtn31Click(bool doPacote)
         balanca.solicitaLeitura(); // the scale's answer confirms again
         return;
     }
+    if (visao.pararVisivel())
+        t.parada().registraAtividade();
     t.dadosPesagem.vPesoPadraoReal = 0;
     bool passouAteOFim = false;
     {

@@ -13,6 +13,8 @@ public:
 
     // F1: production mode, the scale connected and weighing armed, the product entry open.
     void B_ProducaoClick();
+    // F12: a stoppage of the current order.
+    void b_pararClick();
     // The confirmation of a weighing; `doPacote` when a request/reply scale's answer confirms.
     void BitBtn31Click(bool doPacote);
     // The item is closed when its planned quantity is produced.

@@ -15,6 +15,8 @@ public:
     // No product, nothing to type; the confirm button off too unless `mantemConfirmacao`.
     virtual void travaEntrada(bool mantemConfirmacao) = 0;
     virtual bool multiplasEtiquetasMarcada() const = 0;
+    // The stoppage control is on the form.
+    virtual bool pararVisivel() const = 0;
     // Production start: the product entry, confirm and reprint buttons open.
     virtual void abreEntradaProducao(bool pecas, bool produtoPorCodigoBarras) = 0;
     // Production started: the product field focused, F1 locked, the order-label field open.

@@ -1,0 +1,313 @@
+// One box from the stable frame in to the last label byte out, through the terminal's own path
+// (a scale frame over loopback, the terminal window on the offscreen platform, automatic weighing,
+// the station's printer file), beside the bare work of the same label: its unit recorded and its
+// data statement run through raw QSqlQuery and the same bytes written to a file.
+// The time is taken to the last byte in the file, seen by a thread that watches it; the
+// confirmation pause after the label is not part of it.
+// A third one times the terminal's opening over a login on the line.
+// Run: build/bench/bench_ciclo (needs scripts/devdb start; the offscreen platform is set here).
+#include "common/comboconsulta.h"
+#include "labels/tgeraetiquetatesteira.h"
+#include "login/tf_impressaoetiquetaslogin.h"
+#include "suporte/bancoteste.h"
+#include "suporte/interacaoroteirizada.h"
+#include "terminal/etiqueta/requisicaoetiqueta.h"
+#include "terminal/terminal.h"
+#include "terminal/tf_impressaoetiquetas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+const char *const kPlanta = R"SQL(
+INSERT INTO norta_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico Um');
+INSERT INTO norta_pcp.parametros (id_parametros, codigo_empresa, producao, dias_limite_producao, confirmar_produto_saida_prod)
+  VALUES (1, 1, '51', 3, 0);
+INSERT INTO norta_mat.tipo_movimentacao (codigo_tipo_movimentacao, codigo_especie) VALUES ('51', 'PRD');
+INSERT INTO norta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, ativa,
+  possui_etapas_producao, permite_selecionar_op, codigo_fabrica, identifica_produto_produzir, localiza_op_said_prod_codbarra)
+  VALUES (16, 1, 'Desossa Etiquetas', 'D', 1, 0, 1, '07', 'D', 0);
+INSERT INTO norta_pcp.usuario_linha_producao (usuario, id_linha_producao) VALUES ('NORTA', 16);
+INSERT INTO norta_rh.funcionario (codigo_funcionario, username, imprimir_etiqueta_desossa, imprimir_etiq_industrializado)
+  VALUES (1, 'NORTA', 1, 1);
+INSERT INTO norta_pcp.balanca (id_balanca, nome_modelo_balanca) VALUES (1, 'GENERICA');
+INSERT INTO norta_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, resolucao_impressora_zebra)
+  VALUES (7, 1, 'TERMINAL-BENCH', '1');
+INSERT INTO norta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, padrao,
+  descricao_balanca, comunicacao, ip, ip_porta, tamanho_buffer, posicoes_estab, posicoes_peso, inicio_string,
+  fim_string, caracter_estab, caracter_zerada, tamanho_string, numero_decimais, utiliza_estabilizacao_balanca,
+  quantidade_verificacao_peso, detectar_porta_serial)
+  VALUES (71, 7, 1, 1, 'Balança 1', 'I', '127.0.0.1', :porta, 8, 1, 2, 2, 13, 'E', 'I', 6, 3, 1, 2, 0);
+INSERT INTO norta_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_caixa, imprime_empresa) VALUES (1, NULL, 1);
+INSERT INTO norta_ven.linha (id_linha, origem) VALUES (1, 'P');
+INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta)
+  VALUES (950, 'Caixa', 1, 1,
+          'select :NUMERO_CAIXA NUMERO_CAIXA, to_char(:PESO_LIQUIDO, ''FM990.000'') PESO_LIQUIDO from dual',
+          '^XA^FO20,20^FD<<NUMERO_CAIXA>> <<PESO_LIQUIDO>> kg^FS^XZ');
+INSERT INTO norta_mat.material (codigo_material, codigo_almoxarifado, id_layout_exp) VALUES (9, 3, 950);
+INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, id_linha, peso_bruto,
+  id_embalagem, imprimir_etiqueta_producao, dias_validade)
+  VALUES (20, '1020', 'CUPIM', 9, 1, 20, 1, 1, 30);
+INSERT INTO norta_ven.produto_ean (sequencial_produto, codigo_ean, codigo_empresa, padrao)
+  VALUES (20, '7891234510204', 1, '13');
+INSERT INTO norta_pcp.parametro_lote (id_parametro_lote, codigo_empresa, numero_lote, descricao, origem, operacao,
+  valida_peso, valida_qtde_peca) VALUES (9500, 1, 95, 'Lote da desossa', 'D', 'PR', 0, 0);
+INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, prioridade, situacao, operacao)
+  VALUES (900, 1, 16, 'Desossa com etiquetas', 1, 'A', 'P');
+INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,
+  prioridade_producao, id_layout_exp, limite_minimo_peso, limite_maximo_peso, quantidade_produzir, id_parametro_lote)
+  VALUES (9000, 900, 20, 'A', 1, 950, 0, 0, 1000000, 9500);
+)SQL";
+
+// The file's last byte seen by a thread of its own: the GUI thread may be busy right after it.
+class VigiaArquivo {
+public:
+    VigiaArquivo(QByteArray caminho, qint64 tamanho) : caminho(std::move(caminho)), tamanho(tamanho)
+    {
+        vigia = std::thread([this] {
+            struct stat info { };
+            while (!parar.load()) {
+                if (::stat(this->caminho.constData(), &info) == 0 && info.st_size >= this->tamanho) {
+                    fim.store(Relogio::now().time_since_epoch().count());
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+            }
+        });
+    }
+    ~VigiaArquivo()
+    {
+        parar.store(true);
+        vigia.join();
+    }
+    bool visto() const { return fim.load() != 0; }
+    Relogio::time_point instante() const { return Relogio::time_point(Relogio::duration(fim.load())); }
+
+private:
+    QByteArray caminho;
+    qint64 tamanho;
+    std::atomic<bool> parar{false};
+    std::atomic<Relogio::rep> fim{0};
+    std::thread vigia;
+};
+
+QByteArray quadro(bool estavel, int gramas)
+{
+    return QByteArray("\x02") + (estavel ? 'E' : 'I') + QByteArray::number(gramas).rightJustified(6, '0') + '\r';
+}
+
+bool aguarda(const std::function<bool()> &condicao, int limiteMs)
+{
+    const auto limite = Relogio::now() + std::chrono::milliseconds(limiteMs);
+    while (!condicao()) {
+        if (Relogio::now() > limite)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+QTemporaryDir &pasta()
+{
+    static QTemporaryDir p;
+    return p;
+}
+
+// The label a box of `caixa` and 8.200 kg gets, as the layout writes it.
+qint64 tamanhoEtiqueta()
+{
+    return QByteArray("^XA^FO20,20^FD00000001007 8.200 kg^FS^XZ\r\n").size();
+}
+
+// The median of the run's own times, in milliseconds, beside the mean that the library reports.
+void mediana(benchmark::State &estado, std::vector<double> tempos)
+{
+    if (tempos.empty())
+        return;
+    std::sort(tempos.begin(), tempos.end());
+    estado.counters["mediana_ms"] = tempos[tempos.size() / 2] * 1000;
+}
+
+void CicloTerminal(benchmark::State &estado)
+{
+    QTcpServer balanca;
+    balanca.listen(QHostAddress::LocalHost, 0);
+    BancoTeste::executa(QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET ip_porta = %1 "
+                                       "WHERE id_parametro_balanca_item = 71")
+                            .arg(balanca.serverPort()));
+    InteracaoRoteirizada operador;
+    const QString arquivo = pasta().filePath(QStringLiteral("terminal.prn"));
+    auto login = std::make_unique<TF_ImpressaoEtiquetasLogin>();
+    login->show();
+    login->sessao.Q_DireitosUsuarioEstorno.Open();
+    login->DBLookupComboBox2->setKeyValue(16);
+    login->DBLookupComboBox2CloseUp();
+    login->sessao.portaImpressora = arquivo;
+    auto terminal = std::make_unique<TF_ImpressaoEtiquetas>(login->sessao, login.get());
+    terminal->show();
+    terminal->B_Producao->click();
+    QTcpSocket *cliente = nullptr;
+    if (!aguarda([&] { return balanca.hasPendingConnections(); }, 5000)) {
+        estado.SkipWithError("the terminal did not connect to the scale");
+        return;
+    }
+    cliente = balanca.nextPendingConnection();
+    terminal->Edit2->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(terminal->Edit2, QStringLiteral("1020"));
+    QTest::keyClick(terminal->Edit2, Qt::Key_Return);
+    terminal->CheckBox2->setChecked(true);
+    Terminal &t = terminal->terminal();
+    std::vector<double> tempos;
+    for (auto _ : estado) {
+        // The box taken off: the scale moves at zero, then the run and the pause of the last box end.
+        aguarda([&] { return !t.requisicao().v_gera_etiqueta; }, 5000);
+        QFile::remove(arquivo);
+        for (int i = 0; i < 12; ++i) { // as a scale sends, every 100 ms
+            cliente->write(quadro(false, 0));
+            cliente->flush();
+            QTest::qWait(100);
+        }
+        VigiaArquivo vigia(QFile::encodeName(arquivo), tamanhoEtiqueta());
+        // Stable frames every 100 ms, as a scale sends them; the time runs from the frame that
+        // made the label, the last one written before its last byte.
+        std::vector<Relogio::time_point> envios;
+        for (int i = 0; i < 30 && !vigia.visto(); ++i) {
+            envios.push_back(Relogio::now());
+            cliente->write(quadro(true, 8200));
+            cliente->flush();
+            aguarda([&] { return vigia.visto(); }, 100);
+        }
+        if (!vigia.visto()) {
+            QFile escrito(arquivo);
+            escrito.open(QIODevice::ReadOnly);
+            qWarning() << "printer file:" << escrito.readAll();
+            estado.SkipWithError("no label in the printer file");
+            break;
+        }
+        auto inicio = envios.front();
+        for (const auto envio : envios)
+            if (envio <= vigia.instante())
+                inicio = envio;
+        tempos.push_back(std::chrono::duration<double>(vigia.instante() - inicio).count());
+        estado.SetIterationTime(tempos.back());
+    }
+    mediana(estado, tempos);
+    aguarda([&] { return !t.requisicao().v_gera_etiqueta; }, 5000);
+    terminal.reset();
+    login.reset();
+}
+
+// The same label's bare work: its number, its unit, its layout and data statement, its bytes.
+void EtiquetaBruta(benchmark::State &estado)
+{
+    QSqlDatabase banco = BancoTeste::banco().conexao();
+    QSqlQuery sequencia(banco), insere(banco), layout(banco), dados(banco);
+    sequencia.prepare(QStringLiteral("select nextval('norta_pcp.sq_producao_automatica')"));
+    insere.prepare(QStringLiteral(
+        "insert into norta_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso, "
+        "producao, id_tabela_pcp, id_item_tabela_pcp, id_parametro_lote, data_validade, data_impressa) "
+        "values ($1::numeric, $2, current_date, 20, $3::numeric, 1, 900, 9000, 9500, current_date + 30, "
+        "current_date)"));
+    layout.prepare(QStringLiteral("select sql, layout_etiqueta from norta_ven.layout_exp where id_layout_exp = 950"));
+    dados.prepare(QStringLiteral("select $1::text numero_caixa, to_char($2::numeric, 'FM990.000') peso_liquido"));
+    const QString arquivo = pasta().filePath(QStringLiteral("bruta.prn"));
+    std::vector<double> tempos;
+    for (auto _ : estado) {
+        const auto inicio = Relogio::now();
+        banco.transaction();
+        sequencia.exec();
+        sequencia.next();
+        const qint64 id = sequencia.value(0).toLongLong();
+        const QString caixa = QString::number(id).rightJustified(8, QLatin1Char('0')) + QStringLiteral("007");
+        insere.bindValue(0, QString::number(900000000 + id));
+        insere.bindValue(1, caixa);
+        insere.bindValue(2, QStringLiteral("8.200"));
+        insere.exec();
+        banco.commit();
+        layout.exec();
+        layout.next();
+        QString texto = layout.value(1).toString();
+        dados.bindValue(0, caixa);
+        dados.bindValue(1, QStringLiteral("8.200"));
+        dados.exec();
+        dados.next();
+        texto.replace(QStringLiteral("<<NUMERO_CAIXA>>"), dados.value(0).toString());
+        texto.replace(QStringLiteral("<<PESO_LIQUIDO>>"), dados.value(1).toString());
+        QFile saida(arquivo);
+        saida.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        saida.write(texto.toUtf8() + "\r\n");
+        saida.close();
+        tempos.push_back(std::chrono::duration<double>(Relogio::now() - inicio).count());
+        estado.SetIterationTime(tempos.back());
+    }
+    mediana(estado, tempos);
+}
+
+// The terminal's opening over a login on the line: the window created and shown until F1 is
+// available.
+void AberturaTerminal(benchmark::State &estado)
+{
+    InteracaoRoteirizada operador;
+    auto login = std::make_unique<TF_ImpressaoEtiquetasLogin>();
+    login->show();
+    login->sessao.Q_DireitosUsuarioEstorno.Open();
+    login->DBLookupComboBox2->setKeyValue(16);
+    login->DBLookupComboBox2CloseUp();
+    login->sessao.portaImpressora = pasta().filePath(QStringLiteral("abertura.prn"));
+    std::vector<double> tempos;
+    for (auto _ : estado) {
+        const auto inicio = Relogio::now();
+        auto terminal = std::make_unique<TF_ImpressaoEtiquetas>(login->sessao, login.get());
+        terminal->show();
+        if (!aguarda([&] { return terminal->isVisible() && terminal->B_Producao->isEnabled(); }, 5000)) {
+            estado.SkipWithError("the terminal did not open");
+            break;
+        }
+        tempos.push_back(std::chrono::duration<double>(Relogio::now() - inicio).count());
+        estado.SetIterationTime(tempos.back());
+        terminal.reset();
+        QCoreApplication::processEvents();
+    }
+    mediana(estado, tempos);
+}
+
+} // namespace
+
+BENCHMARK(CicloTerminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(1);
+BENCHMARK(EtiquetaBruta)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(AberturaTerminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("ClientName", "TERMINAL-BENCH");
+    QApplication app(argc, argv);
+    BancoTeste::cria();
+    BancoTeste::executa(QString::fromUtf8(kPlanta).replace(QStringLiteral(":porta"), QStringLiteral("0")));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    BancoTeste::destroi();
+    return 0;
+}
