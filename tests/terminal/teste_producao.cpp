@@ -6,6 +6,7 @@
 
 #include "labels/tgeraetiquetatesteira.h"
 #include "platform/devices/pacotedados.h"
+#include "platform/ui/interacao.h"
 #include "suporte/bancoteste.h"
 #include "terminal/etiqueta/requisicaoetiqueta.h"
 #include "terminal/pesagem/capturabalanca.h"
@@ -215,6 +216,29 @@ TEST_F(Producao, CaixaConfirmadaEhGravadaEImpressa)
     EXPECT_EQ(etiquetasImpressas(), QStringLiteral("^XA^FO20,20^FD%1 12.345 kg^FS^XZ\r\n").arg(caixa));
     EXPECT_TRUE(operador.mensagens.isEmpty()) << mostrado();
     EXPECT_FALSE(terminal->BitBtn3->isEnabled()) << "the next box needs a new weighing";
+}
+
+// Closing while the box's label run goes on: refused, the window stays; accepted, the window
+// waits for the run's end (its steps on this thread go on) and closes then, the label complete.
+TEST_F(Producao, FecharDuranteAImpressaoEsperaOFimDaGeracao)
+{
+    balancaPesando(QStringLiteral("12.345"));
+    produzindo(QStringLiteral("1020"));
+    ASSERT_TRUE(espera([&] { return confirmada(); })) << mostrado();
+    terminal->BitBtn3->click();
+    ASSERT_TRUE(operacoes().requisicao().geracaoEmAndamento());
+    operador.respostas << mrNo;
+    terminal->close();
+    EXPECT_TRUE(terminal->isVisible()) << "the operator chose to stay";
+    ASSERT_FALSE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(operador.mensagens.last().texto.startsWith(QStringLiteral("Há etiquetas sendo impressas.")));
+    ASSERT_TRUE(operacoes().requisicao().geracaoEmAndamento()) << "the confirmation panel keeps the run going";
+    operador.respostas << mrYes;
+    terminal->close();
+    EXPECT_TRUE(terminal->isVisible()) << "not before the run has ended";
+    ASSERT_TRUE(espera([&] { return !terminal->isVisible(); }, 10000));
+    EXPECT_EQ(unidades().size(), 1);
+    EXPECT_FALSE(etiquetasImpressas().isEmpty());
 }
 
 // Automatic weighing: the stable weight itself confirms, once per box, and the unit recorded
