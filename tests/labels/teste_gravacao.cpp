@@ -525,8 +525,9 @@ TEST_F(Gravacao, PrateleiraECancelamentoConfirmamATransacao)
     EXPECT_DOUBLE_EQ(contaUnidade(gerado()), 0);
 }
 
-// Two units with the same box number: the slot cannot tell which; the unit is taken back with
-// the reason "01-" and nothing is shown.
+// Two units with the same box number (the older one of no line, so of no company the number
+// would be unique in): the slot cannot tell which; the unit is taken back with the reason "01-"
+// and nothing is shown.
 TEST_F(Gravacao, FalhaNaPrateleiraCancelaComCodigo01)
 {
     BancoTeste::executa(QStringLiteral(
