@@ -34,6 +34,40 @@ END $$;
 CREATE OR REPLACE TRIGGER lote_entrada_nao_impresso BEFORE DELETE ON norta_pcp.lote_entrada
   FOR EACH ROW EXECUTE FUNCTION norta_pcp.lote_entrada_registra_nao_impresso();
 
+-- A unit belongs to the company of its line.
+CREATE OR REPLACE FUNCTION norta_pcp.lote_entrada_empresa_da_linha() RETURNS trigger
+  LANGUAGE plpgsql SECURITY DEFINER AS $$
+BEGIN
+  IF TG_OP = 'INSERT' AND NEW.codigo_empresa IS NOT NULL THEN
+    RETURN NEW;
+  END IF;
+  SELECT lp.codigo_empresa INTO NEW.codigo_empresa
+    FROM norta_pcp.linha_producao lp
+   WHERE lp.id_linha_producao = NEW.id_linha_producao;
+  RETURN NEW;
+END $$;
+CREATE OR REPLACE TRIGGER lote_entrada_empresa BEFORE INSERT OR UPDATE OF id_linha_producao ON norta_pcp.lote_entrada
+  FOR EACH ROW EXECUTE FUNCTION norta_pcp.lote_entrada_empresa_da_linha();
+
+-- A slaughter-lot link is written only for a unit that exists; it outlives the unit's deletion.
+-- The key-share lock holds the unit until the link's transaction ends, as a foreign key would.
+CREATE OR REPLACE FUNCTION norta_pcp.lote_entrada_lote_abate_confere_unidade() RETURNS trigger
+  LANGUAGE plpgsql SECURITY DEFINER AS $$
+BEGIN
+  IF NEW.id_lote_entrada IS NULL THEN
+    RETURN NEW;
+  END IF;
+  PERFORM 1 FROM norta_pcp.lote_entrada WHERE id_lote_entrada = NEW.id_lote_entrada FOR KEY SHARE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION USING ERRCODE = 'foreign_key_violation',
+      MESSAGE = format('lote de abate %s ligado à unidade %s, que não existe', NEW.id_lote_abate, NEW.id_lote_entrada);
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE OR REPLACE TRIGGER lote_entrada_lote_abate_unidade
+  BEFORE INSERT OR UPDATE OF id_lote_entrada ON norta_pcp.lote_entrada_lote_abate
+  FOR EACH ROW EXECUTE FUNCTION norta_pcp.lote_entrada_lote_abate_confere_unidade();
+
 GRANT EXECUTE ON PROCEDURE norta_pcp."pkg_conta_corrente_lote.incluir"(numeric, numeric, numeric, numeric,
   numeric, numeric, numeric, numeric, varchar, timestamp, numeric, numeric, numeric, varchar, varchar, varchar,
   numeric) TO "NORTA_USER";

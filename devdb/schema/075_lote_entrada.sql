@@ -225,6 +225,29 @@ CREATE TABLE IF NOT EXISTS norta_pec.carcaca_pesagem (
   id_linha_producao  numeric
 );
 
+-- The server refuses what our code only avoids: a box number twice in a company, and a row that
+-- points at a unit that does not exist. The unit's company comes from its line (the label run
+-- writes the line, not the company); a trigger of devdb/rotinas fills it. "ISENTO" (any case)
+-- marks boxes that carry no number and stays on every unit of a run; a unit without a company
+-- (no line) has nothing to be unique in.
+ALTER TABLE norta_pcp.lote_entrada ADD COLUMN IF NOT EXISTS codigo_empresa numeric;
+CREATE UNIQUE INDEX IF NOT EXISTS lote_entrada_caixa_empresa ON norta_pcp.lote_entrada (codigo_empresa, numero_caixa)
+  WHERE numero_caixa IS NOT NULL AND upper(numero_caixa) <> 'ISENTO';
+
+-- A cancelled unit is deleted: the shelf slot it took and the internal labels packed into it
+-- become free again, and the pre-label reading keeps its row without the unit. Slaughter-lot
+-- links and the second-copy log stay (the cancellation leaves them): the links are checked on
+-- insert only (devdb/rotinas), the log not at all (a last-label reprint logs unit 0).
+ALTER TABLE norta_pcp.item_prateleira DROP CONSTRAINT IF EXISTS item_prateleira_lote_entrada,
+  ADD CONSTRAINT item_prateleira_lote_entrada FOREIGN KEY (id_lote_entrada)
+    REFERENCES norta_pcp.lote_entrada (id_lote_entrada) ON DELETE SET NULL;
+ALTER TABLE norta_pcp.etiqueta_interna DROP CONSTRAINT IF EXISTS etiqueta_interna_lote_entrada,
+  ADD CONSTRAINT etiqueta_interna_lote_entrada FOREIGN KEY (id_lote_entrada)
+    REFERENCES norta_pcp.lote_entrada (id_lote_entrada) ON DELETE SET NULL;
+ALTER TABLE norta_pcp.producao_automatica DROP CONSTRAINT IF EXISTS producao_automatica_lote_entrada,
+  ADD CONSTRAINT producao_automatica_lote_entrada FOREIGN KEY (id_lote_entrada)
+    REFERENCES norta_pcp.lote_entrada (id_lote_entrada) ON DELETE SET NULL;
+
 GRANT SELECT, INSERT, UPDATE, DELETE ON norta_pcp.lote_entrada_lote_abate, norta_pcp.item_prateleira,
   norta_pcp.segunda_via, norta_pcp.etiqueta_interna, norta_pcp.producao_automatica, norta_pec.registro_abate,
   norta_pcp.conta_corrente_lote TO "NORTA_USER";

@@ -4,10 +4,13 @@
 #include "labels/execucaoetiqueta.h"
 #include "labels/log.h"
 #include "labels/regrasetiqueta.h"
+#include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui/abort.h"
 
 #include <QCoreApplication>
+
+#include <utility>
 
 namespace {
 
@@ -263,25 +266,99 @@ TEtiqueta &GravacaoEtiqueta::etq()
     return execucao.etiqueta;
 }
 
-void GravacaoEtiqueta::GravaLoteEntrada()
+void GravacaoEtiqueta::GravaUnidade(bool loteEntrada, bool loteAbate)
 {
-    if (!execucao.validouEtq)
+    if (!execucao.validouEtq || !(loteEntrada || loteAbate))
         return;
-    // A failure before the new identifier is drawn must not take back the unit of an earlier
-    // label of the same run.
-    etq().idLoteEntradaGerado = QVariant();
+    const QString codigoEntrada = QStringLiteral("05-");
+    const QString codigoAbate = QStringLiteral("06-");
+    EtiquetasInternas internas;
+    if (loteEntrada) {
+        // A failure before the new identifier is drawn must not take back the unit of an
+        // earlier label of the same run.
+        etq().idLoteEntradaGerado = QVariant();
+        passo(codigoEntrada, [&] {
+            internas = leEtiquetasInternas();
+            iniciaTransacao();
+            gravaLoteEntrada(internas);
+        });
+    }
+    if (loteAbate)
+        passo(codigoAbate, [&] {
+            iniciaTransacao();
+            gravaLotesAbate();
+        });
+    passo(loteAbate ? codigoAbate : codigoEntrada, [&] {
+        confirmaTransacao();
+        if (internas)
+            reabreEtiquetasInternas();
+    });
+}
+
+template <typename Passo>
+void GravacaoEtiqueta::passo(const QString &codigo, Passo &&executa)
+{
     try {
-        insereLoteEntrada();
-        if (etq().reprocessamento == 1)
-            reprocessaLoteAnterior();
-        vinculaEtiquetasInternas();
-        if (etq().geraProducaoAutomatica)
-            gravaProducaoAutomatica();
+        executa();
     } catch (const EAbort &) {
+        desfazTransacao();
         throw;
     } catch (const std::exception &erro) {
-        abandona(QStringLiteral("05-"), QString::fromUtf8(erro.what()));
+        desfazTransacao();
+        abandona(codigo, QString::fromUtf8(erro.what()));
     }
+}
+
+void GravacaoEtiqueta::iniciaTransacao()
+{
+    if (transacao)
+        return;
+    Query consulta;
+    Database &banco = Database::porNome(consulta.DatabaseName);
+    if (banco.InTransaction())
+        return;
+    banco.StartTransaction();
+    transacao = &banco;
+}
+
+void GravacaoEtiqueta::confirmaTransacao()
+{
+    if (!transacao)
+        return;
+    transacao->Commit();
+    transacao = nullptr;
+    reprocessamentoGravado = reprocessamentoGravado || std::exchange(reprocessamentoNaTransacao, false);
+}
+
+// With the connection lost the server has already undone the transaction; the rollback only
+// finds a fresh session.
+void GravacaoEtiqueta::desfazTransacao()
+{
+    reprocessamentoNaTransacao = false;
+    Database *banco = std::exchange(transacao, nullptr);
+    if (!banco)
+        return;
+    try {
+        banco->Rollback();
+    } catch (const std::exception &erro) {
+        qCWarning(lcEtiquetas) << "gravação da unidade não desfeita:" << erro.what();
+    }
+}
+
+void GravacaoEtiqueta::gravaLoteEntrada(const EtiquetasInternas &internas)
+{
+    insereLoteEntrada();
+    if (etq().reprocessamento == 1) {
+        reprocessaLoteAnterior();
+        if (transacao)
+            reprocessamentoNaTransacao = true;
+        else
+            reprocessamentoGravado = true;
+    }
+    if (internas)
+        vinculaEtiquetasInternas(*internas);
+    if (etq().geraProducaoAutomatica)
+        gravaProducaoAutomatica();
 }
 
 void GravacaoEtiqueta::insereLoteEntrada()
@@ -340,28 +417,36 @@ void GravacaoEtiqueta::reprocessaLoteAnterior()
     executa(kReprocessaLoteAnterior, [&](Query &q) { realOuNulo(q, "id_lote_entrada", etq().idLoteAnteriorRep); });
 }
 
-// The terminal's query is read and reopened on its own thread; the updates run here.
-void GravacaoEtiqueta::vinculaEtiquetasInternas()
+// The terminal's query is read and reopened on its own thread; the updates run here. Empty when
+// the query is not open: then it is not reopened either.
+GravacaoEtiqueta::EtiquetasInternas GravacaoEtiqueta::leEtiquetasInternas()
 {
     Query *etiquetas = etq().Q_EtiquetaInterna;
     if (!etiquetas)
-        return;
-    bool aberta = false;
-    QList<double> ids;
+        return std::nullopt;
+    EtiquetasInternas ids;
     execucao.sincronizado([&] {
-        aberta = etiquetas->Active();
-        if (!aberta)
+        if (!etiquetas->Active())
             return;
+        ids.emplace();
         for (etiquetas->First(); !etiquetas->Eof(); etiquetas->Next())
-            ids << etiquetas->FieldByName(QStringLiteral("ID")).AsFloat();
+            ids->append(etiquetas->FieldByName(QStringLiteral("ID")).AsFloat());
     });
-    if (!aberta)
-        return;
-    for (double id : std::as_const(ids))
+    return ids;
+}
+
+void GravacaoEtiqueta::vinculaEtiquetasInternas(const QList<double> &ids)
+{
+    for (double id : ids)
         executa(kVinculaEtiquetaInterna, [&](Query &q) {
             realOuNulo(q, "id_lote_entrada", etq().idLoteEntradaGerado);
             real(q, "ID_ETIQUETA_INTERNA", id);
         });
+}
+
+void GravacaoEtiqueta::reabreEtiquetasInternas()
+{
+    Query *etiquetas = etq().Q_EtiquetaInterna;
     execucao.sincronizado([&] {
         etiquetas->Close();
         etiquetas->Open();
@@ -389,10 +474,9 @@ void GravacaoEtiqueta::gravaProducaoAutomatica()
     });
 }
 
-void GravacaoEtiqueta::GravaLoteAbate()
+// Each entry leaves the list once written; a failure releases the rest.
+void GravacaoEtiqueta::gravaLotesAbate()
 {
-    if (!execucao.validouEtq)
-        return;
     QList<TLoteAbate> &lista = etq().listaLoteAbate;
     try {
         while (!lista.isEmpty()) {
@@ -400,11 +484,9 @@ void GravacaoEtiqueta::GravaLoteAbate()
             gravaLoteAbate(numeroConvertido(lote.idLoteAbate), numeroConvertido(lote.quantidadePeca));
             lista.removeFirst();
         }
-    } catch (const EAbort &) {
-        throw;
-    } catch (const std::exception &erro) {
+    } catch (...) {
         lista.clear();
-        abandona(QStringLiteral("06-"), QString::fromUtf8(erro.what()));
+        throw;
     }
 }
 
@@ -440,6 +522,11 @@ bool GravacaoEtiqueta::GravaPrateleira()
 
 void GravacaoEtiqueta::CancelaEtiquetaGerada(const QString &motivo)
 {
+    cancela(motivo, true);
+}
+
+void GravacaoEtiqueta::cancela(const QString &motivo, bool desfazReprocessamento)
+{
     const TEtiqueta &e = etq();
     bool executou = false;
     if (e.atualizaPrateleira) {
@@ -455,7 +542,7 @@ void GravacaoEtiqueta::CancelaEtiquetaGerada(const QString &motivo)
         });
         executou = true;
     }
-    if (e.reprocessamento == 1) {
+    if (e.reprocessamento == 1 && desfazReprocessamento) {
         executa(kDesfazReprocessamento, [&](Query &q) { realOuNulo(q, "id_lote_entrada", e.idLoteAnteriorRep); });
         executou = true;
     }
@@ -511,6 +598,8 @@ void GravacaoEtiqueta::abandona(const QString &codigo, const QString &erro)
     execucao.validouEtq = false;
     execucao.disparaSomErro = true;
     execucao.MostraMensagemSincronizada(mensagem, 12, true);
-    CancelaEtiquetaGerada(codigo + mensagem);
+    // After a rollback the earlier unit is as it was: undoing its reprocessing again would
+    // delete a ledger entry of its own.
+    cancela(codigo + mensagem, reprocessamentoGravado);
     Abort();
 }

@@ -185,12 +185,11 @@ void TGeraEtiquetaTesteira::geraEtiqueta()
     if (etiqueta.validaTesteira)
         ValidacaoEtiqueta(*this).ValidaEtiqueta();
     GravacaoEtiqueta gravacao(*this);
-    if (validouEtq && etiqueta.geraLoteEntrada) {
+    const bool gravaLoteEntrada = validouEtq && etiqueta.geraLoteEntrada;
+    if (gravaLoteEntrada)
         etiqueta.producao = 1;
-        gravacao.GravaLoteEntrada();
-    }
-    if (etiqueta.atualizaLoteAbate == 1)
-        gravacao.GravaLoteAbate();
+    // The unit and its slaughter-lot links are committed together before the shelf step.
+    gravacao.GravaUnidade(gravaLoteEntrada, etiqueta.atualizaLoteAbate == 1);
     if (validouEtq && etiqueta.atualizaPrateleira && !gravacao.GravaPrateleira())
         validouEtq = false; // the unit was taken back: no label for it
     if (validouEtq && etiqueta.imprimeTesteira)

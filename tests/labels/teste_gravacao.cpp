@@ -263,28 +263,109 @@ TEST_F(Gravacao, ProducaoAutomaticaDaPreEtiqueta)
     EXPECT_DOUBLE_EQ(conta("select id_lote_entrada from norta_pcp.producao_automatica"), gerado());
 }
 
-// A recording failure after the unit was inserted tells the operator, takes the unit back with
-// the reason "05-" and the text shown, and abandons the run.
-TEST_F(Gravacao, FalhaAoGravarAvisaCancelaEAbandona)
+// A failure in any step of the recording tells the operator, undoes the whole unit (its rows,
+// its links, the earlier unit's reprocessing and its ledger entry) and abandons the run; the
+// cancellation that follows runs with the step's reason code and finds nothing left to delete.
+struct CasoFalhaGravacao {
+    const char *nome;
+    const char *tabela; // where the server refuses the row
+    const char *codigo;
+};
+
+class FalhaGravacao : public Gravacao, public ::testing::WithParamInterface<CasoFalhaGravacao> {
+protected:
+    void TearDown() override
+    {
+        BancoTeste::executa(
+            QStringLiteral("DROP TRIGGER IF EXISTS teste_falha_gravacao ON %1").arg(QLatin1String(GetParam().tabela)));
+        Gravacao::TearDown();
+    }
+};
+
+TEST_P(FalhaGravacao, NadaDaUnidadeFicaEOMotivoTemOCodigoDoPasso)
 {
+    BancoTeste::executa(QStringLiteral(
+        "INSERT INTO norta_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, data_producao, peso,"
+        " tipo_movimento, especie_movimento, reprocessamento, cancelado)"
+        " VALUES (880500, 'ANTERIOR', 9101, '2026-12-01', 20.5, 3, 'PR', 0, 0);"
+        "INSERT INTO norta_pcp.conta_corrente_lote (id_conta_corrente_lote, id_lote_entrada, data_criacao) VALUES"
+        " (10, 880500, oracle.sysdate() - 1), (20, 880500, oracle.sysdate());"
+        "INSERT INTO norta_pcp.etiqueta_interna (id_etiqueta_interna) VALUES (8801);"
+        "CREATE OR REPLACE FUNCTION norta_pcp.teste_falha_gravacao() RETURNS trigger LANGUAGE plpgsql AS $$"
+        " BEGIN RAISE EXCEPTION 'recusado em %', TG_TABLE_NAME; END $$;"));
+    BancoTeste::executa(QStringLiteral("CREATE TRIGGER teste_falha_gravacao BEFORE INSERT OR UPDATE ON %1"
+                                       " FOR EACH ROW EXECUTE FUNCTION norta_pcp.teste_falha_gravacao()")
+                            .arg(QLatin1String(GetParam().tabela)));
+    Query internas;
+    internas.SQL << "select id_etiqueta_interna ID from norta_pcp.etiqueta_interna where id_lote_entrada is null";
+    internas.Open();
     TEtiqueta &e = execucao.etiqueta;
+    e.Q_EtiquetaInterna = &internas;
+    e.reprocessamento = 1;
+    e.idLoteAnteriorRep = 880500.0;
     e.geraProducaoAutomatica = true;
-    e.PreEtiquetasLeitura = QString(300, QLatin1Char('A')); // longer than string_plc takes
-    EXPECT_THROW(gravacao.GravaLoteEntrada(), EAbort);
+    e.PreEtiquetaID = 4455;
+    e.listaLoteAbate = {{9701.0, 10.0}, {9702.0, 1.0}};
+
+    EXPECT_THROW(gravacao.GravaUnidade(true, true), EAbort);
 
     ASSERT_EQ(execucao.mensagens.size(), 1);
     const MensagemMostrada &m = execucao.mensagens[0];
-    EXPECT_TRUE(m.texto.startsWith(QStringLiteral("Problemas ao gerar Etiqueta Testeira! \r")))
-        << m.texto.toStdString();
-    EXPECT_GT(m.texto.size(), QStringLiteral("Problemas ao gerar Etiqueta Testeira! \r").size());
+    EXPECT_TRUE(m.texto.startsWith(QStringLiteral("Problemas ao gerar Etiqueta Testeira! \r")));
+    EXPECT_TRUE(m.texto.contains(QStringLiteral("recusado em"))) << m.texto.toStdString();
     EXPECT_EQ(m.tamanhoFonte, 12);
     EXPECT_TRUE(m.somErro);
     EXPECT_FALSE(execucao.validouEtq);
-    EXPECT_DOUBLE_EQ(contaUnidade(gerado()), 0);
-    EXPECT_EQ(valorDe("select motivo from norta_pcp.lote_entrada_nao_impresso").toString(),
-              QStringLiteral("05-") + m.texto);
-    EXPECT_EQ(valorDe("select nvl(norta_pcp.pkg_lote_entrada.v_cancelando_impressao, '0') from dual").toString(),
-              QStringLiteral("0"));
+    EXPECT_EQ(valorDe("select norta_pcp.pkg_lote_entrada.v_motivo_nao_impressao from dual").toString(),
+              QLatin1String(GetParam().codigo) + m.texto);
+    EXPECT_DOUBLE_EQ(conta("select count(*) from norta_pcp.lote_entrada where numero_caixa = 'GRV0001'"), 0);
+    EXPECT_DOUBLE_EQ(conta("select count(*) from norta_pcp.lote_entrada_lote_abate"), 0);
+    EXPECT_DOUBLE_EQ(conta("select count(*) from norta_pcp.producao_automatica"), 0);
+    EXPECT_DOUBLE_EQ(conta("select count(*) from norta_pcp.etiqueta_interna where id_lote_entrada is not null"), 0);
+    EXPECT_DOUBLE_EQ(conta("select count(*) from norta_pcp.lote_entrada_nao_impresso"), 0); // nothing was deleted
+    EXPECT_EQ(valorDe("select reprocessamento || '/' || cancelado from norta_pcp.lote_entrada"
+                      " where id_lote_entrada = 880500")
+                  .toString(),
+              QStringLiteral("0/0"));
+    EXPECT_EQ(valorDe("select string_agg(to_char(id_conta_corrente_lote), ',' order by id_conta_corrente_lote)"
+                      " from norta_pcp.conta_corrente_lote")
+                  .toString(),
+              QStringLiteral("10,20"));
+    EXPECT_FALSE(BancoTeste::banco().InTransaction());
+}
+
+const CasoFalhaGravacao kFalhasGravacao[] = {
+    {"unidade", "norta_pcp.lote_entrada", "05-"},
+    {"reprocessamento", "norta_pcp.conta_corrente_lote", "05-"},
+    {"etiquetas_internas", "norta_pcp.etiqueta_interna", "05-"},
+    {"producao_automatica", "norta_pcp.producao_automatica", "05-"},
+    {"lotes_de_abate", "norta_pcp.lote_entrada_lote_abate", "06-"},
+};
+INSTANTIATE_TEST_SUITE_P(Passos, FalhaGravacao, ::testing::ValuesIn(kFalhasGravacao),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// The unit and its links reach the server together, once both are written.
+TEST_F(Gravacao, UnidadeELotesNumaTransacaoConfirmada)
+{
+    execucao.etiqueta.listaLoteAbate = {{9701.0, 10.0}};
+    gravacao.GravaUnidade(true, true);
+    EXPECT_FALSE(BancoTeste::banco().InTransaction());
+    EXPECT_DOUBLE_EQ(conta(QStringLiteral("select count(*) from norta_pcp.lote_entrada_lote_abate"
+                                          " where id_lote_entrada = %1")
+                               .arg(static_cast<qint64>(gerado()))),
+                     1);
+}
+
+// A link to a unit that does not exist is refused by the server.
+TEST_F(Gravacao, LoteDeAbateSemUnidadeRecusado)
+{
+    execucao.etiqueta.idLoteEntradaGerado = 889999.0;
+    execucao.etiqueta.listaLoteAbate = {{9701.0, 10.0}};
+    EXPECT_THROW(gravacao.GravaLoteAbate(), EAbort);
+    ASSERT_EQ(execucao.mensagens.size(), 1);
+    EXPECT_TRUE(execucao.mensagens[0].texto.contains(QStringLiteral("889999")))
+        << execucao.mensagens[0].texto.toStdString();
+    EXPECT_DOUBLE_EQ(conta("select count(*) from norta_pcp.lote_entrada_lote_abate"), 0);
 }
 
 // A value that must become a number but is null fails before anything is written; the unit of an
@@ -382,7 +463,9 @@ class Prateleira : public Gravacao, public ::testing::WithParamInterface<CasoPra
 TEST_P(Prateleira, CaixaOcupaAVagaCerta)
 {
     BancoTeste::executa(QStringLiteral("INSERT INTO norta_pcp.prateleira VALUES (1, 1, 9101, 2), (2, 2, 9101, 1), "
-                                       "(3, 3, NULL, 3);"));
+                                       "(3, 3, NULL, 3);"
+                                       "INSERT INTO norta_pcp.lote_entrada (id_lote_entrada, numero_caixa)"
+                                       " VALUES (880000, 'GRV-OCUPA');"));
     int id = 0;
     for (const auto &[prateleira, ordem, ocupada] : GetParam().vagas)
         BancoTeste::executa(QStringLiteral("INSERT INTO norta_pcp.item_prateleira VALUES (%1, %2, %3, %4)")
@@ -442,8 +525,9 @@ TEST_F(Gravacao, PrateleiraECancelamentoConfirmamATransacao)
     EXPECT_DOUBLE_EQ(contaUnidade(gerado()), 0);
 }
 
-// Two units with the same box number: the slot cannot tell which; the unit is taken back with
-// the reason "01-" and nothing is shown.
+// Two units with the same box number (the older one of no line, so of no company the number
+// would be unique in): the slot cannot tell which; the unit is taken back with the reason "01-"
+// and nothing is shown.
 TEST_F(Gravacao, FalhaNaPrateleiraCancelaComCodigo01)
 {
     BancoTeste::executa(QStringLiteral(

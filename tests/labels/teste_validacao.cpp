@@ -3,6 +3,7 @@
 // order's item closes behind the label that crosses its planned quantity.
 #include "execucaoteste.h"
 #include "host/u_norta.h"
+#include "labels/gravacaoetiqueta.h"
 #include "labels/validacaoetiqueta.h"
 #include "platform/rtl/conversoes.h"
 #include "platform/rtl/formatsettings.h"
@@ -272,6 +273,83 @@ const CasoFalha kFalhas[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Verificacoes, ValidacaoFalha, ::testing::ValuesIn(kFalhas),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// Weights and pieces at their limits pass and the unit is recorded; a thousandth of a kilo or
+// one piece beyond them is refused with its message, and no unit is recorded.
+struct CasoLimite {
+    const char *nome;
+    double peso;
+    int pecas;
+    const char *texto; // empty: passes
+    int tamanhoFonte;
+};
+
+class LimitesDaCaixa : public ::testing::TestWithParam<CasoLimite> {
+protected:
+    void SetUp() override
+    {
+        preparaBanco();
+        apaga();
+    }
+    void TearDown() override { apaga(); }
+    static void apaga()
+    {
+        BancoTeste::executa(QStringLiteral("DELETE FROM norta_pcp.lote_entrada WHERE numero_caixa = 'VAL-LIMITE'"));
+    }
+};
+
+TEST_P(LimitesDaCaixa, NoLimitePassaForaDeleRecusaSemGravar)
+{
+    const CasoLimite &caso = GetParam();
+    ExecucaoTeste execucao;
+    TEtiqueta &e = execucao.etiqueta;
+    e = pedidoValido(DataHoraServidor());
+    e.validaPcPrdRastreabilidade = false;
+    e.idRastreioOrigem = QVariant();
+    e.pesoMinimo = 2;
+    e.pesoMaximo = 4;
+    e.pesoLiquido = caso.peso;
+    e.qtdPC = caso.pecas;
+    e.geraLoteEntrada = true;
+    e.numeroCaixa = QStringLiteral("VAL-LIMITE");
+
+    // As the run does: validation, then the recording of what passed.
+    ValidacaoEtiqueta(execucao).ValidaEtiqueta();
+    GravacaoEtiqueta(execucao).GravaUnidade(execucao.validouEtq, false);
+
+    QString esperado = QString::fromUtf8(caso.texto);
+    if (esperado.contains(QLatin1String("%1")))
+        esperado = esperado.arg(decimal(QStringLiteral("2"), QStringLiteral("000")),
+                                decimal(QStringLiteral("4"), QStringLiteral("000")));
+    const bool passa = esperado.isEmpty();
+    EXPECT_EQ(execucao.validouEtq, passa);
+    EXPECT_DOUBLE_EQ(conta("select count(*) from norta_pcp.lote_entrada where numero_caixa = 'VAL-LIMITE'"),
+                     passa ? 1 : 0);
+    if (passa) {
+        EXPECT_TRUE(execucao.mensagens.isEmpty());
+        return;
+    }
+    ASSERT_EQ(execucao.mensagens.size(), 1);
+    EXPECT_EQ(execucao.mensagens[0].texto, esperado);
+    EXPECT_EQ(execucao.mensagens[0].tamanhoFonte, caso.tamanhoFonte);
+    EXPECT_TRUE(execucao.mensagens[0].somErro);
+}
+
+constexpr const char *kPesoInvalido = "Peso inválido!\rDeve estar entre %1 Kg e %2 Kg";
+const CasoLimite kLimites[] = {
+    {"peso_minimo", 2, 5, "", 0},
+    {"peso_maximo", 4, 5, "", 0},
+    {"peso_abaixo_do_minimo", 1.999, 5, kPesoInvalido, 23},
+    {"peso_acima_do_maximo", 4.001, 5, kPesoInvalido, 23},
+    {"pecas_minimas", 3, 2, "", 0},
+    {"pecas_maximas", 3, 10, "", 0},
+    {"pecas_abaixo_do_minimo", 3, 1, "Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: 2 )",
+     20},
+    {"pecas_acima_do_maximo", 3, 11,
+     "Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: 10 )", 20},
+};
+INSTANTIATE_TEST_SUITE_P(Limites, LimitesDaCaixa, ::testing::ValuesIn(kLimites),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 class Validacao : public ::testing::Test {
