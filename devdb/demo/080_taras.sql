@@ -39,5 +39,5 @@ INSERT INTO norta_pcp.item_tabela_pcp
         quantidade_produzir, quantidade_produzida, tolerancia, tipo_unidade_medida, id_parametro_lote,
         id_ordem_venda, id_processo, data_producao, dias_validade, limite_minimo_peso, limite_maximo_peso,
         imprime_validade, tara_embalagem, qtd_minima_pecas, qtd_maxima_pecas, id_layout_exp)
-VALUES (10014, 1001, 107, 1, 'A', 4, 40, 0, 5, 'U', 1, 9001, NULL, CURRENT_DATE, 30, 30, 60, 1, NULL, 1, 1, 1),
-       (10015, 1001, 108, 1, 'A', 5, 100, 0, 5, 'U', 1, 9001, NULL, CURRENT_DATE, 60, 12, 18, 1, NULL, 4, 4, 1);
+VALUES (10014, 1001, 107, 1, 'A', 4, 40, 0, 5, 'U', 1, 9001, NULL, CURRENT_DATE, 30, 10, 60, 1, NULL, 1, 1, 1),
+       (10015, 1001, 108, 1, 'A', 5, 100, 0, 5, 'U', 1, 9001, NULL, CURRENT_DATE, 60, 12, 24, 1, NULL, 4, 4, 1);
