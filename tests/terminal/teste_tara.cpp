@@ -31,7 +31,8 @@ protected:
     {
         // Products of the line: 1031 in a 0.8 kg box, 1032 in a 0.05 kg bag inside a 0.8 kg box,
         // 1033 on an industrial container with rods of 0.4 kg (its packaging weighs nothing), 1034 of standard weight 5 kg in a
-        // 0.3 kg box.
+        // 0.3 kg box, 1035 bone-in on the company's trolley of 1.5 kg in a 0.8 kg box, 1036 with an
+        // item tare of 0.1 kg and a plastic bag in a 0.8 kg box.
         BancoTeste::executa(QStringLiteral(R"SQL(
 DELETE FROM norta_pcp.lote_entrada WHERE id_tabela_pcp = 910;
 DELETE FROM norta_pcp.item_tabela_pcp WHERE id_tabela_pcp = 910;
@@ -47,6 +48,7 @@ DELETE FROM norta_pcp.parametro_numero_etiqueta WHERE codigo_empresa = 1;
 INSERT INTO norta_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_caixa, imprime_empresa) VALUES (1, NULL, 1);
 UPDATE norta_pcp.parametro_balanca SET resolucao_impressora_zebra = '1' WHERE id_parametro_balanca = 7;
 UPDATE norta_rh.funcionario SET utiliza_peso_padrao = 1 WHERE username = 'NORTA';
+UPDATE norta_pcp.parametros SET tara_carretilha = 1.5, tara_gancheira = 0.7 WHERE codigo_empresa = 1;
 INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta)
   VALUES (951, 'Caixa com tara', 1, 1,
           'select :NUMERO_CAIXA NUMERO_CAIXA, to_char(:PESO_LIQUIDO, ''FM990.000'') PESO_LIQUIDO from dual',
@@ -64,12 +66,16 @@ INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, co
   VALUES (31, '1031', 'ACÉM EM CAIXA', 31, 1, 20, 31, 1, 30, 0, NULL, 0, NULL, NULL),
          (32, '1032', 'MÚSCULO EM SACO', 31, 1, 20, 32, 1, 30, 0, NULL, 0, NULL, NULL),
          (33, '1033', 'PALETA EM VARAS', 31, 1, 20, 34, 1, 30, 1, 0.4, 0, NULL, NULL),
-         (34, '1034', 'PICANHA 5 KG', 31, 1, 5.3, 33, 1, 30, 0, NULL, 1, 'A', 5.0)
+         (34, '1034', 'PICANHA 5 KG', 31, 1, 5.3, 33, 1, 30, 0, NULL, 1, 'A', 5.0),
+         (35, '1035', 'COSTELA COM OSSO', 31, 1, 20, 31, 1, 30, 0, NULL, 0, NULL, NULL),
+         (36, '1036', 'MÚSCULO COM TARA DO ITEM', 31, 1, 20, 32, 1, 30, 0, NULL, 0, NULL, NULL)
   ON CONFLICT DO NOTHING;
-DELETE FROM norta_ven.produto_ean WHERE sequencial_produto IN (31, 32, 33, 34);
+UPDATE norta_ven.produto SET tipo_classificacao = 'CCO', tara_carretilha = 0, utiliza_gancheira = 0
+ WHERE sequencial_produto = 35;
+DELETE FROM norta_ven.produto_ean WHERE sequencial_produto IN (31, 32, 33, 34, 35, 36);
 INSERT INTO norta_ven.produto_ean (sequencial_produto, codigo_ean, codigo_empresa, padrao)
   VALUES (31, '7891234510310', 1, '13'), (32, '7891234510327', 1, '13'), (33, '7891234510334', 1, '13'),
-         (34, '7891234510341', 1, '13');
+         (34, '7891234510341', 1, '13'), (35, '7891234510358', 1, '13'), (36, '7891234510365', 1, '13');
 INSERT INTO norta_pcp.parametro_lote (id_parametro_lote, codigo_empresa, numero_lote, descricao, origem, operacao,
   valida_peso, valida_qtde_peca) VALUES (9510, 1, 96, 'Lote das taras', 'D', 'PR', 0, 0) ON CONFLICT DO NOTHING;
 INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, prioridade, situacao, operacao)
@@ -77,7 +83,9 @@ INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_produc
 INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,
   prioridade_producao, id_layout_exp, limite_minimo_peso, limite_maximo_peso, quantidade_produzir, id_parametro_lote)
   VALUES (9101, 910, 31, 'A', 1, 951, 0, 0, 1000, 9510), (9102, 910, 32, 'A', 2, 951, 0, 0, 1000, 9510),
-         (9103, 910, 33, 'A', 3, 951, 0, 0, 1000, 9510), (9104, 910, 34, 'A', 4, 951, 0, 0, 1000, 9510);
+         (9103, 910, 33, 'A', 3, 951, 0, 0, 1000, 9510), (9104, 910, 34, 'A', 4, 951, 0, 0, 1000, 9510),
+         (9105, 910, 35, 'A', 5, 951, 0, 0, 1000, 9510), (9106, 910, 36, 'A', 6, 951, 0, 0, 1000, 9510);
+UPDATE norta_pcp.item_tabela_pcp SET tara_embalagem = 0.1 WHERE id_item_tabela_pcp = 9106;
 )SQL"));
         JanelaTerminal::SetUp();
         for (int i = 0; i < 10; ++i) // every dialog is read and closed with its first answer
@@ -185,7 +193,7 @@ struct CasoCaixa {
 class CaixaComTara : public TaraNaTela, public ::testing::WithParamInterface<CasoCaixa> { };
 
 // The scale weighs 12.345 kg; the net shown is what is recorded, and the tare recorded is the
-// one shown, with the plastic bag's box back in.
+// one shown, with the plastic bag's box back in and the bone-in product's trolley out.
 TEST_P(CaixaComTara, PesoLiquidoEhOBrutoMenosATaraEAUnidadeGravaATara)
 {
     const CasoCaixa &caso = GetParam();
@@ -207,7 +215,9 @@ TEST_P(CaixaComTara, PesoLiquidoEhOBrutoMenosATaraEAUnidadeGravaATara)
 INSTANTIATE_TEST_SUITE_P(Taras, CaixaComTara,
                          ::testing::Values(CasoCaixa{"Caixa", "1031", "0.800", "12.345", "11.545", "0.800"},
                                            // Only the bag is subtracted; the box is shown in the gross.
-                                           CasoCaixa{"SacoPlastico", "1032", "0.050", "13.095", "12.295", "0.800"}),
+                                           CasoCaixa{"SacoPlastico", "1032", "0.050", "13.095", "12.295", "0.800"},
+                                           // The product's trolley tare of 0 takes the company's.
+                                           CasoCaixa{"ComOsso", "1035", "2.300", "12.345", "10.045", "0.800"}),
                          [](const ::testing::TestParamInfo<CasoCaixa> &info) { return info.param.nome; });
 
 // The container panel shows for a product on containers: the first container, then the rods
@@ -232,6 +242,19 @@ TEST_F(TaraNaTela, RecipienteComVarasEntraNaTara)
     terminal->BitBtn3->click();
     ASSERT_TRUE(espera([&] { return !unidade().isEmpty(); }, 10000)) << mostrado();
     EXPECT_EQ(unidade(), QStringLiteral("36.800 3.200 31.000 3.000 1.200 2.000"));
+}
+
+// An item tare below what the plastic bag leaves of the box makes a negative tare: the product is
+// refused with the tare message and the tare caption stays.
+TEST_F(TaraNaTela, TaraNegativaEhRecusada)
+{
+    abreNaLinha();
+    digitaProduto(QStringLiteral("1036"));
+    ASSERT_FALSE(operador.mensagens.isEmpty());
+    EXPECT_TRUE(
+        operador.mensagens.last().texto.startsWith(QStringLiteral("O valor da tara não pode ser menor que zero!")))
+        << mostrado();
+    EXPECT_EQ(terminal->lblTara->text(), QStringLiteral("0.000"));
 }
 
 // The next box of the day starts from the container and rods of the last one.
