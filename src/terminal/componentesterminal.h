@@ -14,6 +14,8 @@ inline const QColor kCorBotao = QColor(0xd4, 0xd0, 0xc8);
 inline const QString kPesoZero = QStringLiteral("0.000");
 // The line panel's height with the process and label-reading panels both shown.
 inline constexpr int kAlturaPainelSuperior = 195;
+// The tares' group, and with the industrial container's panel.
+inline constexpr int kAlturaTaras = 144, kAlturaTarasComRecipiente = 174;
 
 QFrame *painel(const QString &nome, QWidget *pai);
 QLabel *rotulo(const QString &nome, const QString &texto, QWidget *pai, int tamanho = 0);

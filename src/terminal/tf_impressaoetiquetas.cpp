@@ -3,6 +3,7 @@
 #include "common/caracteredatecla.h"
 #include "common/comboconsulta.h"
 #include "common/formatonumerico.h"
+#include "common/tnumedit.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 #include "dialogs/tf_impressaoetiquetastara.h"
@@ -78,6 +79,8 @@ void TF_ImpressaoEtiquetas::ligaConsultas()
                                      QStringLiteral("DESCRICAO_PROCESSO"));
     cmbBalanca->ligaConsulta(operacoes->balanca().qryBalanca, QStringLiteral("ID_PARAMETRO_BALANCA_ITEM"),
                              QStringLiteral("DESCRICAO_BALANCA"));
+    cmbRecipienteIndustrial->ligaConsulta(operacoes->tara().Q_RecipienteIndustrial, QStringLiteral("CODIGO"),
+                                          QStringLiteral("DESCRICAO"));
     cmbPrioridadeOP->ligaConsulta(operacoes->ordem().Q_OrdemProducao, QStringLiteral("ID_TABELA_PCP"),
                                   QStringLiteral("DESCRICAO"));
     ProgressoProducao &progresso = operacoes->progresso();
@@ -123,6 +126,27 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     ligaEventosOrdem();
     ligaEventosBalanca();
     ligaEventosProduto();
+    ligaEventosTara();
+}
+
+// The standard weight's edit, the container panel's controls and the tare button.
+void TF_ImpressaoEtiquetas::ligaEventosTara()
+{
+    Tara &tara = operacoes->tara();
+    conecta(ndtPesoPadrao, &TNumEdit::OnEnter, this, [&tara] { tara.ndtPesoPadraoEnter(); });
+    conecta(ndtPesoPadrao, &TNumEdit::OnExit, this, [&tara] { tara.ndtPesoPadraoExit(); });
+    conecta(ndtPesoPadrao, &TNumEdit::OnKeyPress, this, [&tara](QChar &tecla) {
+        if (tecla == QLatin1Char('\r'))
+            tara.ndtPesoPadraoKeyPress(Qt::Key_Return);
+    });
+    conecta(edtVaras, &TNumEdit::OnEnter, this, [&tara] { tara.edtVarasEnter(); });
+    conecta(edtVaras, &TNumEdit::OnExit, this, [&tara] { tara.edtVarasExit(); });
+    conecta(edtVaras, &TNumEdit::OnKeyPress, this, [&tara](QChar &tecla) {
+        if (tecla == QLatin1Char('\r'))
+            tara.edtVarasKeyPress(Qt::Key_Return);
+    });
+    conecta(cmbRecipienteIndustrial, &ComboConsulta::CloseUp, this, [&tara] { tara.cmbRecipienteIndustrialCloseUp(); });
+    conecta(B_Tara, &QToolButton::clicked, this, [&tara](bool) { tara.B_TaraClick(); });
 }
 
 // The product field (its focus and keys reach eventFilter), its search button and the reader's

@@ -81,6 +81,14 @@ public:
     QFrame *pnlConfirmaPesagem = nullptr;
     QLabel *lblConfirmaPesagem = nullptr;
     QGroupBox *gbRastreabilidadePc = nullptr;
+    // The tares of the product and, for products on industrial containers, the container panel.
+    QGroupBox *GroupBox2 = nullptr;
+    QLabel *lblEmbalagem = nullptr, *lblPlastico = nullptr, *lblIndividual = nullptr, *lblColetiva = nullptr;
+    QLabel *lblCarretilha = nullptr, *lblGancheira = nullptr;
+    QFrame *pnlTaraRecipienteIndustrial = nullptr;
+    ComboConsulta *cmbRecipienteIndustrial = nullptr;
+    TNumEdit *edtVaras = nullptr;
+    QLabel *lblTaraRecipiente = nullptr, *lblTaraVara = nullptr;
     QFrame *pnlLoteAbate = nullptr;
     QTableView *DBCtrlGrid3 = nullptr;
     QLineEdit *dbeNumeroLote = nullptr, *dbeQuantidadePecas = nullptr;
@@ -236,6 +244,17 @@ protected:
     void entraPesoPadrao() override;
     void focaPesoPadrao() override;
     void saiPesoPadrao(bool pesagemAutomaticaPermitida) override;
+    void propoePesoPadrao(double bruto, double liquido, bool digitavel) override;
+    double pesoPadraoDigitado() const override;
+    std::optional<int> pecasEditaveis() const override;
+    void mostraEmbalagens(const std::optional<Embalagens> &embalagens) override;
+    void mostraTaras(double carretilha, double gancheira, double tara) override;
+    void propoeTaraDialogo(double tara) override;
+    void exibePainelRecipiente(bool visivel) override;
+    void defineVaras(double varas) override;
+    void escolheRecipiente(const QVariant &codigo) override;
+    bool focaRecipiente() override;
+    void mostraTaraRecipiente(double recipiente, double varas) override;
 
 private:
     bool podeFecharDuranteGeracao();
@@ -254,6 +273,7 @@ private:
     QWidget *montaPainelSuperior();
     QWidget *montaPainelProduto();
     QWidget *montaPainelPesos();
+    QWidget *montaPainelTaras(QWidget *pai);
     void montaPaineisInferiores();
     void montaProdutosProcessos();
     void montaTemporizadores();
@@ -262,6 +282,7 @@ private:
     void ligaEventosOrdem();
     void ligaEventosBalanca();
     void ligaEventosProduto();
+    void ligaEventosTara();
     // The product field's keys: each character through product entry, Enter spent there.
     bool teclaNoProduto(QKeyEvent *evento);
     void saiDoProduto();

@@ -108,6 +108,8 @@ void TF_ImpressaoEtiquetas::montaBotoesOperacoes()
     b_EstornaUltimaEtiqueta = botaoOperacao(ToolBar2, QStringLiteral("b_EstornaUltimaEtiqueta"),
                                             QStringLiteral(QT_TR_NOOP("<Alt+F11>&Est. Última")));
     B_Tara = botaoOperacao(ToolBar2, QStringLiteral("B_Tara"), QStringLiteral(QT_TR_NOOP("<Alt+F6>Tara")));
+    B_Tara->setToolTip(QStringLiteral(QT_TR_NOOP("Alterar Tara Recipiente")));
+    B_Tara->setEnabled(false);
     B_Lote = botaoOperacao(ToolBar2, QStringLiteral("B_Lote"), QStringLiteral(QT_TR_NOOP("<Alt+F9>&Lote")));
     B_Reprocessamento
         = botaoOperacao(ToolBar2, QStringLiteral("B_Reprocessamento"), QStringLiteral(QT_TR_NOOP("<F7>Repro&cessar")));
@@ -265,7 +267,51 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelPesos()
     gradePesos->addWidget(BitBtn3, 4, 1, 1, 2);
     gradePesos->addWidget(pnlConfirmaPesagem, 5, 0, 1, 3);
     gradePesos->addWidget(gbRastreabilidadePc, 6, 0, 1, 3);
+    gradePesos->addWidget(montaPainelTaras(pesos), 7, 0, 1, 3);
     return pesos;
+}
+
+// The product's packaging weights, the trolley and hook rack and, for products on industrial
+// containers, the container chosen and its rods.
+QWidget *TF_ImpressaoEtiquetas::montaPainelTaras(QWidget *pai)
+{
+    GroupBox2 = new QGroupBox(QStringLiteral(QT_TR_NOOP("Taras")), pai);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setFixedHeight(kAlturaTaras);
+    auto *grade = new QGridLayout(GroupBox2);
+    grade->setContentsMargins(4, 2, 4, 2);
+    grade->setVerticalSpacing(1);
+    auto peso = [&](QLabel *&rotuloPeso, const QString &nome, const QString &legenda, int linha, int coluna) {
+        grade->addWidget(new QLabel(legenda, GroupBox2), linha, coluna);
+        rotuloPeso = rotulo(nome, QString(), GroupBox2);
+        grade->addWidget(rotuloPeso, linha, coluna + 1);
+    };
+    peso(lblEmbalagem, QStringLiteral("lblEmbalagem"), QStringLiteral(QT_TR_NOOP("Embalagem")), 0, 0);
+    peso(lblPlastico, QStringLiteral("lblPlastico"), QStringLiteral(QT_TR_NOOP("Plástico")), 0, 2);
+    peso(lblIndividual, QStringLiteral("lblIndividual"), QStringLiteral(QT_TR_NOOP("Individual")), 1, 0);
+    peso(lblColetiva, QStringLiteral("lblColetiva"), QStringLiteral(QT_TR_NOOP("Coletiva")), 1, 2);
+    peso(lblCarretilha, QStringLiteral("lblCarretilha"), QStringLiteral(QT_TR_NOOP("Carretilha")), 2, 0);
+    peso(lblGancheira, QStringLiteral("lblGancheira"), QStringLiteral(QT_TR_NOOP("Gancheira")), 2, 2);
+    lblCarretilha->setText(kPesoZero);
+    lblGancheira->setText(kPesoZero);
+    pnlTaraRecipienteIndustrial = painel(QStringLiteral("pnlTaraRecipienteIndustrial"), GroupBox2);
+    cmbRecipienteIndustrial
+        = cria<ComboConsulta>(QStringLiteral("cmbRecipienteIndustrial"), pnlTaraRecipienteIndustrial);
+    lblTaraRecipiente = rotulo(QStringLiteral("lblTaraRecipiente"), kPesoZero, pnlTaraRecipienteIndustrial);
+    edtVaras = cria<TNumEdit>(QStringLiteral("edtVaras"), pnlTaraRecipienteIndustrial);
+    edtVaras->setDecimals(0);
+    lblTaraVara = rotulo(QStringLiteral("lblTaraVara"), kPesoZero, pnlTaraRecipienteIndustrial);
+    auto *recipiente = new QHBoxLayout(pnlTaraRecipienteIndustrial);
+    recipiente->setContentsMargins(0, 0, 0, 0);
+    recipiente->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Recipiente")), pnlTaraRecipienteIndustrial));
+    recipiente->addWidget(cmbRecipienteIndustrial, 1);
+    recipiente->addWidget(lblTaraRecipiente);
+    recipiente->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Vara")), pnlTaraRecipienteIndustrial));
+    recipiente->addWidget(edtVaras);
+    recipiente->addWidget(lblTaraVara);
+    grade->addWidget(pnlTaraRecipienteIndustrial, 3, 0, 1, 4);
+    pnlTaraRecipienteIndustrial->hide();
+    return GroupBox2;
 }
 
 // Slaughter lots, pallet, stoppage and the station's last boxes.

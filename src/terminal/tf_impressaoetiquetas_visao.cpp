@@ -6,6 +6,7 @@
 #include "common/tnumedit.h"
 #include "common/traducaotela.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
+#include "dialogs/tf_impressaoetiquetastara.h"
 #include "platform/rtl/conversoes.h"
 #include "terminal/componentesterminal.h"
 #include "terminal/estado/produtoatual.h"
@@ -724,15 +725,94 @@ QString TF_ImpressaoEtiquetas::numeroLoteExibido() const
     return Label22->text();
 }
 
-// The industrial containers' panel and the rods arrive with the containers.
 bool TF_ImpressaoEtiquetas::painelRecipienteVisivel() const
 {
-    return false;
+    return !pnlTaraRecipienteIndustrial->isHidden();
 }
 
 double TF_ImpressaoEtiquetas::varasInformadas() const
 {
-    return 0;
+    return edtVaras->Value();
+}
+
+void TF_ImpressaoEtiquetas::defineVaras(double varas)
+{
+    edtVaras->setValue(varas);
+}
+
+void TF_ImpressaoEtiquetas::exibePainelRecipiente(bool visivel)
+{
+    pnlTaraRecipienteIndustrial->setVisible(visivel);
+    GroupBox2->setFixedHeight(visivel ? kAlturaTarasComRecipiente : kAlturaTaras);
+    B_Tara->setEnabled(visivel);
+}
+
+void TF_ImpressaoEtiquetas::escolheRecipiente(const QVariant &codigo)
+{
+    cmbRecipienteIndustrial->setKeyValue(codigo);
+}
+
+bool TF_ImpressaoEtiquetas::focaRecipiente()
+{
+    if (!cmbRecipienteIndustrial->isEnabled() || !cmbRecipienteIndustrial->isVisible())
+        return false;
+    cmbRecipienteIndustrial->setFocus();
+    return true;
+}
+
+void TF_ImpressaoEtiquetas::mostraTaraRecipiente(double recipiente, double varas)
+{
+    lblTaraRecipiente->setText(FormatFloat(QStringLiteral("0.000"), recipiente));
+    lblTaraVara->setText(FormatFloat(QStringLiteral("0.000"), varas));
+}
+
+void TF_ImpressaoEtiquetas::mostraEmbalagens(const std::optional<Embalagens> &embalagens)
+{
+    const QString formato = QStringLiteral("###,###,###,##0.000");
+    auto mostra = [&](QLabel *rotuloPeso, double Embalagens::*peso) {
+        rotuloPeso->setText(embalagens ? FormatFloat(formato, (*embalagens).*peso) : QString());
+    };
+    mostra(lblEmbalagem, &Embalagens::embalagem);
+    mostra(lblPlastico, &Embalagens::plastico);
+    mostra(lblIndividual, &Embalagens::individual);
+    mostra(lblColetiva, &Embalagens::coletiva);
+}
+
+void TF_ImpressaoEtiquetas::mostraTaras(double carretilha, double gancheira, double tara)
+{
+    const QString formato = QStringLiteral("###0.000");
+    lblCarretilha->setText(FormatFloat(formato, carretilha));
+    lblGancheira->setText(FormatFloat(formato, gancheira));
+    lblTara->setText(FormatFloat(formato, tara));
+}
+
+void TF_ImpressaoEtiquetas::propoeTaraDialogo(double tara)
+{
+    if (F_ImpressaoEtiquetasTara)
+        F_ImpressaoEtiquetasTara->NumEdit2->setValue(tara);
+}
+
+// A portioned label fixes the standard weight: the gross is shown, not typed.
+void TF_ImpressaoEtiquetas::propoePesoPadrao(double bruto, double liquido, bool digitavel)
+{
+    const QString formato = QStringLiteral("###0.000");
+    ndtPesoPadrao->setValue(bruto);
+    ndtPesoPadrao->setVisible(digitavel);
+    lblPesoBruto->setVisible(!digitavel);
+    lblPesoBruto->setText(FormatFloat(formato, bruto));
+    lblPesoLiq->setText(FormatFloat(formato, liquido));
+}
+
+double TF_ImpressaoEtiquetas::pesoPadraoDigitado() const
+{
+    return ndtPesoPadrao->Value();
+}
+
+std::optional<int> TF_ImpressaoEtiquetas::pecasEditaveis() const
+{
+    if (!AdrockSpinEdit1->isEnabled())
+        return std::nullopt;
+    return AdrockSpinEdit1->value();
 }
 
 QWidget *TF_ImpressaoEtiquetas::painelConfirmacao()

@@ -692,6 +692,46 @@ Done</translation>
         <translation>&lt;F5&gt; Confirm</translation>
     </message>
     <message>
+        <source>Alterar Tara Recipiente</source>
+        <translation>Change Container Tare</translation>
+    </message>
+    <message>
+        <source>Taras</source>
+        <translation>Tares</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Packaging</translation>
+    </message>
+    <message>
+        <source>Plástico</source>
+        <translation>Plastic</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Coletiva</source>
+        <translation>Collective</translation>
+    </message>
+    <message>
+        <source>Carretilha</source>
+        <translation>Trolley</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook Rack</translation>
+    </message>
+    <message>
+        <source>Recipiente</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>Vara</source>
+        <translation>Rod</translation>
+    </message>
+    <message>
         <source>Há etiquetas sendo impressas.<byte value="xd"/>Fechar a tela quando a impressão terminar?</source>
         <translation>Labels are being printed.<byte value="xd"/>Close the screen when printing ends?</translation>
     </message>
@@ -1029,6 +1069,13 @@ Done</translation>
     <message>
         <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
         <translation>Attention Problems with parameter %1 with value %2 and data type %3</translation>
+    </message>
+</context>
+<context>
+    <name>Tara</name>
+    <message>
+        <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
+        <translation>The tare cannot be less than zero! Check the packaging weights and tares in the product register!</translation>
     </message>
 </context>
 <context>

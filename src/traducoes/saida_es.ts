@@ -692,6 +692,46 @@ Realizado</translation>
         <translation>&lt;F5&gt; Confirma</translation>
     </message>
     <message>
+        <source>Alterar Tara Recipiente</source>
+        <translation>Cambiar Tara del Recipiente</translation>
+    </message>
+    <message>
+        <source>Taras</source>
+        <translation>Taras</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Embalaje</translation>
+    </message>
+    <message>
+        <source>Plástico</source>
+        <translation>Plástico</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Coletiva</source>
+        <translation>Colectiva</translation>
+    </message>
+    <message>
+        <source>Carretilha</source>
+        <translation>Carretilla</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Ganchera</translation>
+    </message>
+    <message>
+        <source>Recipiente</source>
+        <translation>Recipiente</translation>
+    </message>
+    <message>
+        <source>Vara</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
         <source>Há etiquetas sendo impressas.<byte value="xd"/>Fechar a tela quando a impressão terminar?</source>
         <translation>Hay etiquetas imprimiéndose.<byte value="xd"/>¿Cerrar la pantalla cuando termine la impresión?</translation>
     </message>
@@ -1029,6 +1069,13 @@ Realizado</translation>
     <message>
         <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
         <translation>Atención Problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
+    </message>
+</context>
+<context>
+    <name>Tara</name>
+    <message>
+        <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
+        <translation>¡El valor de la tara no puede ser menor que cero! ¡Verifique en el registro del producto los pesos de los embalajes y las taras registradas!</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,34 @@ TEST_F(DemoCarregada, ParametrosDeProducaoDaEmpresa)
     EXPECT_FALSE(q.FieldByName(QStringLiteral("SIF")).AsString().isEmpty());
 }
 
+// The deboning line's programmed order shows the tares: a product hung on rods on industrial
+// containers (the README's 1007) and one packed in a plastic bag inside its box (1008).
+TEST_F(DemoCarregada, ProdutosComRecipienteEComSacoPlastico)
+{
+    Query q;
+    q.SQL << "SELECT P.CODIGO_PRODUTO, NVL(P.UTILIZA_RECIPIENTE_INDUSTRIAL, 0) RECIPIENTE, NVL(P.TARA_VARA, 0) VARA,"
+          << "       NVL(E.UTILIZA_EMBALAGEM_PLASTICA, 0) PLASTICA, NVL(E.PESO_EMBALAGEM_PLASTICA, 0) SACO,"
+          << "       NVL(E.PESO, 0) CAIXA, NVL(I.TARA_EMBALAGEM, -1) TARA_ITEM"
+          << "  FROM NORTA_VEN.PRODUTO P"
+          << "  LEFT JOIN NORTA_VEN.EMBALAGEM E ON E.ID_EMBALAGEM = P.ID_EMBALAGEM"
+          << "  JOIN NORTA_PCP.ITEM_TABELA_PCP I ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.SITUACAO = 'A'"
+          << "  JOIN NORTA_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = I.ID_TABELA_PCP AND T.ID_LINHA_PRODUCAO = 10"
+          << " WHERE P.CODIGO_PRODUTO IN ('1007', '1008') ORDER BY P.CODIGO_PRODUTO";
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("RECIPIENTE")).AsInteger(), 1);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VARA")).AsFloat(), 0.4);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("TARA_ITEM")).AsFloat(), -1) << "the item takes no tare of its own";
+    q.Next();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PLASTICA")).AsInteger(), 1);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("SACO")).AsFloat(), 0.05);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("CAIXA")).AsFloat(), 0.8);
+    Query recipientes;
+    recipientes.SQL << "SELECT COUNT(*) FROM NORTA_PCP.RECIPIENTE_INDUSTRIAL WHERE NVL(PESO, 0) > 0";
+    recipientes.Open();
+    EXPECT_GE(recipientes.Fields(0).AsInteger(), 1);
+}
+
 // Every EAN-13 of the demo passes the check-digit rule, so each can be typed or scanned; the
 // demo's portioned and internal labels (README) name products that orders of the deboning line make.
 TEST_F(DemoCarregada, CodigosDeBarrasDosProdutos)
