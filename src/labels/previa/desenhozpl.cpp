@@ -45,16 +45,24 @@ QString familiaMonoespacada()
 }
 
 // A font whose cell is `altura` dots high and whose characters are about `largura` dots wide.
+// Qt's stretch is absolute (100 a face of normal width): a condensed face's own is below it.
 QFont fonteZPL(char fonte, int altura, int largura)
 {
     const bool escalavel = fonte == '0';
     QFont f(escalavel ? familiaEscalavel() : familiaMonoespacada());
     f.setPixelSize(std::max(1, altura));
     f.setStyleStrategy(QFont::NoAntialias);
-    f.setBold(!escalavel);
+    f.setBold(true);
+    const qreal propria = QFontMetricsF(f).horizontalAdvance(QLatin1Char('H'));
+    // The scalable font's natural width is the one it has when its width equals its height.
     const qreal natural = escalavel ? altura : QFontMetricsF(f).horizontalAdvance(QLatin1Char('0'));
-    if (natural > 0 && largura > 0)
-        f.setStretch(std::clamp(qRound(100.0 * largura / natural), 1, 4000));
+    if (natural <= 0 || largura <= 0 || largura == natural)
+        return f;
+    QFont normal = f;
+    normal.setStretch(QFont::Unstretched);
+    const qreal larguraNormal = QFontMetricsF(normal).horizontalAdvance(QLatin1Char('H'));
+    const qreal esticamentoProprio = larguraNormal > 0 ? 100.0 * propria / larguraNormal : 100.0;
+    f.setStretch(std::clamp(qRound(esticamentoProprio * largura / natural), 1, 4000));
     return f;
 }
 
