@@ -4,6 +4,7 @@
 #include "labels/camposlayout.h"
 #include "labels/log.h"
 #include "labels/saidaimpressora.h"
+#include "labels/ultimaetiqueta.h"
 #include "platform/db/binds.h"
 #include "platform/db/query.h"
 #include "platform/rtl/conversoes.h"
@@ -44,6 +45,12 @@ QString resolucaoDaEstacao()
     q.ParamByName(QStringLiteral("estacao")).setAsString(NomeEstacao());
     q.Open();
     return q.IsEmpty() ? QStringLiteral("1") : q.Fields(0).AsString();
+}
+
+// The station's resolution codes 1, 2, 3 name the 203, 300 and 600 dpi templates.
+int dpiDaResolucao(const QString &resolucao)
+{
+    return resolucao == QLatin1StringView("3") ? 600 : resolucao == QLatin1StringView("2") ? 300 : 203;
 }
 
 struct ModeloLayout {
@@ -177,10 +184,12 @@ QStringList TParametrosEtiquetaList::MontaEtiquetasZPL(const QString &sqlFixo, c
 bool TParametrosEtiquetaList::ImprimeLayoutZPL(const QString &porta, const QString &sqlFixo, const QString &resolucao,
                                                double idLayout)
 {
-    const QStringList etiquetas = MontaEtiquetasZPL(sqlFixo, resolucao, idLayout);
+    const QString resolucaoUsada = resolucao.isEmpty() ? resolucaoDaEstacao() : resolucao;
+    const QStringList etiquetas = MontaEtiquetasZPL(sqlFixo, resolucaoUsada, idLayout);
     const EnvioTexto envio = envioAtual.load();
     for (const QString &texto : etiquetas) {
         (envio ? envio : &EnviaTextoPorta)(texto, porta);
+        UltimaEtiqueta::instancia().registra(texto, porta, dpiDaResolucao(resolucaoUsada));
         RegistraUsoLayout(QStringLiteral("Data_Base"), idLayout);
     }
     qCDebug(lcEtiquetas) << "layout" << idLayout << "impresso:" << etiquetas.size() << "etiqueta(s) para" << porta;

@@ -18,12 +18,14 @@ class QKeyEvent;
 class QGroupBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableView;
 class QTimer;
 class QToolButton;
+class PainelPreviaEtiqueta;
 class Sessao;
 class Terminal;
 class TF_ImpressaoEtiquetaSaldoProducao;
@@ -103,6 +105,8 @@ public:
     QTableView *ctrlProdutos = nullptr;
     QComboBox *cmbItens = nullptr, *cmbClassificar = nullptr;
     QTableView *DBCtrlGrid1 = nullptr; // the station's last boxes
+    // The last label printed, as a picture.
+    PainelPreviaEtiqueta *pnlPreviaEtiqueta = nullptr;
 
     QTimer *Timer1 = nullptr, *Timer2 = nullptr, *TimerEtiquetaLida = nullptr, *TimerLeitorUSB = nullptr;
 
@@ -277,6 +281,7 @@ private:
     void montaPaineisInferiores();
     void montaProdutosProcessos();
     void montaTemporizadores();
+    QLayout *montaPreviaEtiqueta();
     void ligaConsultas();
     void ligaEventos();
     void ligaEventosOrdem();

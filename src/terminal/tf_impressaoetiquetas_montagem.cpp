@@ -7,6 +7,7 @@
 #include "common/faixaferramentas.h"
 #include "common/tnumedit.h"
 #include "terminal/componentesterminal.h"
+#include "terminal/painelpreviaetiqueta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,7 +67,7 @@ void TF_ImpressaoEtiquetas::montaComponentes()
     for (QWidget *parte : {superior, produto, pesos, static_cast<QWidget *>(pnlLoteAbate),
                            static_cast<QWidget *>(PnlPallet), static_cast<QWidget *>(pnlParar)})
         esquerda->addWidget(parte);
-    esquerda->addWidget(DBCtrlGrid1, 1);
+    esquerda->addLayout(montaPreviaEtiqueta(), 1);
     auto *meio = new QHBoxLayout;
     meio->addLayout(esquerda, 1);
     meio->addWidget(pnlProdutosProcessos);
@@ -379,4 +380,15 @@ void TF_ImpressaoEtiquetas::montaTemporizadores()
     TimerLeitorUSB = cria<QTimer>(QStringLiteral("TimerLeitorUSB"), this);
     TimerLeitorUSB->setInterval(200);
     TimerLeitorUSB->setSingleShot(true);
+}
+
+// The station's last boxes and, beside them, the last label printed as the printer draws it.
+QLayout *TF_ImpressaoEtiquetas::montaPreviaEtiqueta()
+{
+    pnlPreviaEtiqueta = new PainelPreviaEtiqueta(areaCliente);
+    pnlPreviaEtiqueta->setFixedWidth(260);
+    auto *ultimas = new QHBoxLayout;
+    ultimas->addWidget(DBCtrlGrid1, 1);
+    ultimas->addWidget(pnlPreviaEtiqueta);
+    return ultimas;
 }

@@ -163,6 +163,17 @@
     </message>
 </context>
 <context>
+    <name>PainelPreviaEtiqueta</name>
+    <message>
+        <source>Última etiqueta</source>
+        <translation>Last label</translation>
+    </message>
+    <message>
+        <source>Comandos que a prévia não desenha: %1</source>
+        <translation>Commands the preview does not draw: %1</translation>
+    </message>
+</context>
+<context>
     <name>Perifericos</name>
     <message>
         <source>.:: Advertência ::.</source>

@@ -163,6 +163,17 @@
     </message>
 </context>
 <context>
+    <name>PainelPreviaEtiqueta</name>
+    <message>
+        <source>Última etiqueta</source>
+        <translation>Última etiqueta</translation>
+    </message>
+    <message>
+        <source>Comandos que a prévia não desenha: %1</source>
+        <translation>Comandos que la vista previa no dibuja: %1</translation>
+    </message>
+</context>
+<context>
     <name>Perifericos</name>
     <message>
         <source>.:: Advertência ::.</source>
