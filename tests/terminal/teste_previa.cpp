@@ -39,7 +39,7 @@ DELETE FROM norta_pcp.parametro_numero_etiqueta WHERE codigo_empresa = 1;
 INSERT INTO norta_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_caixa, imprime_empresa) VALUES (1, NULL, 1);
 UPDATE norta_pcp.parametro_balanca SET resolucao_impressora_zebra = '1' WHERE id_parametro_balanca = 7;
 INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta)
-  VALUES (951, 'Caixa com código de barras', 1, 1, 'select :NUMERO_CAIXA NUMERO_CAIXA from dual',
+  VALUES (952, 'Caixa com código de barras', 1, 1, 'select :NUMERO_CAIXA NUMERO_CAIXA from dual',
           '^XA^CI28^PW800^LL640^FO30,30^A0N,40,40^FDCaixa <<NUMERO_CAIXA>>^FS^FO60,120^BY3^BCN,160,Y,N,N^FD<<NUMERO_CAIXA>>^FS^XZ')
   ON CONFLICT DO NOTHING;
 INSERT INTO norta_mat.material (codigo_material, codigo_almoxarifado, id_layout_exp) VALUES (9, 3, 950)
@@ -56,7 +56,7 @@ INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_produc
   VALUES (900, 1, 16, 'Desossa com etiquetas', 1, 'A', 'P');
 INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,
   prioridade_producao, id_layout_exp, limite_minimo_peso, limite_maximo_peso, quantidade_produzir, id_parametro_lote)
-  VALUES (9000, 900, 20, 'A', 1, 951, 0, 0, 1000, 9500);
+  VALUES (9000, 900, 20, 'A', 1, 952, 0, 0, 1000, 9500);
 )SQL"));
         JanelaTerminal::SetUp();
         for (int i = 0; i < 10; ++i)

@@ -50,11 +50,11 @@ UPDATE norta_pcp.parametro_balanca SET resolucao_impressora_zebra = '1' WHERE id
 UPDATE norta_rh.funcionario SET utiliza_peso_padrao = 1 WHERE username = 'NORTA';
 UPDATE norta_pcp.parametros SET tara_carretilha = 1.5, tara_gancheira = 0.7 WHERE codigo_empresa = 1;
 INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta)
-  VALUES (951, 'Caixa com tara', 1, 1,
+  VALUES (953, 'Caixa com tara', 1, 1,
           'select :NUMERO_CAIXA NUMERO_CAIXA, to_char(:PESO_LIQUIDO, ''FM990.000'') PESO_LIQUIDO from dual',
           '^XA^FO20,20^FD<<NUMERO_CAIXA>> <<PESO_LIQUIDO>> kg^FS^XZ')
   ON CONFLICT DO NOTHING;
-INSERT INTO norta_mat.material (codigo_material, codigo_almoxarifado, id_layout_exp) VALUES (31, 3, 951)
+INSERT INTO norta_mat.material (codigo_material, codigo_almoxarifado, id_layout_exp) VALUES (31, 3, 953)
   ON CONFLICT DO NOTHING;
 INSERT INTO norta_ven.embalagem (id_embalagem, peso, utiliza_embalagem_plastica, peso_embalagem_plastica)
   VALUES (31, 0.8, 0, 0), (32, 0.8, 1, 0.05), (33, 0.3, 0, 0), (34, 0, 0, 0) ON CONFLICT DO NOTHING;
@@ -82,9 +82,9 @@ INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_produc
   VALUES (910, 1, 17, 'Desossa com taras', 1, 'A', 'P');
 INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,
   prioridade_producao, id_layout_exp, limite_minimo_peso, limite_maximo_peso, quantidade_produzir, id_parametro_lote)
-  VALUES (9101, 910, 31, 'A', 1, 951, 0, 0, 1000, 9510), (9102, 910, 32, 'A', 2, 951, 0, 0, 1000, 9510),
-         (9103, 910, 33, 'A', 3, 951, 0, 0, 1000, 9510), (9104, 910, 34, 'A', 4, 951, 0, 0, 1000, 9510),
-         (9105, 910, 35, 'A', 5, 951, 0, 0, 1000, 9510), (9106, 910, 36, 'A', 6, 951, 0, 0, 1000, 9510);
+  VALUES (9101, 910, 31, 'A', 1, 953, 0, 0, 1000, 9510), (9102, 910, 32, 'A', 2, 953, 0, 0, 1000, 9510),
+         (9103, 910, 33, 'A', 3, 953, 0, 0, 1000, 9510), (9104, 910, 34, 'A', 4, 953, 0, 0, 1000, 9510),
+         (9105, 910, 35, 'A', 5, 953, 0, 0, 1000, 9510), (9106, 910, 36, 'A', 6, 953, 0, 0, 1000, 9510);
 UPDATE norta_pcp.item_tabela_pcp SET tara_embalagem = 0.1 WHERE id_item_tabela_pcp = 9106;
 )SQL"));
         JanelaTerminal::SetUp();
