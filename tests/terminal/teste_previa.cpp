@@ -1,7 +1,6 @@
 // The last label printed shown as a picture: a box confirmed on the simulated scale is printed
 // to the station's printer file, and the window's preview panel draws the very text it got.
-#include "janelaterminal.h"
-#include "simuladorbalanca.h"
+#include "janelaproducao.h"
 
 #include "labels/tgeraetiquetatesteira.h"
 #include "suporte/bancoteste.h"
@@ -19,7 +18,7 @@
 
 namespace {
 
-class PreviaNoTerminal : public JanelaTerminal {
+class PreviaNoTerminal : public JanelaProducao {
 protected:
     void SetUp() override
     {
@@ -58,60 +57,8 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
   prioridade_producao, id_layout_exp, limite_minimo_peso, limite_maximo_peso, quantidade_produzir, id_parametro_lote)
   VALUES (9000, 900, 20, 'A', 1, 952, 0, 0, 1000, 9500);
 )SQL"));
-        JanelaTerminal::SetUp();
-        for (int i = 0; i < 10; ++i)
-            operador.passosModais << [this](QDialog &dialogo) {
-                for (QLabel *rotulo : dialogo.findChildren<QLabel *>())
-                    if (!rotulo->text().isEmpty())
-                        textosModais << rotulo->text();
-                return 1;
-            };
-        arquivoEtiquetas = pasta.filePath(QStringLiteral("etiquetas.prn"));
+        JanelaProducao::SetUp();
     }
-
-    void TearDown() override
-    {
-        espera([this] { return !terminal || !operacoes().requisicao().v_gera_etiqueta; }, 10000);
-        JanelaTerminal::TearDown();
-        BancoTeste::executa(QStringLiteral(
-            "UPDATE norta_pcp.parametro_balanca_item SET comunicacao = NULL, ip = NULL, ip_porta = NULL, "
-            "tamanho_buffer = NULL, posicoes_estab = NULL, posicoes_peso = NULL WHERE id_parametro_balanca_item = 71"));
-    }
-
-    void balancaPesando(const QString &peso)
-    {
-        simulador = std::make_unique<Simulador>(
-            QStringList{QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--peso"), peso},
-            QStringLiteral("listening on"));
-        ASSERT_FALSE(simulador->resposta.isEmpty()) << simulador->saida.toStdString();
-        BancoTeste::executa(
-            QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET comunicacao = 'I', ip = '127.0.0.1', "
-                           "ip_porta = %1, tamanho_buffer = 8, posicoes_estab = 1, posicoes_peso = 2, "
-                           "inicio_string = 2, fim_string = 13, caracter_estab = 'E', caracter_zerada = 'I', "
-                           "tamanho_string = 6, numero_decimais = 3, utiliza_estabilizacao_balanca = 1, "
-                           "quantidade_verificacao_peso = 2, detectar_porta_serial = 0 "
-                           "WHERE id_parametro_balanca_item = 71")
-                .arg(simulador->resposta.section(QLatin1Char(':'), 1)));
-    }
-
-    QString etiquetasImpressas() const
-    {
-        QFile arquivo(arquivoEtiquetas);
-        return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()) : QString();
-    }
-
-    QString mostrado() const
-    {
-        QStringList textos = operador.modaisExibidos + textosModais;
-        for (const Mensagem &m : operador.mensagens)
-            textos << m.texto;
-        return textos.join(QLatin1Char('\n'));
-    }
-
-    QStringList textosModais;
-    QTemporaryDir pasta;
-    QString arquivoEtiquetas;
-    std::unique_ptr<Simulador> simulador;
 };
 
 bool escuro(const QImage &imagem, int x, int y)
@@ -137,9 +84,9 @@ TEST_F(PreviaNoTerminal, CaixaImpressaApareceNaPrevia)
     // A steady weight lights the confirmation.
     ASSERT_TRUE(espera([&] {
         return terminal->BitBtn3->isEnabled() && terminal->LedConfirma->property("acesa").toBool();
-    })) << mostrado().toStdString();
+    })) << mostrado();
     terminal->BitBtn3->click();
-    ASSERT_TRUE(espera([&] { return !etiquetasImpressas().isEmpty(); }, 10000)) << mostrado().toStdString();
+    ASSERT_TRUE(espera([&] { return !etiquetasImpressas().isEmpty(); }, 10000)) << mostrado();
     ASSERT_TRUE(espera([&] { return !previa->imagem().isNull(); }));
 
     // The station's template is the 203 dpi one: the picture has the label's dots.

@@ -1,8 +1,7 @@
 // The main road end to end, as the operator drives it: F1, the product typed, a box on the
 // simulated network scale, the confirmation; the unit recorded on the development database and
 // its ZPL label written to the station's printer file by a generation run of its own.
-#include "janelaterminal.h"
-#include "simuladorbalanca.h"
+#include "janelaproducao.h"
 
 #include "labels/tgeraetiquetatesteira.h"
 #include "platform/devices/pacotedados.h"
@@ -26,7 +25,7 @@
 
 namespace {
 
-class Producao : public JanelaTerminal {
+class Producao : public JanelaProducao {
 protected:
     void SetUp() override
     {
@@ -78,72 +77,14 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
   prioridade_producao, id_layout_exp, limite_minimo_peso, limite_maximo_peso, quantidade_produzir, id_parametro_lote)
   VALUES (9000, 900, 20, 'A', 1, 950, 0, 0, 1000, 9500), (9001, 900, 21, 'A', 2, 950, 0, 0, 1000, 9500);
 )SQL"));
-        JanelaTerminal::SetUp();
-        for (int i = 0; i < 10; ++i) // every dialog is read and closed with its first answer
-            operador.passosModais << [this](QDialog &dialogo) {
-                for (QLabel *rotulo : dialogo.findChildren<QLabel *>())
-                    if (!rotulo->text().isEmpty())
-                        textosModais << rotulo->text();
-                return 1;
-            };
-        arquivoEtiquetas = pasta.filePath(QStringLiteral("etiquetas.prn"));
-    }
-
-    void TearDown() override
-    {
-        // A run still printing belongs to this test: it ends before the window goes.
-        espera([this] { return !terminal || !operacoes().requisicao().v_gera_etiqueta; }, 10000);
-        JanelaTerminal::TearDown();
-        BancoTeste::executa(QStringLiteral(
-            "UPDATE norta_pcp.parametro_balanca_item SET comunicacao = NULL, ip = NULL, ip_porta = NULL, "
-            "tamanho_buffer = NULL, posicoes_estab = NULL, posicoes_peso = NULL, porta = NULL, "
-            "protocolo_captura_peso = NULL, comando_leitura_balanca = NULL WHERE id_parametro_balanca_item = 71"));
-    }
-
-    // The station's scale is the simulator on the network, weighing `peso` steadily.
-    void balancaPesando(const QString &peso) { balancaDeRede({QStringLiteral("--peso"), peso}); }
-
-    // The scale plays `passos`, lines of "weight E|I pauseMs", then holds the last one.
-    void balancaComRoteiro(const QByteArray &passos)
-    {
-        const QString roteiro = pasta.filePath(QStringLiteral("roteiro.txt"));
-        QFile arquivo(roteiro);
-        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write(passos);
-        arquivo.close();
-        balancaDeRede({QStringLiteral("--roteiro"), roteiro});
-    }
-
-    void balancaDeRede(const QStringList &argumentos)
-    {
-        simulador = std::make_unique<Simulador>(
-            QStringList{QStringLiteral("--porta"), QStringLiteral("0")} + argumentos, QStringLiteral("listening on"));
-        ASSERT_FALSE(simulador->resposta.isEmpty()) << simulador->saida.toStdString();
-        BancoTeste::executa(
-            QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET comunicacao = 'I', ip = '127.0.0.1', "
-                           "ip_porta = %1, tamanho_buffer = 8, posicoes_estab = 1, posicoes_peso = 2, "
-                           "inicio_string = 2, fim_string = 13, caracter_estab = 'E', caracter_zerada = 'I', "
-                           "tamanho_string = 6, numero_decimais = 3, utiliza_estabilizacao_balanca = 1, "
-                           "quantidade_verificacao_peso = 2, detectar_porta_serial = 0 "
-                           "WHERE id_parametro_balanca_item = 71")
-                .arg(simulador->resposta.section(QLatin1Char(':'), 1)));
+        JanelaProducao::SetUp();
     }
 
     // Login on the line with the printer port, F1, the product typed and Enter.
     void produzindo(const QString &produto)
     {
-        escolheLinha(16);
-        login->sessao.portaImpressora = arquivoEtiquetas;
-        abreTerminal();
-        terminal->B_Producao->click();
-        terminal->Edit2->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(terminal->Edit2, produto);
-        QTest::keyClick(terminal->Edit2, Qt::Key_Return);
-    }
-
-    bool confirmada() const
-    {
-        return terminal->BitBtn3->isEnabled() && terminal->LedConfirma->property("acesa").toBool();
+        abreNaLinha(16);
+        digitaProduto(produto);
     }
 
     // The units of the order's item, in the order they were made: box number and weight.
@@ -153,17 +94,6 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
                                      "FROM norta_pcp.lote_entrada WHERE id_item_tabela_pcp = %1 "
                                      "ORDER BY id_lote_entrada")
                           .arg(item));
-    }
-
-    // The first column of every row of `sql`.
-    static QStringList linhas(const QString &sql)
-    {
-        QSqlQuery consulta(BancoTeste::banco().conexao());
-        EXPECT_TRUE(consulta.exec(sql)) << sql.toStdString();
-        QStringList resultado;
-        while (consulta.next())
-            resultado << consulta.value(0).toString();
-        return resultado;
     }
 
     int etiquetasNoArquivo() const { return int(etiquetasImpressas().count(QStringLiteral("^XA"))); }
@@ -176,26 +106,6 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
         terminal->BitBtn3->setEnabled(true);
         terminal->BitBtn3->click();
     }
-
-    QString etiquetasImpressas() const
-    {
-        QFile arquivo(arquivoEtiquetas);
-        return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()) : QString();
-    }
-
-    // What the operator was shown: the message boxes' texts and the modal dialogs' names.
-    std::string mostrado() const
-    {
-        QStringList textos = operador.modaisExibidos + textosModais;
-        for (const Mensagem &m : operador.mensagens)
-            textos << m.texto;
-        return textos.join(QLatin1Char('\n')).toStdString();
-    }
-
-    QStringList textosModais;
-    QTemporaryDir pasta;
-    QString arquivoEtiquetas;
-    std::unique_ptr<Simulador> simulador;
 };
 
 // Without automatic weighing the stable box waits for the operator's confirmation.

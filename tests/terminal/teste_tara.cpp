@@ -1,8 +1,7 @@
 // The tare as the operator sees it: the product typed, the tare caption, the net weight of a box
 // on the simulated scale, the box recorded with the tare shown; the container panel with its
 // rods, and the standard weight typed instead of read.
-#include "janelaterminal.h"
-#include "simuladorbalanca.h"
+#include "janelaproducao.h"
 
 #include "common/tnumedit.h"
 #include "labels/tgeraetiquetatesteira.h"
@@ -25,7 +24,7 @@
 
 namespace {
 
-class TaraNaTela : public JanelaTerminal {
+class TaraNaTela : public JanelaProducao {
 protected:
     void SetUp() override
     {
@@ -87,58 +86,17 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
          (9105, 910, 35, 'A', 5, 953, 0, 0, 1000, 9510), (9106, 910, 36, 'A', 6, 953, 0, 0, 1000, 9510);
 UPDATE norta_pcp.item_tabela_pcp SET tara_embalagem = 0.1 WHERE id_item_tabela_pcp = 9106;
 )SQL"));
-        JanelaTerminal::SetUp();
-        for (int i = 0; i < 10; ++i) // every dialog is read and closed with its first answer
-            operador.passosModais << [this](QDialog &dialogo) {
-                for (QLabel *rotulo : dialogo.findChildren<QLabel *>())
-                    if (!rotulo->text().isEmpty())
-                        textosModais << rotulo->text();
-                return 1;
-            };
-        arquivoEtiquetas = pasta.filePath(QStringLiteral("etiquetas.prn"));
+        JanelaProducao::SetUp();
     }
 
     void TearDown() override
     {
-        espera([this] { return !terminal || !operacoes().requisicao().v_gera_etiqueta; }, 10000);
-        JanelaTerminal::TearDown();
-        BancoTeste::executa(QStringLiteral(
-            "UPDATE norta_rh.funcionario SET utiliza_peso_padrao = 0 WHERE username = 'NORTA';"
-            "UPDATE norta_pcp.parametro_balanca_item SET comunicacao = NULL, ip = NULL, ip_porta = NULL, "
-            "tamanho_buffer = NULL, posicoes_estab = NULL, posicoes_peso = NULL WHERE id_parametro_balanca_item = 71"));
-    }
-
-    void balancaPesando(const QString &peso)
-    {
-        simulador = std::make_unique<Simulador>(
-            QStringList{QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--peso"), peso},
-            QStringLiteral("listening on"));
-        ASSERT_FALSE(simulador->resposta.isEmpty()) << simulador->saida.toStdString();
+        JanelaProducao::TearDown();
         BancoTeste::executa(
-            QStringLiteral("UPDATE norta_pcp.parametro_balanca_item SET comunicacao = 'I', ip = '127.0.0.1', "
-                           "ip_porta = %1, tamanho_buffer = 8, posicoes_estab = 1, posicoes_peso = 2, "
-                           "inicio_string = 2, fim_string = 13, caracter_estab = 'E', caracter_zerada = 'I', "
-                           "tamanho_string = 6, numero_decimais = 3, utiliza_estabilizacao_balanca = 1, "
-                           "quantidade_verificacao_peso = 2, detectar_porta_serial = 0 "
-                           "WHERE id_parametro_balanca_item = 71")
-                .arg(simulador->resposta.section(QLatin1Char(':'), 1)));
+            QStringLiteral("UPDATE norta_rh.funcionario SET utiliza_peso_padrao = 0 WHERE username = 'NORTA'"));
     }
 
-    void abreNaLinha()
-    {
-        escolheLinha(17);
-        login->sessao.portaImpressora = arquivoEtiquetas;
-        abreTerminal();
-        terminal->B_Producao->click();
-    }
-
-    // The product typed and Enter.
-    void digitaProduto(const QString &produto)
-    {
-        terminal->Edit2->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(terminal->Edit2, produto);
-        QTest::keyClick(terminal->Edit2, Qt::Key_Return);
-    }
+    void abreNaLinha() { JanelaProducao::abreNaLinha(17); }
 
     // A number typed into a numeric edit, which is then left for the product field.
     void digitaNumero(TNumEdit *edit, const QString &numero)
@@ -149,11 +107,6 @@ UPDATE norta_pcp.item_tabela_pcp SET tara_embalagem = 0.1 WHERE id_item_tabela_p
         QTest::keyClicks(edit, numero);
         terminal->Edit2->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-    }
-
-    bool confirmada() const
-    {
-        return terminal->BitBtn3->isEnabled() && terminal->LedConfirma->property("acesa").toBool();
     }
 
     // The unit recorded on the order: net weight, tare and the container's columns.
@@ -171,19 +124,6 @@ UPDATE norta_pcp.item_tabela_pcp SET tara_embalagem = 0.1 WHERE id_item_tabela_p
                                                    : QString::number(consulta.value(i).toDouble(), 'f', 3));
         return colunas.join(QLatin1Char(' '));
     }
-
-    std::string mostrado() const
-    {
-        QStringList textos = operador.modaisExibidos + textosModais;
-        for (const Mensagem &m : operador.mensagens)
-            textos << m.texto;
-        return textos.join(QLatin1Char('\n')).toStdString();
-    }
-
-    QStringList textosModais;
-    QTemporaryDir pasta;
-    QString arquivoEtiquetas;
-    std::unique_ptr<Simulador> simulador;
 };
 
 struct CasoCaixa {
