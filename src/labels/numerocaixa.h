@@ -5,12 +5,6 @@
 // here, so one run never mixes widths.
 #include <QString>
 
-// A numeric picture: '0' a digit always written, '#' a digit written when significant, '.' the
-// decimal separator, ',' thousands grouping, text in quotes and any other character written as
-// it stands; sections split by ';' (positive;negative;zero). Digits beyond the placeholders go
-// at the first one. Separators come from the process format settings.
-QString FormataPictureNumerica(const QString &picture, double valor);
-
 // Empty when the factory code is needed and is not a number: such a box number cannot be drawn.
 QString FormataNumeroCaixa(double sequencial, const QString &formatoNumeroCaixa, bool imprimeEmpresa,
                            const QString &codigoFabrica);

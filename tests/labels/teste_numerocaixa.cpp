@@ -2,6 +2,7 @@
 // a ZPL template with a row of its data statement.
 #include "labels/camposlayout.h"
 #include "labels/numerocaixa.h"
+#include "platform/rtl/conversoes.h"
 #include "platform/rtl/formatsettings.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
 TEST_P(PictureNumerica, FormataComoOSistema)
 {
     const CasoPicture caso = GetParam();
-    EXPECT_EQ(FormataPictureNumerica(QString::fromUtf8(caso.picture), caso.valor), QString::fromUtf8(caso.esperado))
+    EXPECT_EQ(FormatFloat(QString::fromUtf8(caso.picture), caso.valor), QString::fromUtf8(caso.esperado))
         << caso.picture;
 }
 

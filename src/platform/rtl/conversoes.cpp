@@ -2,6 +2,7 @@
 
 #include "platform/rtl/formatsettings.h"
 
+#include <QList>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -39,28 +40,6 @@ double StrToFloat(const QString &texto)
     return valor;
 }
 
-namespace {
-struct Picture {
-    int inteirosMinimos = 0;
-    int decimaisMinimos = 0;
-    int decimaisMaximos = 0;
-    bool agrupa = false;
-};
-
-Picture lePicture(const QString &mascara)
-{
-    Picture p;
-    const qsizetype ponto = mascara.indexOf(QLatin1Char('.'));
-    const QString inteira = ponto < 0 ? mascara : mascara.left(ponto);
-    const QString fracao = ponto < 0 ? QString() : mascara.mid(ponto + 1);
-    p.inteirosMinimos = int(inteira.count(QLatin1Char('0')));
-    p.agrupa = inteira.contains(QLatin1Char(','));
-    p.decimaisMinimos = int(fracao.count(QLatin1Char('0')));
-    p.decimaisMaximos = p.decimaisMinimos + int(fracao.count(QLatin1Char('#')));
-    return p;
-}
-} // namespace
-
 QString AgrupaMilhares(const QString &inteiro, QChar separador)
 {
     QString agrupado;
@@ -72,27 +51,169 @@ QString AgrupaMilhares(const QString &inteiro, QChar separador)
     return agrupado;
 }
 
-QString FormatFloat(const QString &mascara, double valor)
+namespace {
+
+// One piece of a picture section: a digit placeholder, the decimal point or literal text.
+struct Peca {
+    enum Tipo { Zero, Cerquilha, Ponto, Literal } tipo;
+    QString texto;
+};
+
+struct Secao {
+    QList<Peca> inteira;
+    QList<Peca> fracao;
+    bool agrupa = false;
+    bool temPonto = false;
+};
+
+QStringList secoes(const QString &picture)
 {
-    const Picture p = lePicture(mascara);
-    QString texto = QString::number(std::abs(valor), 'f', p.decimaisMaximos);
-    const qsizetype ponto = texto.indexOf(QLatin1Char('.'));
-    QString inteiro = ponto < 0 ? texto : texto.left(ponto);
-    QString fracao = ponto < 0 ? QString() : texto.mid(ponto + 1);
-    while (fracao.size() > p.decimaisMinimos && fracao.endsWith(QLatin1Char('0')))
+    QStringList partes{QString()};
+    QChar aspa;
+    for (const QChar c : picture) {
+        if (!aspa.isNull()) {
+            if (c == aspa)
+                aspa = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            aspa = c;
+        } else if (c == QLatin1Char(';')) {
+            partes << QString();
+            continue;
+        }
+        partes.last() += c;
+    }
+    return partes;
+}
+
+Secao leSecao(const QString &texto)
+{
+    Secao s;
+    QChar aspa;
+    QList<Peca> *destino = &s.inteira;
+    for (const QChar c : texto) {
+        if (!aspa.isNull()) {
+            if (c == aspa)
+                aspa = QChar();
+            else
+                destino->append(Peca{Peca::Literal, QString(c)});
+            continue;
+        }
+        switch (c.unicode()) {
+        case '\'':
+        case '"': aspa = c; break;
+        case '0': destino->append(Peca{Peca::Zero, {}}); break;
+        case '#': destino->append(Peca{Peca::Cerquilha, {}}); break;
+        case ',':
+            if (destino == &s.inteira)
+                s.agrupa = true;
+            break;
+        case '.':
+            if (!s.temPonto) {
+                s.temPonto = true;
+                destino = &s.fracao;
+            }
+            break;
+        default: destino->append(Peca{Peca::Literal, QString(c)}); break;
+        }
+    }
+    return s;
+}
+
+int conta(const QList<Peca> &pecas, Peca::Tipo tipo)
+{
+    int n = 0;
+    for (const Peca &p : pecas)
+        n += p.tipo == tipo ? 1 : 0;
+    return n;
+}
+
+// From the first '0' on, every placeholder of the integer part is written.
+int inteirosMinimos(const QList<Peca> &inteira)
+{
+    int minimo = 0;
+    bool achouZero = false;
+    for (const Peca &p : inteira) {
+        achouZero = achouZero || p.tipo == Peca::Zero;
+        if (achouZero && p.tipo != Peca::Literal)
+            ++minimo;
+    }
+    return minimo;
+}
+
+QString parteInteira(const Secao &s, QString digitos, QChar separadorMilhar)
+{
+    const int lugares = conta(s.inteira, Peca::Zero) + conta(s.inteira, Peca::Cerquilha);
+    const int minimo = inteirosMinimos(s.inteira);
+    while (digitos.startsWith(QLatin1Char('0')))
+        digitos.remove(0, 1);
+    if (digitos.size() < minimo)
+        digitos.prepend(QString(minimo - digitos.size(), QLatin1Char('0')));
+    QString saida;
+    const auto escreve = [&](qsizetype k) {
+        saida += digitos.at(k);
+        const qsizetype aDireita = digitos.size() - 1 - k;
+        if (s.agrupa && aDireita > 0 && aDireita % 3 == 0)
+            saida += separadorMilhar;
+    };
+    int lugar = 0;
+    for (const Peca &p : s.inteira) {
+        if (p.tipo == Peca::Literal) {
+            saida += p.texto;
+            continue;
+        }
+        const qsizetype k = digitos.size() - lugares + lugar;
+        if (lugar == 0)
+            for (qsizetype i = 0; i < k; ++i) // the digits that found no placeholder
+                escreve(i);
+        if (k >= 0)
+            escreve(k);
+        ++lugar;
+    }
+    if (lugares == 0) // a picture without placeholders still shows the number
+        for (qsizetype i = 0; i < digitos.size(); ++i)
+            escreve(i);
+    return saida;
+}
+
+QString parteFracao(const Secao &s, QString fracao, QChar separadorDecimal)
+{
+    const int minimo = conta(s.fracao, Peca::Zero);
+    while (fracao.size() > minimo && fracao.endsWith(QLatin1Char('0')))
         fracao.chop(1);
-    inteiro.remove(QRegularExpression(QStringLiteral("^0+")));
-    if (inteiro.size() < p.inteirosMinimos)
-        inteiro = QString(p.inteirosMinimos - inteiro.size(), QLatin1Char('0')) + inteiro;
-    // A value that rounds to zero is written without a sign.
-    const bool zero = !(inteiro + fracao).contains(QRegularExpression(QStringLiteral("[1-9]")));
+    QString saida;
+    int lugar = 0;
+    for (const Peca &p : s.fracao) {
+        if (p.tipo == Peca::Literal)
+            saida += p.texto;
+        else if (lugar < fracao.size())
+            saida += fracao.at(lugar++);
+    }
+    return fracao.isEmpty() ? saida : separadorDecimal + saida;
+}
+
+} // namespace
+
+QString FormatFloat(const QString &picture, double valor)
+{
+    const QStringList partes = secoes(picture);
+    QString escolhida = partes.at(0);
+    bool comSinal = valor < 0;
+    if (valor < 0 && partes.size() > 1 && !partes.at(1).isEmpty()) {
+        escolhida = partes.at(1);
+        comSinal = false; // the negative section writes its own sign
+    } else if (valor == 0 && partes.size() > 2 && !partes.at(2).isEmpty()) {
+        escolhida = partes.at(2);
+    }
+    const Secao s = leSecao(escolhida);
+    const int decimais = conta(s.fracao, Peca::Zero) + conta(s.fracao, Peca::Cerquilha);
+    const QString numero = QString::number(std::abs(valor), 'f', decimais);
+    const qsizetype ponto = numero.indexOf(QLatin1Char('.'));
     const auto fs = FormatSettings::atual();
-    if (p.agrupa)
-        inteiro = AgrupaMilhares(inteiro, fs->ThousandSeparator);
-    QString resultado = fracao.isEmpty() ? inteiro : inteiro + fs->DecimalSeparator + fracao;
-    if (valor < 0 && !zero)
-        resultado.prepend(QLatin1Char('-'));
-    return resultado;
+    QString texto = parteInteira(s, ponto < 0 ? numero : numero.left(ponto), fs->ThousandSeparator);
+    if (s.temPonto)
+        texto += parteFracao(s, ponto < 0 ? QString() : numero.mid(ponto + 1), fs->DecimalSeparator);
+    const bool zero = !numero.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return comSinal && !zero ? QLatin1Char('-') + texto : texto;
 }
 
 namespace {

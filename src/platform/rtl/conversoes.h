@@ -6,8 +6,10 @@
 QString FloatToStr(double valor);
 // Raises std::invalid_argument with "'texto' is not a valid floating point value".
 double StrToFloat(const QString &texto);
-// Numeric picture with '0' (digit always shown), '#' (digit when significant), '.' (the decimal
-// separator) and ',' (thousands grouping) in the integer part, e.g. "###,###,##0.000".
+// A numeric picture: '0' a digit always written, '#' a digit written when significant, '.' the
+// decimal separator, ',' thousands grouping in the integer part, text in quotes and any other
+// character written as it stands; sections split by ';' (positive;negative;zero). Digits beyond the
+// placeholders go at the first one. E.g. "###,###,##0.000", "0.000 Kg".
 QString FormatFloat(const QString &mascara, double valor);
 // The digits of an integer part with the separator between groups of three.
 QString AgrupaMilhares(const QString &inteiro, QChar separador);
