@@ -5,6 +5,7 @@
 #include "labels/numerocaixa.h"
 #include "labels/tgeraetiquetatesteira.h"
 #include "platform/rtl/conversoes.h"
+#include "terminal/camposconsulta.h"
 #include "terminal/estado/estadotara.h"
 #include "terminal/etiqueta/calculoetiqueta.h"
 #include "terminal/etiqueta/visaoetiqueta.h"
@@ -86,11 +87,6 @@ QString textoT(const char *texto)
     return QString::fromUtf8(texto);
 }
 
-bool nuloOuVazio(const QVariant &valor)
-{
-    return !valor.isValid() || valor.isNull() || valor.toString().isEmpty();
-}
-
 } // namespace
 
 RequisicaoEtiqueta::RequisicaoEtiqueta(Terminal &terminal, VisaoEtiqueta &visao) : t(terminal), visao(visao)
@@ -103,23 +99,6 @@ RequisicaoEtiqueta::RequisicaoEtiqueta(Terminal &terminal, VisaoEtiqueta &visao)
     Q_PrateleiraProduto.setSQL(textoT(SQL_PRATELEIRA_PRODUTO));
     Q_Processo.setSQL(textoT(SQL_PROCESSO));
 }
-
-namespace {
-
-QVariant colunaOuNulo(Query &consulta, const QString &coluna)
-{
-    if (!consulta.Active() || consulta.IsEmpty())
-        return {};
-    Campo *campo = consulta.FindField(coluna);
-    return campo ? campo->Value() : QVariant();
-}
-
-double numeroOuZero(const QVariant &valor)
-{
-    return nuloOuVazio(valor) ? 0 : valor.toDouble();
-}
-
-} // namespace
 
 QString RequisicaoEtiqueta::ImprimeEtiqueta(int qtdEtq, const QString &numeroCaixa, bool somenteImpressao)
 {
@@ -164,7 +143,7 @@ TEtiqueta RequisicaoEtiqueta::montaEtiqueta(int qtdEtq, const QString &numeroCai
         etq.tipoPrateleira = t.pallet().estado.tipo_prateleira;
     }
     Query &numeracao = t.linha().Q_ParametroNumeroEtiqueta;
-    etq.imprimeCodigoFabricaCodBar = numeroOuZero(colunaOuNulo(numeracao, QStringLiteral("IMPRIME_EMPRESA"))) == 1;
+    etq.imprimeCodigoFabricaCodBar = numeroAtual(numeracao, QStringLiteral("IMPRIME_EMPRESA")) == 1;
     etq.codigoFabricaCodBar = t.sessao.linha(QStringLiteral("CODIGO_FABRICA")).AsString();
     etq.dataProducao = t.produto.data_producao.toDateTime();
     etq.dataImpressa = pesagem.p_data.startOfDay();
@@ -182,7 +161,7 @@ TEtiqueta RequisicaoEtiqueta::montaEtiqueta(int qtdEtq, const QString &numeroCai
     etq.idLayoutImpressaoSecundaria = buscaLayoutImpressaoSecundario();
     etq.portaImpressora = t.sessao.portaImpressora.trimmed();
     preencheLote(etq);
-    etq.codigoSif = colunaOuNulo(numeracao, QStringLiteral("SIF")).toString();
+    etq.codigoSif = valorAtual(numeracao, QStringLiteral("SIF")).toString();
     etq.idParametroLote = t.lotes().estado.parametro_lote;
     etq.tipoEmbalagem = 1.0;
     etq.tipoMovimento = linha.tipo_movimento;
@@ -225,8 +204,8 @@ QString RequisicaoEtiqueta::proximoNumeroCaixa()
 {
     Query &numeracao = t.linha().Q_ParametroNumeroEtiqueta;
     const double sequencia = ProximoSequencial(QStringLiteral("NORTA_PCP.SQ_NUMERO_CAIXA"));
-    return FormataNumeroCaixa(sequencia, colunaOuNulo(numeracao, QStringLiteral("FORMATO_NUMERO_CAIXA")).toString(),
-                              numeroOuZero(colunaOuNulo(numeracao, QStringLiteral("IMPRIME_EMPRESA"))) == 1,
+    return FormataNumeroCaixa(sequencia, valorAtual(numeracao, QStringLiteral("FORMATO_NUMERO_CAIXA")).toString(),
+                              numeroAtual(numeracao, QStringLiteral("IMPRIME_EMPRESA")) == 1,
                               t.dadosLinha.vEmpresaEtiqueta);
 }
 
@@ -235,26 +214,26 @@ bool RequisicaoEtiqueta::usaPrateleira() const
     Query &parametros = t.linha().Q_Parametros;
     const QString &origem = t.sessao.v_origem;
     if (origem == QLatin1String("D") || origem == QLatin1String("E"))
-        return numeroOuZero(colunaOuNulo(parametros, QStringLiteral("UTILIZA_ESTOCAGEM_PRODUCAO"))) == 1;
+        return numeroAtual(parametros, QStringLiteral("UTILIZA_ESTOCAGEM_PRODUCAO")) == 1;
     if (origem == QLatin1String("M"))
-        return numeroOuZero(colunaOuNulo(parametros, QStringLiteral("UTILIZA_ESTOCAGEM_MIUDOS"))) == 1;
+        return numeroAtual(parametros, QStringLiteral("UTILIZA_ESTOCAGEM_MIUDOS")) == 1;
     return false;
 }
 
 void RequisicaoEtiqueta::preencheProduto(TEtiqueta &etq)
 {
     Query &detalhes = t.entradaProduto().Q_DetalhesProduto;
-    etq.qtdPcMinima = static_cast<int>(numeroOuZero(colunaOuNulo(detalhes, QStringLiteral("QTD_MINIMA_PECAS"))));
-    etq.qtdPcMaxima = static_cast<int>(numeroOuZero(colunaOuNulo(detalhes, QStringLiteral("QTD_MAXIMA_PECAS"))));
-    etq.unidadeMedidaProduto = colunaOuNulo(detalhes, QStringLiteral("TIPO_UNIDADE_MEDIDA")).toString();
+    etq.qtdPcMinima = static_cast<int>(numeroAtual(detalhes, QStringLiteral("QTD_MINIMA_PECAS")));
+    etq.qtdPcMaxima = static_cast<int>(numeroAtual(detalhes, QStringLiteral("QTD_MAXIMA_PECAS")));
+    etq.unidadeMedidaProduto = valorAtual(detalhes, QStringLiteral("TIPO_UNIDADE_MEDIDA")).toString();
     etq.idIdioma = t.produto.idioma_padrao;
-    etq.idOrdemVenda = colunaOuNulo(detalhes, QStringLiteral("ID_ORDEM_VENDA"));
-    etq.idTabelaPcp = colunaOuNulo(detalhes, QStringLiteral("ID_TABELA_PCP"));
-    etq.idItemTabelaPcp = colunaOuNulo(detalhes, QStringLiteral("ID_ITEM_TABELA_PCP"));
+    etq.idOrdemVenda = valorAtual(detalhes, QStringLiteral("ID_ORDEM_VENDA"));
+    etq.idTabelaPcp = valorAtual(detalhes, QStringLiteral("ID_TABELA_PCP"));
+    etq.idItemTabelaPcp = valorAtual(detalhes, QStringLiteral("ID_ITEM_TABELA_PCP"));
     if (t.sessao.UsandoLocalProducao)
         etq.idLocalProducao = static_cast<double>(t.sessao.ID_Local_Producao);
-    etq.sequencialProduto = numeroOuZero(colunaOuNulo(detalhes, QStringLiteral("SEQUENCIAL_PRODUTO")));
-    etq.codigoProduto = colunaOuNulo(detalhes, QStringLiteral("CODIGO_PRODUTO")).toString();
+    etq.sequencialProduto = numeroAtual(detalhes, QStringLiteral("SEQUENCIAL_PRODUTO"));
+    etq.codigoProduto = valorAtual(detalhes, QStringLiteral("CODIGO_PRODUTO")).toString();
     etq.qtdPC = static_cast<int>(t.dadosPesagem.p_quantidade);
     // The piece-traceability grid arrives with its counters; the engine checks the pieces meanwhile.
     etq.validaPcPrdRastreabilidade = t.dadosPesagem.utilizaControlePC;
@@ -269,7 +248,7 @@ void RequisicaoEtiqueta::preencheLote(TEtiqueta &etq)
     Q_ParametroLote.ParamByName(QStringLiteral("codigo_empresa")).setAsFloat(t.sessao.empresaDaLinha());
     Q_ParametroLote.ParamByName(QStringLiteral("numero_lote")).setAsFloat(etq.numeroLote);
     Q_ParametroLote.Open();
-    etq.validaPesoMinimoMaximo = numeroOuZero(colunaOuNulo(Q_ParametroLote, QStringLiteral("VALIDA_PESO"))) == 1;
+    etq.validaPesoMinimoMaximo = numeroAtual(Q_ParametroLote, QStringLiteral("VALIDA_PESO")) == 1;
     lote.validaPesoMinimoMaximo = etq.validaPesoMinimoMaximo;
     etq.validaQtdMinima = lote.valida_qtde_peca == 1;
     etq.validaQtdMaxima = lote.valida_qtde_peca == 1;
@@ -296,12 +275,12 @@ void RequisicaoEtiqueta::preencheMovimento(TEtiqueta &etq)
     const QString &operacaoLote = t.lotes().estado.operacao_lote;
     if (modo.reprocessa || operacaoLote == QLatin1String("RP")) {
         etq.especieMovimento = linha.v_especieReprocessamento;
-        const QVariant tipo = colunaOuNulo(parametros, QStringLiteral("REPROCESSAMENTO"));
+        const QVariant tipo = valorAtual(parametros, QStringLiteral("REPROCESSAMENTO"));
         if (!nuloOuVazio(tipo))
             etq.tipoMovimento = tipo.toDouble();
     } else if (modo.reclassifica || operacaoLote == QLatin1String("RC")) {
         etq.especieMovimento = linha.v_especieReclassificacao;
-        const QVariant tipo = colunaOuNulo(parametros, QStringLiteral("RECLASSIFICACAO"));
+        const QVariant tipo = valorAtual(parametros, QStringLiteral("RECLASSIFICACAO"));
         if (!nuloOuVazio(tipo))
             etq.tipoMovimento = tipo.toDouble();
     } else {
@@ -314,8 +293,8 @@ void RequisicaoEtiqueta::preencheDatas(TEtiqueta &etq)
     Query &detalhes = t.entradaProduto().Q_DetalhesProduto;
     const QDate impressa = t.dadosPesagem.p_data;
     const bool tendal = t.dadosLinha.Origem == QLatin1String("T");
-    const double diasValidade = numeroOuZero(colunaOuNulo(detalhes, QStringLiteral("DIAS_VALIDADE")));
-    const QVariant validade = colunaOuNulo(detalhes, QStringLiteral("DATA_VALIDADE"));
+    const double diasValidade = numeroAtual(detalhes, QStringLiteral("DIAS_VALIDADE"));
+    const QVariant validade = valorAtual(detalhes, QStringLiteral("DATA_VALIDADE"));
     if (tendal)
         etq.dataValidade = impressa.addDays(static_cast<qint64>(diasValidade)).startOfDay();
     else if (!nuloOuVazio(validade))
@@ -328,19 +307,19 @@ void RequisicaoEtiqueta::preencheDatas(TEtiqueta &etq)
                                            QStringLiteral("CODIGO_PRODUTO"), etq.codigoProduto));
         etq.dataValidade = impressa.addDays(static_cast<qint64>(diasProduto)).startOfDay();
     }
-    etq.dataAbate = colunaOuNulo(detalhes, QStringLiteral("DATA_ABATE"));
-    const double diasCongelamento = numeroOuZero(colunaOuNulo(detalhes, QStringLiteral("DIAS_CONGELAMENTO")));
+    etq.dataAbate = valorAtual(detalhes, QStringLiteral("DATA_ABATE"));
+    const double diasCongelamento = numeroAtual(detalhes, QStringLiteral("DIAS_CONGELAMENTO"));
     if (!tendal && diasCongelamento > 0)
         etq.dataCongelamento = impressa.addDays(static_cast<qint64>(diasCongelamento)).startOfDay();
     if (!tendal)
-        etq.sexo = colunaOuNulo(detalhes, QStringLiteral("SEXO"));
+        etq.sexo = valorAtual(detalhes, QStringLiteral("SEXO"));
 }
 
 // What the run refreshes and shows while it goes: pallet, multiple-labels progress, slaughter lots.
 void RequisicaoEtiqueta::preencheDestinos(TEtiqueta &etq)
 {
     // The pallet's own query arrives with pallet assembly; until then only the open pallet travels.
-    const QVariant palletOrdem = colunaOuNulo(t.ordem().Q_OrdemProducao, QStringLiteral("IMPRIME_ETIQUETA_PALLET"));
+    const QVariant palletOrdem = valorAtual(t.ordem().Q_OrdemProducao, QStringLiteral("IMPRIME_ETIQUETA_PALLET"));
     if (numeroOuZero(palletOrdem) == 1 && t.pallet().estado.nId_Pallet > 0)
         etq.idPallet = t.pallet().estado.nId_Pallet;
     if (t.dadosPesagem.replicar == 1) {
@@ -354,13 +333,10 @@ void RequisicaoEtiqueta::preencheProcesso(TEtiqueta &etq)
 {
     if (!t.sessao.possuiEtapas())
         return;
-    Q_Processo.Close();
-    Q_Processo.ParamByName(QStringLiteral("id_linha_producao")).setAsFloat(t.sessao.idLinha());
-    Q_Processo.ParamByName(QStringLiteral("id_processo")).setAsFloat(t.sessao.idProcesso().toDouble());
-    Q_Processo.Open();
-    etq.agruparProcesso = colunaOuNulo(Q_Processo, QStringLiteral("AGRUPAR")).toString();
-    etq.idProcesso = numeroOuZero(colunaOuNulo(Q_Processo, QStringLiteral("ID_PROCESSO")));
-    etq.utilizaProcessoProducao = numeroOuZero(colunaOuNulo(Q_Processo, QStringLiteral("POSSUI_PROCESSO_IRMAO"))) > 1;
+    reabreProcesso();
+    etq.agruparProcesso = valorAtual(Q_Processo, QStringLiteral("AGRUPAR")).toString();
+    etq.idProcesso = numeroAtual(Q_Processo, QStringLiteral("ID_PROCESSO"));
+    etq.utilizaProcessoProducao = numeroAtual(Q_Processo, QStringLiteral("POSSUI_PROCESSO_IRMAO")) > 1;
     etq.Q_SaldoProducao = &t.progresso().Q_SaldoProducao;
     visao.limpaEtiquetaOP();
 }
@@ -385,7 +361,7 @@ void RequisicaoEtiqueta::aposEntrega(const QString &numeroCaixa)
 {
     ProdutoTerminal &produto = t.entradaProduto();
     t.produto.vProdutoExigeLeituraEtiqueta
-        = numeroOuZero(colunaOuNulo(produto.Q_DetalhesProduto, QStringLiteral("EXIGE_ETIQUETA_INTERNA"))) == 1;
+        = numeroAtual(produto.Q_DetalhesProduto, QStringLiteral("EXIGE_ETIQUETA_INTERNA")) == 1;
     if (t.produto.vProdutoExigeLeituraEtiqueta) { // the labels read belong to this box now
         produto.internas.etiquetaInterna.clear();
         produto.internas.codigoProtudoEtiquetaInterna.clear();
@@ -427,6 +403,14 @@ bool RequisicaoEtiqueta::geracaoEmAndamento() const
     return v_gera_etiqueta && !v_gera_etiqueta->processoTerminado();
 }
 
+void RequisicaoEtiqueta::reabreProcesso()
+{
+    Q_Processo.Close();
+    Q_Processo.ParamByName(QStringLiteral("id_linha_producao")).setAsFloat(t.sessao.idLinha());
+    Q_Processo.ParamByName(QStringLiteral("id_processo")).setAsFloat(t.sessao.idProcesso().toDouble());
+    Q_Processo.Open();
+}
+
 bool RequisicaoEtiqueta::ImprimirEtiqueta(const QString &codigo_produto)
 {
     const QVariant imprime
@@ -436,10 +420,7 @@ bool RequisicaoEtiqueta::ImprimirEtiqueta(const QString &codigo_produto)
         return false;
     if (!t.sessao.possuiEtapas())
         return true;
-    Q_Processo.Close();
-    Q_Processo.ParamByName(QStringLiteral("id_linha_producao")).setAsFloat(t.sessao.idLinha());
-    Q_Processo.ParamByName(QStringLiteral("id_processo")).setAsFloat(t.sessao.idProcesso().toDouble());
-    Q_Processo.Open();
+    reabreProcesso();
     if (Q_Processo.IsEmpty())
         return true;
     return Q_Processo.FieldByName(QStringLiteral("IMPRIMIR_ETIQUETA")).AsFloat() == 1;
@@ -448,17 +429,16 @@ bool RequisicaoEtiqueta::ImprimirEtiqueta(const QString &codigo_produto)
 double RequisicaoEtiqueta::buscaLayoutImpressao()
 {
     Query &detalhes = t.entradaProduto().Q_DetalhesProduto;
-    const bool layoutReprocesso
-        = numeroOuZero(colunaOuNulo(t.linha().Q_Parametros, QStringLiteral("INFORMAR_LAYOUT_REPROCESSO"))) == 1
+    const bool layoutReprocesso = numeroAtual(t.linha().Q_Parametros, QStringLiteral("INFORMAR_LAYOUT_REPROCESSO")) == 1
         && t.modo.Operacao == QLatin1String("RP");
-    const QString codigoProduto = colunaOuNulo(detalhes, QStringLiteral("CODIGO_PRODUTO")).toString();
+    const QString codigoProduto = valorAtual(detalhes, QStringLiteral("CODIGO_PRODUTO")).toString();
     Q_Layout_Ordem.Close();
     Q_Layout.Close();
     Q_Layout_Ordem.ParamByName(QStringLiteral("layout_reprocesso"))
         .setAsString(layoutReprocesso ? QStringLiteral("S") : QStringLiteral("N"));
     Q_Layout_Ordem.ParamByName(QStringLiteral("codigo_produto")).setAsString(codigoProduto);
     Q_Layout_Ordem.ParamByName(QStringLiteral("id_tabela_pcp"))
-        .setAsFloat(numeroOuZero(colunaOuNulo(detalhes, QStringLiteral("ID_TABELA_PCP"))));
+        .setAsFloat(numeroAtual(detalhes, QStringLiteral("ID_TABELA_PCP")));
     Q_Layout_Ordem.Open();
     if (!Q_Layout_Ordem.IsEmpty())
         return Q_Layout_Ordem.FieldByName(QStringLiteral("ID_LAYOUT_EXP")).AsFloat();
@@ -472,7 +452,7 @@ double RequisicaoEtiqueta::buscaLayoutImpressao()
                                         "prosseguir com a copia!")
                 .arg(Q_Layout.FieldByName(QStringLiteral("ID_LAYOUT_EXP")).AsString()),
             0, QColor(Qt::red));
-    return colunaOuNulo(Q_Layout, QStringLiteral("ID_LAYOUT_EXP")).toDouble();
+    return valorAtual(Q_Layout, QStringLiteral("ID_LAYOUT_EXP")).toDouble();
 }
 
 double RequisicaoEtiqueta::buscaLayoutImpressaoSecundario()
@@ -480,9 +460,9 @@ double RequisicaoEtiqueta::buscaLayoutImpressaoSecundario()
     Query &detalhes = t.entradaProduto().Q_DetalhesProduto;
     Q_Layout_Secundario.Close();
     Q_Layout_Secundario.ParamByName(QStringLiteral("codigo_produto"))
-        .setAsString(colunaOuNulo(detalhes, QStringLiteral("CODIGO_PRODUTO")).toString());
+        .setAsString(valorAtual(detalhes, QStringLiteral("CODIGO_PRODUTO")).toString());
     Q_Layout_Secundario.ParamByName(QStringLiteral("id_tabela_pcp"))
-        .setAsFloat(numeroOuZero(colunaOuNulo(detalhes, QStringLiteral("ID_TABELA_PCP"))));
+        .setAsFloat(numeroAtual(detalhes, QStringLiteral("ID_TABELA_PCP")));
     Q_Layout_Secundario.Open();
     if (Q_Layout_Secundario.IsEmpty() || Q_Layout_Secundario.FieldByName(QStringLiteral("ATIVO")).AsFloat() != 1)
         return 0;

@@ -48,6 +48,7 @@ private:
     void preencheDatas(TEtiqueta &etq);
     void preencheDestinos(TEtiqueta &etq);
     void preencheProcesso(TEtiqueta &etq);
+    void reabreProcesso();
     void preencheOrigemRecepcao(TEtiqueta &etq);
     void aposEntrega(const QString &numeroCaixa);
     bool usaPrateleira() const;

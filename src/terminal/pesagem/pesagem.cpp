@@ -6,6 +6,7 @@
 #include "platform/rtl/conversoes.h"
 #include "platform/ui/abort.h"
 #include "platform/ui/interacao.h"
+#include "terminal/camposconsulta.h"
 #include "terminal/etiqueta/requisicaoetiqueta.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
@@ -146,14 +147,6 @@ QString traduz(const char *texto)
     return QCoreApplication::translate("Pesagem", texto);
 }
 
-double campoOuZero(Query &consulta, const QString &coluna)
-{
-    if (!consulta.Active() || consulta.IsEmpty())
-        return 0;
-    Campo *campo = consulta.FindField(coluna);
-    return campo ? campo->AsFloat() : 0;
-}
-
 } // namespace
 
 void Pesagem::VerificaQuantidadeProduzida()
@@ -213,7 +206,7 @@ void Pesagem::BitBtn31Click(bool doPacote)
             passouAteOFim = true;
         } catch (const ConfirmacaoRecusada &) { }
     }
-    if (passouAteOFim && campoOuZero(t.linha().Q_Parametros, QStringLiteral("CONFIRMAR_PRODUTO_SAIDA_PROD")) == 1)
+    if (passouAteOFim && numeroAtual(t.linha().Q_Parametros, QStringLiteral("CONFIRMAR_PRODUTO_SAIDA_PROD")) == 1)
         visao.limpaProduto();
 }
 
@@ -234,7 +227,7 @@ void Pesagem::validaConfirmacao()
     t.entradaProduto().reabreDetalhesProduto(t.ordem().idOrdemAtual(), produto.id_item_tabela_pcp_new,
                                              produto.codigo_produto_new);
     Query &detalhes = t.entradaProduto().Q_DetalhesProduto;
-    if (campoOuZero(detalhes, QStringLiteral("EXIGE_ETIQUETA_INTERNA")) == 1
+    if (numeroAtual(detalhes, QStringLiteral("EXIGE_ETIQUETA_INTERNA")) == 1
         && t.entradaProduto().internas.etiquetaInterna.isEmpty())
         recusaFocando(traduz(QT_TRANSLATE_NOOP("Pesagem", "É necessário informar as etiquetas Internas <F3> ")));
     verificaItemConcluido();
@@ -332,9 +325,9 @@ void Pesagem::imprimeConfirmacao()
 void Pesagem::aplicaPesoPadraoVariavel()
 {
     Query &detalhes = t.entradaProduto().Q_DetalhesProduto;
-    const double padrao = campoOuZero(detalhes, QStringLiteral("PESO_LIQUIDO"));
-    const double minimo = padrao - campoOuZero(detalhes, QStringLiteral("VARIACAO_PESO_PADRAO_MINIMO"));
-    const double maximo = padrao + campoOuZero(detalhes, QStringLiteral("VARIACAO_PESO_PADRAO_MAXIMO"));
+    const double padrao = numeroAtual(detalhes, QStringLiteral("PESO_LIQUIDO"));
+    const double minimo = padrao - numeroAtual(detalhes, QStringLiteral("VARIACAO_PESO_PADRAO_MINIMO"));
+    const double maximo = padrao + numeroAtual(detalhes, QStringLiteral("VARIACAO_PESO_PADRAO_MAXIMO"));
     EstadoPesagem &pesagem = t.dadosPesagem;
     if (pesagem.Peso_Gravar < minimo || pesagem.Peso_Gravar > maximo) {
         const QString formato = QStringLiteral("###,###,###,##0.000");
@@ -417,8 +410,8 @@ bool Pesagem::AdrockSpinEdit1Exit()
     if (visao.textoProduto().trimmed().isEmpty())
         return true;
     Query &detalhes = t.entradaProduto().Q_DetalhesProduto;
-    const int minimo = static_cast<int>(campoOuZero(detalhes, QStringLiteral("QTD_MINIMA_PECAS")));
-    const int maximo = static_cast<int>(campoOuZero(detalhes, QStringLiteral("QTD_MAXIMA_PECAS")));
+    const int minimo = static_cast<int>(numeroAtual(detalhes, QStringLiteral("QTD_MINIMA_PECAS")));
+    const int maximo = static_cast<int>(numeroAtual(detalhes, QStringLiteral("QTD_MAXIMA_PECAS")));
     t.tara().Atualiza_Tara();
     const int pecas = visao.pecasInformadas();
     const bool aceita = (pecas >= minimo && pecas <= maximo) || pecas == 0;
@@ -438,7 +431,7 @@ bool Pesagem::AdrockSpinEdit1Exit()
                 .arg(minimo)
                 .arg(maximo),
             13);
-        if (campoOuZero(detalhes, QStringLiteral("LOTE_ABATE_ETIQUETA")) != 0)
+        if (numeroAtual(detalhes, QStringLiteral("LOTE_ABATE_ETIQUETA")) != 0)
             visao.zeraPecas();
         else
             visao.focaPecas();
