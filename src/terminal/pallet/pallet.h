@@ -11,6 +11,10 @@ public:
     EstadoPallet estado;
 
     void habilitarPallet(bool ligar);
+    void ConcluirPallet(double nId_Pallet);
+    void ImprimeEtiquetaPallet(double id_pallet);
+    // Reopens the open pallet's query (Q_BuscaPallet): its figures, and the full pallet closed.
+    void atualizaPalletAberto();
 
 private:
     [[maybe_unused]] Terminal &t; // the operation reaches the others through it
