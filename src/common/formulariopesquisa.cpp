@@ -64,6 +64,7 @@ FormularioPesquisa::FormularioPesquisa(QWidget *parent) : FormularioBase(parent,
     layoutPainel = new QHBoxLayout(Panel1);
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    Word_Search->setMinimumWidth(160); // room for a code or the start of a description
     layoutPainel->addWidget(Word_Search, 1);
 
     DBGrid1 = new QTableView(areaCliente);
@@ -71,6 +72,8 @@ FormularioPesquisa::FormularioPesquisa(QWidget *parent) : FormularioBase(parent,
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setWordWrap(false);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     usaModelo(new ModeloQuery(Query, this));
 
@@ -230,9 +233,20 @@ void FormularioPesquisa::usaModelo(ModeloQuery *novo)
     // The view makes a selection model for each model and leaves the old one to its owner.
     delete selecaoAnterior;
     delete anterior;
-    // Each opening rebuilds the grid's columns, so the hiding follows every one.
-    connect(modelo, &QAbstractItemModel::modelReset, this, [this] { escondeRowid(); });
+    // Each opening rebuilds the grid's columns, so the hiding and the widths follow every one.
+    connect(modelo, &QAbstractItemModel::modelReset, this, [this] { ajustaColunas(); });
+    ajustaColunas();
+}
+
+// Each column as wide as the rows in view need (a long text at most a good part of the window), so
+// that a code or a description reads whole on one line.
+void FormularioPesquisa::ajustaColunas()
+{
     escondeRowid();
+    DBGrid1->resizeColumnsToContents();
+    const int maxima = qMax(120, width() * 2 / 3);
+    for (int coluna = 0; coluna < modelo->columnCount(); ++coluna)
+        DBGrid1->setColumnWidth(coluna, qMin(DBGrid1->columnWidth(coluna), maxima));
 }
 
 void FormularioPesquisa::escondeRowid()

@@ -77,5 +77,6 @@ protected:
 
 private:
     void escondeRowid();
+    void ajustaColunas();
     static QAction *itemDoAtalho(const QMenu *menu, const QKeySequence &tecla);
 };

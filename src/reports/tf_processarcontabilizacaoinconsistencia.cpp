@@ -99,7 +99,9 @@ void TF_ProcessarContabilizacaoInconsistencia::montaGrade()
     cxGrid1DBTableView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1DBTableView1->setSelectionMode(QAbstractItemView::SingleSelection);
     cxGrid1DBTableView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid1DBTableView1->setWordWrap(false); // one line per row; the printout has the full text
+    // A long description wraps in its row rather than being cut: the accountant reads it whole.
+    cxGrid1DBTableView1->setWordWrap(true);
+    cxGrid1DBTableView1->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     cxGrid1DBTableView1->verticalHeader()->hide();
     cxGrid1DBTableView1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid1DBTableView1->horizontalHeader()->setStretchLastSection(true);

@@ -2,8 +2,25 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QtGlobal>
 
 namespace ComponentesTerminal {
+
+int pontosDoPeso(int largura, int altura, int larguraProjeto, int alturaProjeto)
+{
+    if (larguraProjeto <= 0 || alturaProjeto <= 0)
+        return kPontosPeso;
+    const double fator = qMin(double(largura) / larguraProjeto, double(altura) / alturaProjeto);
+    return qBound(kPontosPeso, int(kPontosPeso * fator), 3 * kPontosPeso);
+}
+
+// Window frames of the stations' desktops (title bar and borders) take at most this much; the
+// frame itself is known only once the window is on the screen.
+bool naoCabeNaTela(int largura, int altura, int larguraDisponivel, int alturaDisponivel)
+{
+    constexpr int kMolduraLargura = 10, kMolduraAltura = 40;
+    return largura + kMolduraLargura > larguraDisponivel || altura + kMolduraAltura > alturaDisponivel;
+}
 
 QFrame *painel(const QString &nome, QWidget *pai)
 {

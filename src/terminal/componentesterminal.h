@@ -12,10 +12,22 @@ namespace ComponentesTerminal {
 // The button face the locked fields are shown in.
 inline const QColor kCorBotao = QColor(0xd4, 0xd0, 0xc8);
 inline const QString kPesoZero = QStringLiteral("0.000");
-// The line panel's height with the process and label-reading panels both shown.
-inline constexpr int kAlturaPainelSuperior = 195;
+// The line panel's height with the process and label-reading panels both shown, and theirs.
+inline constexpr int kAlturaPainelSuperior = 112, kAlturaProcesso = 36, kAlturaLeituraEtiqueta = 40;
 // The tares' group, and with the industrial container's panel.
-inline constexpr int kAlturaTaras = 144, kAlturaTarasComRecipiente = 174;
+inline constexpr int kAlturaTaras = 144, kAlturaTarasComRecipiente = 198;
+// The window's height when not maximised, and the width of the column beside the weights.
+inline constexpr int kAlturaProjeto = 757, kLarguraColunaLateral = 280;
+// The window's width on lines with production stages, and without (less the product grid).
+inline constexpr int kLarguraProdutosProcessos = 265;
+inline constexpr int kLarguraComEtapas = 1023, kLarguraSemEtapas = 1035 - kLarguraProdutosProcessos;
+
+// The type size of the weights, read from a metre away: it grows with the window beyond its design
+// size (by the smaller of the two ratios, so the weights never push the window past the screen).
+inline constexpr int kPontosPeso = 28;
+int pontosDoPeso(int largura, int altura, int larguraProjeto, int alturaProjeto);
+// Whether a window of `tamanho` with its frame needs more room than the screen offers.
+bool naoCabeNaTela(int largura, int altura, int larguraDisponivel, int alturaDisponivel);
 
 QFrame *painel(const QString &nome, QWidget *pai);
 QLabel *rotulo(const QString &nome, const QString &texto, QWidget *pai, int tamanho = 0);

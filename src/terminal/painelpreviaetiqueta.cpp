@@ -13,7 +13,8 @@ PainelPreviaEtiqueta::PainelPreviaEtiqueta(QWidget *parent)
     setObjectName(QStringLiteral("pnlPreviaEtiqueta"));
     figura->setObjectName(QStringLiteral("imgPreviaEtiqueta"));
     figura->setAlignment(Qt::AlignCenter);
-    figura->setMinimumHeight(120);
+    // Small when the column beside the weights is full; it grows with the room left.
+    figura->setMinimumHeight(60);
     figura->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     (new QVBoxLayout(this))->addWidget(figura);
     // Sent by a run's worker thread: the label arrives here queued, on this window's thread.

@@ -33,6 +33,7 @@
 #include "terminal/sessao/sessao.h"
 #include "terminal/tara/tara.h"
 #include "terminal/terminal.h"
+#include "terminal/componentesterminal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,10 +44,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+
+using namespace ComponentesTerminal;
 
 TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(Sessao &sessao, QWidget *parent) : TF_Single_Form5(parent), sessao(sessao)
 {
@@ -356,6 +360,19 @@ void TF_ImpressaoEtiquetas::FormCreate()
 void TF_ImpressaoEtiquetas::antesDeMostrar()
 {
     FormShow();
+    ajustaATela();
+}
+
+// On a screen smaller than the window's design size the terminal opens maximised, so that its
+// title bar and bottom row stay on the screen; otherwise it keeps its design size.
+void TF_ImpressaoEtiquetas::ajustaATela()
+{
+    const QScreen *tela = screen();
+    if (!tela)
+        return;
+    const QRect disponivel = tela->availableGeometry();
+    if (naoCabeNaTela(width(), height(), disponivel.width(), disponivel.height()))
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TF_ImpressaoEtiquetas::FormShow()
@@ -387,9 +404,19 @@ void TF_ImpressaoEtiquetas::resizeEvent(QResizeEvent *evento)
     executaHandler([this] { FormResize(); });
 }
 
-// The product grid shows one row per 50 pixels of its height, less one.
+// The product grid shows one row per 50 pixels of its height, less one; the weights grow with
+// the window.
 void TF_ImpressaoEtiquetas::FormResize()
 {
+    const int larguraProjeto = pnlProdutosProcessos->isHidden() ? kLarguraSemEtapas : kLarguraComEtapas;
+    const int pontos = pontosDoPeso(width(), height(), larguraProjeto, kAlturaProjeto);
+    for (QLabel *peso : {lblPesoBruto, lblTara, lblPesoLiq}) {
+        QFont fonte = peso->font();
+        if (fonte.pointSize() == pontos)
+            continue;
+        fonte.setPointSize(pontos);
+        peso->setFont(fonte);
+    }
     const int linhas = qMax(1, ctrlProdutos->height() / 50 - 1);
     ctrlProdutos->verticalHeader()->setDefaultSectionSize(qMax(1, ctrlProdutos->viewport()->height() / linhas));
     ctrlProdutos->setProperty("linhasVisiveis", linhas);

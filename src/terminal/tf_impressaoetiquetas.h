@@ -270,6 +270,7 @@ private:
     void FormClose();
     void FormDestroy();
     void FormResize();
+    void ajustaATela();
 
     // The components, part by part.
     void montaComponentes();
@@ -281,7 +282,7 @@ private:
     void montaPaineisInferiores();
     void montaProdutosProcessos();
     void montaTemporizadores();
-    QLayout *montaPreviaEtiqueta();
+    QWidget *montaColunaLateral();
     void ligaConsultas();
     void ligaEventos();
     void ligaEventosOrdem();

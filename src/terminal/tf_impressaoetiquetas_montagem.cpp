@@ -63,20 +63,23 @@ void TF_ImpressaoEtiquetas::montaComponentes()
     montaPaineisInferiores();
     montaProdutosProcessos();
 
+    // What the operator types and reads from afar stands on the left, over the station's last
+    // boxes; what completes the box (tares, traceability, lots, pallet, stoppage, the last label)
+    // stands in a column beside it, so that the whole terminal fits a 1024x768 station screen.
     auto *esquerda = new QVBoxLayout;
-    for (QWidget *parte : {superior, produto, pesos, static_cast<QWidget *>(pnlLoteAbate),
-                           static_cast<QWidget *>(PnlPallet), static_cast<QWidget *>(pnlParar)})
+    for (QWidget *parte : {superior, produto, pesos})
         esquerda->addWidget(parte);
-    esquerda->addLayout(montaPreviaEtiqueta(), 1);
+    esquerda->addWidget(DBCtrlGrid1, 1);
     auto *meio = new QHBoxLayout;
     meio->addLayout(esquerda, 1);
+    meio->addWidget(montaColunaLateral());
     meio->addWidget(pnlProdutosProcessos);
     auto *corpo = new QVBoxLayout(areaCliente);
     corpo->setContentsMargins(4, 4, 4, 4);
     corpo->addWidget(ToolBar2);
     corpo->addLayout(meio, 1);
     montaTemporizadores();
-    resize(1023, 740);
+    resize(kLarguraComEtapas, kAlturaProjeto);
 }
 
 void TF_ImpressaoEtiquetas::montaBotoesOperacoes()
@@ -127,15 +130,17 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelSuperior()
     Label15 = rotulo(QStringLiteral("Label15"), QString(), pnlSuperior, 16);
     Label14 = rotulo(QStringLiteral("Label14"), QString(), pnlSuperior);
     pnlProcesso = painel(QStringLiteral("pnlProcesso"), pnlSuperior);
-    pnlProcesso->setFixedHeight(45);
+    pnlProcesso->setFixedHeight(kAlturaProcesso);
     cmbProcessoDetalhe = cria<ComboConsulta>(QStringLiteral("cmbProcessoDetalhe"), pnlProcesso);
     auto *linhaProcesso = new QHBoxLayout(pnlProcesso);
+    linhaProcesso->setContentsMargins(4, 2, 4, 2);
     linhaProcesso->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Processo")), pnlProcesso));
     linhaProcesso->addWidget(cmbProcessoDetalhe, 1);
     pnlEtiqueta = painel(QStringLiteral("pnlEtiqueta"), pnlSuperior);
-    pnlEtiqueta->setFixedHeight(50);
+    pnlEtiqueta->setFixedHeight(kAlturaLeituraEtiqueta);
     edtEtiqueta = cria<QLineEdit>(QStringLiteral("edtEtiqueta"), pnlEtiqueta);
     auto *linhaEtiqueta = new QHBoxLayout(pnlEtiqueta);
+    linhaEtiqueta->setContentsMargins(4, 2, 4, 2);
     linhaEtiqueta->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Etiqueta O.P(F7)")), pnlEtiqueta));
     linhaEtiqueta->addWidget(edtEtiqueta, 1);
     lblBalanca = rotulo(QStringLiteral("lblBalanca"), QStringLiteral(QT_TR_NOOP("Balança")), pnlSuperior);
@@ -143,16 +148,28 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelSuperior()
     StatusBalanca = rotulo(QStringLiteral("StatusBalanca"), QString(), pnlSuperior);
     StatusBalanca->setFixedSize(16, 16);
     acendeLampada(*StatusBalanca, false);
+    // The scale shares the line's row: the panel's height goes to what the line adds.
     auto *superior = new QGridLayout(pnlSuperior);
+    superior->setContentsMargins(4, 2, 4, 2);
+    superior->setVerticalSpacing(2);
     superior->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Linha")), pnlSuperior), 0, 0);
     superior->addWidget(DBLookupComboBox2, 0, 1);
     superior->addWidget(Label15, 0, 2);
     superior->addWidget(Label14, 0, 3);
-    superior->addWidget(pnlProcesso, 1, 0, 1, 4);
-    superior->addWidget(pnlEtiqueta, 2, 0, 1, 4);
-    superior->addWidget(lblBalanca, 3, 0);
-    superior->addWidget(cmbBalanca, 3, 1);
-    superior->addWidget(StatusBalanca, 3, 2);
+    superior->addWidget(lblBalanca, 0, 4);
+    superior->addWidget(cmbBalanca, 0, 5);
+    superior->addWidget(StatusBalanca, 0, 6);
+    for (QComboBox *combo : {static_cast<QComboBox *>(DBLookupComboBox2), static_cast<QComboBox *>(cmbBalanca)}) {
+        combo->setMinimumContentsLength(8);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    // The origin and the operator's name give way on a narrow window rather than widen it.
+    for (QLabel *texto : {Label15, Label14})
+        texto->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    superior->setColumnStretch(1, 1);
+    superior->setColumnStretch(5, 1);
+    superior->addWidget(pnlProcesso, 1, 0, 1, 7);
+    superior->addWidget(pnlEtiqueta, 2, 0, 1, 7);
     return pnlSuperior;
 }
 
@@ -195,6 +212,8 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelProduto()
     linhaAbate->addWidget(cxDataAbateRep);
     pnlDataAbate->hide();
     auto *gradeProduto = new QGridLayout(produto);
+    gradeProduto->setContentsMargins(0, 2, 0, 2);
+    gradeProduto->setVerticalSpacing(3);
     gradeProduto->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Ordem de Produção")), produto), 0, 0);
     gradeProduto->addWidget(cmbPrioridadeOP, 0, 1, 1, 3);
     gradeProduto->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Produto")), produto), 1, 0);
@@ -244,14 +263,16 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelPesos()
     b_Liga->setText(QStringLiteral(QT_TR_NOOP("Liga")));
     b_Liga->setCheckable(true);
     pnlConfirmaPesagem = painel(QStringLiteral("pnlConfirmaPesagem"), pesos);
+    pnlConfirmaPesagem->setAutoFillBackground(true);
     lblConfirmaPesagem = rotulo(QStringLiteral("lblConfirmaPesagem"), QString(), pnlConfirmaPesagem, 14);
     lblConfirmaPesagem->setWordWrap(true);
     lblConfirmaPesagem->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(pnlConfirmaPesagem))->addWidget(lblConfirmaPesagem);
     pnlConfirmaPesagem->hide(); // shown when a weighing is done
-    gbRastreabilidadePc = new QGroupBox(QStringLiteral(QT_TR_NOOP("Rastreabilidade Peças")), pesos);
-    gbRastreabilidadePc->setObjectName(QStringLiteral("gbRastreabilidadePc"));
-    auto *gradePesos = new QGridLayout(pesos);
+    // The weights stand in columns of their own, so that the options' captions never widen them.
+    auto *gradePesos = new QGridLayout;
+    gradePesos->setHorizontalSpacing(4);
+    gradePesos->setVerticalSpacing(0);
     gradePesos->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Peso Bruto")), pesos), 0, 0);
     gradePesos->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Tara")), pesos), 0, 1);
     gradePesos->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Peso Líquido")), pesos), 0, 2);
@@ -259,16 +280,29 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelPesos()
     gradePesos->addWidget(ndtPesoPadrao, 1, 0);
     gradePesos->addWidget(lblTara, 1, 1);
     gradePesos->addWidget(lblPesoLiq, 1, 2);
-    gradePesos->addWidget(CheckBox5, 2, 0);
-    gradePesos->addWidget(cbPesoPadraoVariavel, 2, 1);
-    gradePesos->addWidget(CheckBox2, 3, 0);
-    gradePesos->addWidget(CheckBox1, 3, 1);
-    gradePesos->addWidget(b_Liga, 3, 2);
-    gradePesos->addWidget(LedConfirma, 4, 0);
-    gradePesos->addWidget(BitBtn3, 4, 1, 1, 2);
-    gradePesos->addWidget(pnlConfirmaPesagem, 5, 0, 1, 3);
-    gradePesos->addWidget(gbRastreabilidadePc, 6, 0, 1, 3);
-    gradePesos->addWidget(montaPainelTaras(pesos), 7, 0, 1, 3);
+    for (QLabel *peso : {lblPesoBruto, lblTara, lblPesoLiq})
+        peso->setMinimumWidth(peso->fontMetrics().horizontalAdvance(QStringLiteral("00.000")));
+    auto *opcoes = new QGridLayout;
+    opcoes->setVerticalSpacing(0);
+    opcoes->addWidget(CheckBox5, 0, 0);
+    opcoes->addWidget(cbPesoPadraoVariavel, 0, 1);
+    opcoes->addWidget(CheckBox2, 1, 0);
+    opcoes->addWidget(CheckBox1, 1, 1);
+    opcoes->addWidget(b_Liga, 1, 2);
+    opcoes->setColumnStretch(3, 1);
+    // The label's confirmation shows for a moment over the confirm row, where the operator looks
+    // after confirming, without moving the rest of the window.
+    auto *confirma = new QGridLayout;
+    confirma->addWidget(LedConfirma, 0, 0);
+    confirma->addWidget(BitBtn3, 0, 1);
+    confirma->addWidget(pnlConfirmaPesagem, 0, 0, 1, 2);
+    confirma->setColumnStretch(1, 1);
+    auto *coluna = new QVBoxLayout(pesos);
+    coluna->setContentsMargins(0, 2, 0, 2);
+    coluna->setSpacing(3);
+    coluna->addLayout(gradePesos);
+    coluna->addLayout(opcoes);
+    coluna->addLayout(confirma);
     return pesos;
 }
 
@@ -298,18 +332,23 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelTaras(QWidget *pai)
     pnlTaraRecipienteIndustrial = painel(QStringLiteral("pnlTaraRecipienteIndustrial"), GroupBox2);
     cmbRecipienteIndustrial
         = cria<ComboConsulta>(QStringLiteral("cmbRecipienteIndustrial"), pnlTaraRecipienteIndustrial);
+    cmbRecipienteIndustrial->setMinimumContentsLength(6);
+    cmbRecipienteIndustrial->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     lblTaraRecipiente = rotulo(QStringLiteral("lblTaraRecipiente"), kPesoZero, pnlTaraRecipienteIndustrial);
     edtVaras = cria<TNumEdit>(QStringLiteral("edtVaras"), pnlTaraRecipienteIndustrial);
     edtVaras->setDecimals(0);
     lblTaraVara = rotulo(QStringLiteral("lblTaraVara"), kPesoZero, pnlTaraRecipienteIndustrial);
-    auto *recipiente = new QHBoxLayout(pnlTaraRecipienteIndustrial);
+    // The container and its rods on two rows, within the column's width.
+    auto *recipiente = new QGridLayout(pnlTaraRecipienteIndustrial);
     recipiente->setContentsMargins(0, 0, 0, 0);
-    recipiente->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Recipiente")), pnlTaraRecipienteIndustrial));
-    recipiente->addWidget(cmbRecipienteIndustrial, 1);
-    recipiente->addWidget(lblTaraRecipiente);
-    recipiente->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Vara")), pnlTaraRecipienteIndustrial));
-    recipiente->addWidget(edtVaras);
-    recipiente->addWidget(lblTaraVara);
+    recipiente->setVerticalSpacing(1);
+    recipiente->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Recipiente")), pnlTaraRecipienteIndustrial), 0, 0);
+    recipiente->addWidget(cmbRecipienteIndustrial, 0, 1);
+    recipiente->addWidget(lblTaraRecipiente, 0, 2);
+    recipiente->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Vara")), pnlTaraRecipienteIndustrial), 1, 0);
+    recipiente->addWidget(edtVaras, 1, 1);
+    recipiente->addWidget(lblTaraVara, 1, 2);
+    recipiente->setColumnStretch(1, 1);
     grade->addWidget(pnlTaraRecipienteIndustrial, 3, 0, 1, 4);
     pnlTaraRecipienteIndustrial->hide();
     return GroupBox2;
@@ -352,7 +391,7 @@ void TF_ImpressaoEtiquetas::montaPaineisInferiores()
 void TF_ImpressaoEtiquetas::montaProdutosProcessos()
 {
     pnlProdutosProcessos = painel(QStringLiteral("pnlProdutosProcessos"), areaCliente);
-    pnlProdutosProcessos->setFixedWidth(265);
+    pnlProdutosProcessos->setFixedWidth(kLarguraProdutosProcessos);
     cmbItens = cria<QComboBox>(QStringLiteral("cmbItens"), pnlProdutosProcessos);
     cmbItens->addItems({QStringLiteral(QT_TR_NOOP("Todos")), QStringLiteral(QT_TR_NOOP("Minha Estação"))});
     cmbClassificar = cria<QComboBox>(QStringLiteral("cmbClassificar"), pnlProdutosProcessos);
@@ -382,13 +421,22 @@ void TF_ImpressaoEtiquetas::montaTemporizadores()
     TimerLeitorUSB->setSingleShot(true);
 }
 
-// The station's last boxes and, beside them, the last label printed as the printer draws it.
-QLayout *TF_ImpressaoEtiquetas::montaPreviaEtiqueta()
+// The column beside the weights: the box's tares and piece traceability, the slaughter lots,
+// pallet and stoppage panels, and the last label printed as the printer draws it.
+QWidget *TF_ImpressaoEtiquetas::montaColunaLateral()
 {
-    pnlPreviaEtiqueta = new PainelPreviaEtiqueta(areaCliente);
-    pnlPreviaEtiqueta->setFixedWidth(260);
-    auto *ultimas = new QHBoxLayout;
-    ultimas->addWidget(DBCtrlGrid1, 1);
-    ultimas->addWidget(pnlPreviaEtiqueta);
-    return ultimas;
+    auto *coluna = new QWidget(areaCliente);
+    coluna->setObjectName(QStringLiteral("pnlLateral"));
+    coluna->setFixedWidth(kLarguraColunaLateral);
+    gbRastreabilidadePc = new QGroupBox(QStringLiteral(QT_TR_NOOP("Rastreabilidade Peças")), coluna);
+    gbRastreabilidadePc->setObjectName(QStringLiteral("gbRastreabilidadePc"));
+    pnlPreviaEtiqueta = new PainelPreviaEtiqueta(coluna);
+    auto *lateral = new QVBoxLayout(coluna);
+    lateral->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *parte : {static_cast<QWidget *>(montaPainelTaras(coluna)), static_cast<QWidget *>(gbRastreabilidadePc),
+                           static_cast<QWidget *>(pnlLoteAbate), static_cast<QWidget *>(PnlPallet),
+                           static_cast<QWidget *>(pnlParar)})
+        lateral->addWidget(parte);
+    lateral->addWidget(pnlPreviaEtiqueta, 1);
+    return coluna;
 }

@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -175,7 +176,10 @@ void TF_ImpressaoEtiquetas::ajustaPaineisDaLinha(bool etapas, bool leituraEtique
     pnlProcesso->setVisible(etapas);
     pnlProdutosProcessos->setVisible(etapas);
     exibeBotao(*B_SaldoProducao, !etapas);
-    resize(etapas ? 1023 : 1035 - pnlProdutosProcessos->width(), height());
+    // The window's minimum follows the panels now, not at the next layout pass, so that the
+    // narrower width of a line without stages is not held at the wider minimum.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    resize(etapas ? kLarguraComEtapas : 1035 - pnlProdutosProcessos->width(), height());
     pnlEtiqueta->setVisible(leituraEtiquetaOP);
     int altura = kAlturaPainelSuperior;
     if (!leituraEtiquetaOP)

@@ -7,6 +7,7 @@
 #include "host/biblioteca.h"
 #include "host/despachanteidioma.h"
 #include "login/tf_impressaoetiquetaslogin.h"
+#include "terminal/componentesterminal.h"
 #include "platform/ui/abort.h"
 #include "suporte/bancoteste.h"
 #include "suporte/consulta.h"
@@ -388,6 +389,7 @@ TEST_F(Login, ALinhaEscolhidaAjustaOTerminal)
 {
     quandoTerminalAbrir([&](TF_ImpressaoEtiquetas &terminal) {
         TF_ImpressaoEtiquetasLogin &login = *loginAberto;
+        terminal.setWindowState(Qt::WindowNoState); // the design widths, as on a screen it fits
         login.DBLookupComboBox2->setCurrentIndex(1); // Miúdos B: stages, orders read by barcode
         EXPECT_FALSE(terminal.pnlProcesso->isHidden());
         EXPECT_FALSE(terminal.pnlProdutosProcessos->isHidden());
@@ -395,7 +397,7 @@ TEST_F(Login, ALinhaEscolhidaAjustaOTerminal)
         EXPECT_EQ(terminal.cmbProcessoDetalhe->currentText(), QStringLiteral("Corte"));
         EXPECT_EQ(terminal.width(), 1023);
         EXPECT_FALSE(terminal.pnlEtiqueta->isHidden());
-        EXPECT_EQ(terminal.pnlSuperior->height(), 195);
+        EXPECT_EQ(terminal.pnlSuperior->height(), ComponentesTerminal::kAlturaPainelSuperior);
 
         login.DBLookupComboBox2->setCurrentIndex(0); // Desossa A: neither
         EXPECT_TRUE(terminal.pnlProcesso->isHidden());
@@ -404,7 +406,8 @@ TEST_F(Login, ALinhaEscolhidaAjustaOTerminal)
         EXPECT_EQ(terminal.width(), 1035 - terminal.pnlProdutosProcessos->width());
         EXPECT_TRUE(terminal.pnlEtiqueta->isHidden());
         EXPECT_EQ(terminal.pnlSuperior->height(),
-                  195 - terminal.pnlEtiqueta->height() - terminal.pnlProcesso->height());
+                  ComponentesTerminal::kAlturaPainelSuperior - terminal.pnlEtiqueta->height()
+                      - terminal.pnlProcesso->height());
         return static_cast<int>(mrCancel);
     });
     abreLogin([&](TF_ImpressaoEtiquetasLogin &) { entra(QStringLiteral("segredo")); });

@@ -8,6 +8,7 @@
 // SAIDA_PG_PORTA, SAIDA_PG_BANCO, SAIDA_PG_USUARIO, SAIDA_EMPRESA); without it they are drawn
 // empty. A new form is one more line in kCapturas.
 #include "common/tf_pesquisa5.h"
+#include "common/tf_pesquisaglobal5.h"
 
 #include "common/tf_single_form5.h"
 #include "common/tfilter5.h"
@@ -148,6 +149,17 @@ std::unique_ptr<QWidget> alteraLote()
     return dialogo;
 }
 
+// The generic search as the product search opens it, over the demo's products.
+class PesquisaDeDemonstracao : public TF_PesquisaGlobal5 {
+public:
+    PesquisaDeDemonstracao()
+    {
+        preparaPesquisa(QStringLiteral("SELECT CODIGO_PRODUTO, DESCRICAO FROM NORTA_VEN.PRODUTO"),
+                        QStringLiteral("CODIGO_PRODUTO"), pgWordSearch, 1, 2, {});
+        resize(560, 340);
+    }
+};
+
 struct Captura {
     const char *arquivo;
     std::unique_ptr<QWidget> (*cria)();
@@ -164,6 +176,7 @@ const Captura kCapturas[] = {
     {"TF_Single_Form5.png", [] { return base<TF_Single_Form5>(480, 300); }},
     {"TFilter5.png", [] { return base<TFilter5>(400, 240); }},
     {"TF_Pesquisa5.png", [] { return base<TF_Pesquisa5>(400, 240); }},
+    {"TF_PesquisaGlobal5.png", formulario<PesquisaDeDemonstracao>, true},
     {"TNumEdit.png", []() -> std::unique_ptr<QWidget> { return std::make_unique<FormularioNumerico>(); }},
     {"TF_ProcessarContabilizacaoInconsistencia.png", relatorioInconsistencias},
     {"TF_ImpressaoEtiquetasLogin.png", formulario<TF_ImpressaoEtiquetasLogin>, true},
