@@ -1,13 +1,16 @@
 // One box from the stable frame in to the last label byte out, through the terminal's own path
 // (a scale frame over loopback, the terminal window on the offscreen platform, automatic weighing,
-// the station's printer file), beside the bare work of the same label: its unit recorded and its
-// data statement run through raw QSqlQuery and the same bytes written to a file.
+// the station's printer file), beside the bare work of the same box: the very statements the
+// terminal ran for it (texts as they reached the server, the same values, the same transaction
+// commands, in the same order, every row read) run through raw QSqlQuery on one connection, and
+// the same bytes written to a file. The first run records them; the second needs the first.
 // The time is taken to the last byte in the file, seen by a thread that watches it; the
 // confirmation pause after the label is not part of it.
 // A third one times the terminal's opening over a login on the line.
 // Run: build/bench/bench_ciclo (needs scripts/devdb start; the offscreen platform is set here).
 #include "common/comboconsulta.h"
 #include "labels/tgeraetiquetatesteira.h"
+#include "platform/db/query.h"
 #include "login/tf_impressaoetiquetaslogin.h"
 #include "suporte/bancoteste.h"
 #include "suporte/interacaoroteirizada.h"
@@ -20,7 +23,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QHash>
+#include <QMutex>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -31,6 +38,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <chrono>
 #include <sys/stat.h>
 #include <thread>
@@ -128,6 +136,30 @@ bool aguarda(const std::function<bool()> &condicao, int limiteMs)
     return true;
 }
 
+// The statements of one box, as the terminal ran them, with the instant each one started.
+struct Gravacao {
+    QMutex trava;
+    std::vector<std::pair<Relogio::time_point, Query::InstrucaoExecutada>> instrucoes;
+    void anota(const Query::InstrucaoExecutada &i)
+    {
+        const QMutexLocker travado(&trava);
+        instrucoes.emplace_back(Relogio::now(), i);
+    }
+    std::vector<Query::InstrucaoExecutada> entre(Relogio::time_point de, Relogio::time_point ate)
+    {
+        const QMutexLocker travado(&trava);
+        std::vector<Query::InstrucaoExecutada> escolhidas;
+        for (const auto &[quando, instrucao] : instrucoes)
+            if (quando >= de && quando <= ate)
+                escolhidas.push_back(instrucao);
+        return escolhidas;
+    }
+};
+
+// What the terminal's run leaves for the bare one: one box's statements and its label's bytes.
+std::vector<Query::InstrucaoExecutada> instrucoesDaCaixa;
+QByteArray bytesDaEtiqueta;
+
 QTemporaryDir &pasta()
 {
     static QTemporaryDir p;
@@ -179,6 +211,8 @@ void CicloTerminal(benchmark::State &estado)
     terminal->CheckBox2->setChecked(true);
     Terminal &t = terminal->terminal();
     std::vector<double> tempos;
+    Gravacao gravacao;
+    Query::defineRastreio([&gravacao](const Query::InstrucaoExecutada &i) { gravacao.anota(i); });
     for (auto _ : estado) {
         // The box taken off: the scale moves at zero, then the run and the pause of the last box end.
         aguarda([&] { return !t.requisicao().v_gera_etiqueta; }, 5000);
@@ -211,52 +245,104 @@ void CicloTerminal(benchmark::State &estado)
                 inicio = envio;
         tempos.push_back(std::chrono::duration<double>(vigia.instante() - inicio).count());
         estado.SetIterationTime(tempos.back());
+        instrucoesDaCaixa = gravacao.entre(inicio, vigia.instante());
+        if (qEnvironmentVariableIsSet("SAIDA_BENCH_LINHA_DO_TEMPO")) {
+            const QMutexLocker travado(&gravacao.trava);
+            for (const auto &[quando, instrucao] : gravacao.instrucoes)
+                qInfo().noquote() << QString::number(std::chrono::duration<double, std::milli>(quando - inicio).count(), 'f', 2)
+                                  << instrucao.texto.simplified().left(90);
+            qInfo() << "ultimo byte" << std::chrono::duration<double, std::milli>(vigia.instante() - inicio).count();
+        }
+        QFile escrito(arquivo);
+        if (escrito.open(QIODevice::ReadOnly))
+            bytesDaEtiqueta = escrito.readAll();
+        gravacao.instrucoes.clear();
     }
+    Query::defineRastreio({});
     mediana(estado, tempos);
+    estado.counters["instrucoes"] = static_cast<double>(instrucoesDaCaixa.size());
     aguarda([&] { return !t.requisicao().v_gera_etiqueta; }, 5000);
     terminal.reset();
     login.reset();
 }
 
-// The same label's bare work: its number, its unit, its layout and data statement, its bytes.
+// A recorded insert of a unit leaves its id, so that the row can go before the statement runs again.
+QVariant idDaUnidade(const Query::InstrucaoExecutada &instrucao)
+{
+    if (!instrucao.texto.contains(QLatin1String("into norta_pcp.lote_entrada"), Qt::CaseInsensitive))
+        return {};
+    for (qsizetype i = 0; i < instrucao.nomes.size(); ++i)
+        if (instrucao.nomes.at(i).compare(QLatin1String(":id_lote_entrada"), Qt::CaseInsensitive) == 0)
+            return instrucao.valores.at(i);
+    return {};
+}
+
+bool executa(QSqlDatabase &banco, std::map<QString, QSqlQuery> &preparadas, const Query::InstrucaoExecutada &instrucao)
+{
+    if (instrucao.texto == QLatin1String("BEGIN"))
+        return banco.transaction();
+    if (instrucao.texto == QLatin1String("COMMIT"))
+        return banco.commit();
+    if (instrucao.texto == QLatin1String("ROLLBACK"))
+        return banco.rollback();
+    auto [onde, nova] = preparadas.try_emplace(instrucao.texto, banco);
+    QSqlQuery &q = onde->second;
+    if (nova && !q.prepare(instrucao.texto))
+        return false;
+    for (qsizetype i = 0; i < instrucao.valores.size(); ++i) {
+        if (instrucao.porNome)
+            q.bindValue(instrucao.nomes.at(i), instrucao.valores.at(i));
+        else
+            q.bindValue(static_cast<int>(i), instrucao.valores.at(i));
+    }
+    if (!q.exec())
+        return false;
+    if (q.isSelect()) {
+        const int colunas = q.record().count();
+        while (q.next())
+            for (int c = 0; c < colunas; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+    }
+    return true;
+}
+
+// The bare work of the box the terminal's run recorded.
 void EtiquetaBruta(benchmark::State &estado)
 {
+    if (instrucoesDaCaixa.empty()) {
+        estado.SkipWithError("no statements recorded: run CicloTerminal first (same filter)");
+        return;
+    }
     QSqlDatabase banco = BancoTeste::banco().conexao();
-    QSqlQuery sequencia(banco), insere(banco), layout(banco), dados(banco);
-    sequencia.prepare(QStringLiteral("select nextval('norta_pcp.sq_producao_automatica')"));
-    insere.prepare(QStringLiteral(
-        "insert into norta_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso, "
-        "producao, id_tabela_pcp, id_item_tabela_pcp, id_parametro_lote, data_validade, data_impressa) "
-        "values ($1::numeric, $2, current_date, 20, $3::numeric, 1, 900, 9000, 9500, current_date + 30, "
-        "current_date)"));
-    layout.prepare(QStringLiteral("select sql, layout_etiqueta from norta_ven.layout_exp where id_layout_exp = 950"));
-    dados.prepare(QStringLiteral("select $1::text numero_caixa, to_char($2::numeric, 'FM990.000') peso_liquido"));
+    // What a statement needs on the server (an anonymous block's function) exists before the run,
+    // as on the terminal's connections after their first box.
+    QVariantList unidades;
+    for (const Query::InstrucaoExecutada &instrucao : instrucoesDaCaixa) {
+        if (const QVariant id = idDaUnidade(instrucao); id.isValid())
+            unidades << id;
+        if (!instrucao.preparacao.isEmpty())
+            QSqlQuery(banco).exec(instrucao.preparacao); // unprepared: ":x" in a body is no placeholder
+    }
+    std::map<QString, QSqlQuery> preparadas;
+    QSqlQuery apaga(banco);
+    apaga.prepare(QStringLiteral("delete from norta_pcp.lote_entrada where id_lote_entrada = $1::numeric"));
     const QString arquivo = pasta().filePath(QStringLiteral("bruta.prn"));
     std::vector<double> tempos;
     for (auto _ : estado) {
+        for (const QVariant &id : unidades) {
+            apaga.bindValue(0, id);
+            apaga.exec();
+        }
         const auto inicio = Relogio::now();
-        banco.transaction();
-        sequencia.exec();
-        sequencia.next();
-        const qint64 id = sequencia.value(0).toLongLong();
-        const QString caixa = QString::number(id).rightJustified(8, QLatin1Char('0')) + QStringLiteral("007");
-        insere.bindValue(0, QString::number(900000000 + id));
-        insere.bindValue(1, caixa);
-        insere.bindValue(2, QStringLiteral("8.200"));
-        insere.exec();
-        banco.commit();
-        layout.exec();
-        layout.next();
-        QString texto = layout.value(1).toString();
-        dados.bindValue(0, caixa);
-        dados.bindValue(1, QStringLiteral("8.200"));
-        dados.exec();
-        dados.next();
-        texto.replace(QStringLiteral("<<NUMERO_CAIXA>>"), dados.value(0).toString());
-        texto.replace(QStringLiteral("<<PESO_LIQUIDO>>"), dados.value(1).toString());
+        for (const Query::InstrucaoExecutada &instrucao : instrucoesDaCaixa)
+            if (!executa(banco, preparadas, instrucao)) {
+                qWarning().noquote() << "statement failed:" << instrucao.texto.left(160);
+                estado.SkipWithError("a recorded statement failed when run again");
+                return;
+            }
         QFile saida(arquivo);
         saida.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        saida.write(texto.toUtf8() + "\r\n");
+        saida.write(bytesDaEtiqueta);
         saida.close();
         tempos.push_back(std::chrono::duration<double>(Relogio::now() - inicio).count());
         estado.SetIterationTime(tempos.back());

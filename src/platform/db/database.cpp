@@ -229,18 +229,21 @@ bool Database::InTransaction()
 
 void Database::StartTransaction()
 {
+    Query::rastreiaComando("BEGIN");
     if (!conexao().transaction())
         throw ErroBanco::de(banco.lastError());
 }
 
 void Database::Commit()
 {
+    Query::rastreiaComando("COMMIT");
     if (!conexao().commit())
         throw ErroBanco::de(banco.lastError());
 }
 
 void Database::Rollback()
 {
+    Query::rastreiaComando("ROLLBACK");
     if (!conexao().rollback())
         throw ErroBanco::de(banco.lastError());
 }

@@ -101,7 +101,24 @@ private:
     bool ativa = false;
 };
 
+std::function<void(const Query::InstrucaoExecutada &)> &rastreioInstrucoes()
+{
+    static std::function<void(const Query::InstrucaoExecutada &)> rastreio;
+    return rastreio;
+}
+
 } // namespace
+
+void Query::defineRastreio(std::function<void(const InstrucaoExecutada &)> rastreio)
+{
+    rastreioInstrucoes() = std::move(rastreio);
+}
+
+void Query::rastreiaComando(const char *comando)
+{
+    if (const auto &rastreio = rastreioInstrucoes())
+        rastreio({QString::fromLatin1(comando), false, {}, {}, {}});
+}
 
 // Pairs the model's reset signals even when the work between them throws.
 class Query::Reestruturacao {
@@ -299,6 +316,8 @@ bool Query::tenta(Database &db, Dialeto &dialeto, QSqlError &erro)
         erro = instrucao.lastError();
         return false;
     }
+    const auto &rastreio = rastreioInstrucoes();
+    InstrucaoExecutada executada;
     for (qsizetype i = 0; i < traducao.binds.size(); ++i) {
         const Parametro *p = &parametros[parametroDoBind[i]];
         const QVariant valor = dialeto.valorBind(p->DataType(), p->Value());
@@ -306,6 +325,16 @@ bool Query::tenta(Database &db, Dialeto &dialeto, QSqlError &erro)
             instrucao.bindValue(QLatin1Char(':') + p->Name(), valor);
         else
             instrucao.bindValue(static_cast<int>(i), valor);
+        if (rastreio) {
+            executada.nomes << QLatin1Char(':') + p->Name();
+            executada.valores << valor;
+        }
+    }
+    if (rastreio) {
+        executada.texto = traducao.texto;
+        executada.porNome = traducao.bindPorNome;
+        executada.preparacao = traducao.preparacao;
+        rastreio(executada);
     }
     if (lcDb().isDebugEnabled()) {
         QStringList valores;

@@ -104,6 +104,21 @@ public:
     // Its database is closing: the query closes and lets its prepared statement go.
     void desligaDoBanco();
 
+    // A statement as it reaches the server: the translated text and its bound values (by name when
+    // `porNome`). For measuring the layer against the bare work of the same statements.
+    struct InstrucaoExecutada {
+        QString texto;
+        bool porNome = false;
+        QStringList nomes;
+        QVariantList valores;
+        QString preparacao; // the server object it needs, created once per connection
+    };
+    // Called, from whichever thread runs it, before each statement of any query is executed;
+    // empty (the default) for none. Set it while no query runs.
+    static void defineRastreio(std::function<void(const InstrucaoExecutada &)> rastreio);
+    // The transaction's own commands reach the trace as "BEGIN", "COMMIT" and "ROLLBACK".
+    static void rastreiaComando(const char *comando);
+
 signals:
     void antesDeReestruturar();
     void reestruturado();

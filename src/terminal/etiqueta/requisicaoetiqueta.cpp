@@ -357,6 +357,23 @@ void RequisicaoEtiqueta::preencheOrigemRecepcao(TEtiqueta &etq)
         etq.idRastreioOrigem = rastreio;
 }
 
+// The summary read again, and the box just handed to the run shown at once at the top of the
+// station's last boxes, until the run's own refresh reads it back from the database.
+void RequisicaoEtiqueta::mostraCaixaNoResumo(const QString &numeroCaixa)
+{
+    ProgressoProducao &progresso = t.progresso();
+    progresso.BuscaResumoProducao(UsuarioBanco(), t.produto.vIdTabelaPcP);
+    try {
+        progresso.Q_Resumo.First();
+        progresso.Q_Resumo.Insert();
+        progresso.Q_Resumo.FieldByName(QStringLiteral("NUMERO_CAIXA")).setAsString(numeroCaixa);
+        progresso.Q_Resumo.FieldByName(QStringLiteral("PESO")).setAsFloat(t.dadosPesagem.Peso_Gravar);
+        progresso.Q_Resumo.Post();
+    } catch (const std::exception &erro) {
+        qCDebug(lcTerminal) << "provisional summary row not shown:" << erro.what();
+    }
+}
+
 void RequisicaoEtiqueta::aposEntrega(const QString &numeroCaixa)
 {
     ProdutoTerminal &produto = t.entradaProduto();
@@ -366,17 +383,6 @@ void RequisicaoEtiqueta::aposEntrega(const QString &numeroCaixa)
         produto.internas.etiquetaInterna.clear();
         produto.internas.codigoProtudoEtiquetaInterna.clear();
         produto.internas.codigoProtudoEtiquetaInternaOLD.clear();
-    }
-    try { // the box shows at once at the top of the station's last boxes, until the summary is read again
-        ProgressoProducao &progresso = t.progresso();
-        progresso.BuscaResumoProducao(UsuarioBanco(), t.produto.vIdTabelaPcP);
-        progresso.Q_Resumo.First();
-        progresso.Q_Resumo.Insert();
-        progresso.Q_Resumo.FieldByName(QStringLiteral("NUMERO_CAIXA")).setAsString(numeroCaixa);
-        progresso.Q_Resumo.FieldByName(QStringLiteral("PESO")).setAsFloat(t.dadosPesagem.Peso_Gravar);
-        progresso.Q_Resumo.Post();
-    } catch (const std::exception &erro) {
-        qCDebug(lcTerminal) << "provisional summary row not shown:" << erro.what();
     }
     t.modo.aposPedidoEtiqueta();
     t.dadosPesagem.numero_caixa.clear();
@@ -393,7 +399,7 @@ void RequisicaoEtiqueta::aposEntrega(const QString &numeroCaixa)
         else
             visao.focaProduto();
     }
-    t.progresso().BuscaResumoProducao(UsuarioBanco(), t.produto.vIdTabelaPcP);
+    mostraCaixaNoResumo(numeroCaixa);
     produto.ConfiguraDataImpressao();
     t.dadosPesagem.vPreEtiquetasID = 0;
 }

@@ -51,6 +51,7 @@ private:
     void reabreProcesso();
     void preencheOrigemRecepcao(TEtiqueta &etq);
     void aposEntrega(const QString &numeroCaixa);
+    void mostraCaixaNoResumo(const QString &numeroCaixa);
     bool usaPrateleira() const;
 
     Terminal &t;
