@@ -3,15 +3,18 @@
 // sales order), the pre-label whose production failed, the closed order, the reversal time limit,
 // the cancelled label, the reasons, a foreign barcode while reprocessing and the box's language.
 #include "dialogs/terminaldetalhe.h"
+#include "dialogs/tf_configuraleitor.h"
 #include "dialogs/tf_impressaoetiquetasdetalhe.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 #include "platform/db/query.h"
+#include "platform/devices/portaserial.h"
 #include "platform/rtl/conversoes.h"
 #include "platform/ui/abort.h"
 #include "suporte/bancoteste.h"
 #include "suporte/interacaoroteirizada.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -313,6 +316,28 @@ TEST_F(Detalhe, CodigoEstrangeiroSemPeso)
     terminal.reprocessa = true;
     dialogo.DataPacketLeitorPacket(QStringLiteral("78912345120003000000261215"));
     EXPECT_EQ(mensagem(), QStringLiteral("Peso do produto deve ser maior que zero !"));
+}
+
+// The reader's set-up: OK puts the settings on the reader's port, Cancel leaves it as it was.
+TEST(ConfiguraLeitor, OkAplicaCancelaMantem)
+{
+    InteracaoRoteirizada operador;
+    for (const bool confirma : {true, false}) {
+        PortaSerial porta;
+        porta.Port = QStringLiteral("COM3");
+        TF_ConfiguraLeitor tela(porta);
+        EXPECT_EQ(tela.edtPorta->text(), QStringLiteral("COM3"));
+        tela.edtPorta->setText(QStringLiteral("/dev/ttyUSB0"));
+        tela.cmbVelocidade->setCurrentIndex(tela.cmbVelocidade->findData(19200));
+        tela.cmbParidade->setCurrentIndex(tela.cmbParidade->findData(int(ParidadeSerial::Par)));
+        if (confirma)
+            tela.SpeedButton2Click();
+        else
+            tela.SpeedButton1Click();
+        EXPECT_EQ(porta.Port, confirma ? QStringLiteral("/dev/ttyUSB0") : QStringLiteral("COM3"));
+        EXPECT_EQ(porta.BaudRate, confirma ? 19200 : 9600);
+        EXPECT_EQ(porta.Parity, confirma ? ParidadeSerial::Par : ParidadeSerial::Nenhuma);
+    }
 }
 
 } // namespace

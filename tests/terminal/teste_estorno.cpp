@@ -29,27 +29,6 @@ namespace {
 
 class Estornos : public JanelaTerminal {
 protected:
-    static void SetUpTestSuite()
-    {
-        JanelaTerminal::SetUpTestSuite();
-        static bool semeado = false;
-        if (std::exchange(semeado, true))
-            return;
-        BancoTeste::executa(QStringLiteral(R"SQL(
-INSERT INTO norta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, ativa,
-  possui_etapas_producao, permite_selecionar_op, codigo_fabrica) VALUES (1213, 1, 'Miúdos E', 'M', 1, 0, 1, '01');
-INSERT INTO norta_pcp.usuario_linha_producao (usuario, id_linha_producao) VALUES ('NORTA', 1213);
-UPDATE norta_rh.funcionario SET imprimir_etiqueta_miudos = 1 WHERE codigo_funcionario = 1;
-INSERT INTO norta_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, forma_leitura)
-  VALUES (1, 'NORTA', 'T', 'A');
-INSERT INTO norta_pcp.motivo_estorno_producao (id_motivo_estorno, descricao) VALUES (1201, 'AVARIA NA EMBALAGEM');
-INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, prioridade, situacao,
-  operacao, origem) VALUES (1300, 1, 10, 'Desossa', 1, 'A', 'P', 'P'), (1301, 1, 10, 'Desossa em pallets', 2, 'A', 'P', 'P');
-INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,
-  imprime_etiqueta_pallet) VALUES (13000, 1300, 1, 'A', 0), (13010, 1301, 1, 'A', 1);
-)SQL"));
-    }
-
     void SetUp() override
     {
         // One statement at a time: each one's failure is reported on its own.
@@ -60,9 +39,31 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
               "DELETE FROM norta_pcp.etiqueta_interna WHERE id_etiqueta_interna BETWEEN 13000 AND 13099",
               "DELETE FROM norta_pcp.lote_entrada WHERE id_lote_entrada BETWEEN 13000 AND 13099",
               "DELETE FROM norta_pcp.pallet WHERE id_pallet BETWEEN 1300 AND 1399", "DELETE FROM norta.config_norta",
+              // Other suites of this program empty the orders: each test brings its own.
+              "DELETE FROM norta_pcp.item_tabela_pcp WHERE id_tabela_pcp IN (1300, 1301)",
+              "DELETE FROM norta_pcp.tabela_pcp WHERE id_tabela_pcp IN (1300, 1301)",
+              "INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, "
+              "prioridade, "
+              "situacao, operacao, origem) VALUES (1300, 1, 10, 'Desossa', 1, 'A', 'P', 'P'), "
+              "(1301, 1, 10, 'Desossa em pallets', 2, 'A', 'P', 'P')",
+              "INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao, "
+              "imprime_etiqueta_pallet) VALUES (13000, 1300, 1, 'A', 0), (13010, 1301, 1, 'A', 1)",
+              // An offal line, the user's reversal rights and a reason.
+              "INSERT INTO norta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, "
+              "ativa, "
+              "possui_etapas_producao, permite_selecionar_op, codigo_fabrica) "
+              "VALUES (1213, 1, 'Miúdos E', 'M', 1, 0, 1, '01') ON CONFLICT DO NOTHING",
+              "INSERT INTO norta_pcp.usuario_linha_producao (usuario, id_linha_producao) SELECT 'NORTA', 1213 "
+              "WHERE NOT EXISTS (SELECT 1 FROM norta_pcp.usuario_linha_producao WHERE usuario = 'NORTA' "
+              "AND id_linha_producao = 1213)",
+              "UPDATE norta_rh.funcionario SET imprimir_etiqueta_miudos = 1 WHERE codigo_funcionario = 1",
+              "DELETE FROM norta_pcp.parametro_usuario_estorno WHERE usuario = 'NORTA'",
+              "INSERT INTO norta_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, "
+              "forma_leitura) VALUES (1, 'NORTA', 'T', 'A')",
+              "INSERT INTO norta_pcp.motivo_estorno_producao (id_motivo_estorno, descricao) "
+              "VALUES (1201, 'AVARIA NA EMBALAGEM') ON CONFLICT DO NOTHING",
               "UPDATE norta_pcp.parametros SET id_motivo_estorno = 1201, limite_tempo_estorno_etiqueta = NULL "
               "WHERE codigo_empresa = 1",
-              "UPDATE norta_pcp.parametro_usuario_estorno SET forma_leitura = 'A' WHERE usuario = 'NORTA'",
               "UPDATE norta_pcp.parametro_balanca SET tipo_leitor = NULL, porta_leitor = NULL "
               "WHERE id_parametro_balanca = 7"})
             BancoTeste::executa(QString::fromUtf8(sql));
@@ -391,6 +392,29 @@ TEST_F(Estornos, DuasEstacoesAoMesmoTempo)
     EXPECT_EQ(*resultadoB, EstornoUnidade::Resultado::JaEstornado);
     EXPECT_EQ(estornada(13050), 1);
     EXPECT_EQ(valor("SELECT count(*) FROM norta_pcp.conta_corrente_lote WHERE id_lote_entrada = 13050"), 1);
+}
+
+// The ERP's reversal fails: what was freed before it is put back, nothing is half done.
+TEST_F(Estornos, FalhaDoEstornoDesfazOQueLiberou)
+{
+    unidade(13060, 1300, 1,
+            QStringLiteral("INSERT INTO norta_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem, "
+                           "id_lote_entrada) VALUES (13060, 1, 1, 13060)"));
+    BancoTeste::executa(QStringLiteral(R"SQL(
+CREATE FUNCTION pg_temp.recusa_estorno() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  RAISE EXCEPTION 'estoque fechado';
+END $$;
+CREATE TRIGGER recusa_estorno BEFORE UPDATE OF estorno ON norta_pcp.lote_entrada
+  FOR EACH ROW WHEN (NEW.id_lote_entrada = 13060) EXECUTE FUNCTION pg_temp.recusa_estorno();
+)SQL"));
+    EstornoUnidade::Pedido pedido;
+    pedido.idLoteEntrada = 13060;
+    EXPECT_ANY_THROW(EstornoUnidade(BancoTeste::banco()).estorna(pedido));
+    BancoTeste::executa(QStringLiteral("DROP TRIGGER recusa_estorno ON norta_pcp.lote_entrada"));
+    EXPECT_FALSE(BancoTeste::banco().InTransaction());
+    EXPECT_EQ(estornada(13060), 0);
+    EXPECT_EQ(valor("SELECT count(*) FROM norta_pcp.item_prateleira WHERE id_lote_entrada = 13060"), 1);
 }
 
 } // namespace
