@@ -30,7 +30,7 @@ public:
     bool utilizaPrePesagem() const override { return prePesagem; }
     bool esteiraAutomatizada() const override { return false; }
     bool reprocessando() const override { return reprocessa; }
-    bool segundaViaOuEstorno() const override { return true; }
+    bool segundaViaOuEstorno() const override { return segundaViaOuEstornoEmCurso; }
     double limiteTempoEstorno() const override { return limite; }
     TF_ImpressaoEtiquetasMensagem &mensagemEtiquetas() override
     {
@@ -41,6 +41,7 @@ public:
 
     bool prePesagem = false;
     bool reprocessa = false;
+    bool segundaViaOuEstornoEmCurso = true;
     double limite = 5;
     double idioma_padrao = 0;
     int mensagens = 0;
@@ -339,5 +340,36 @@ TEST(ConfiguraLeitor, OkAplicaCancelaMantem)
         EXPECT_EQ(porta.Parity, confirma ? ParidadeSerial::Par : ParidadeSerial::Nenhuma);
     }
 }
+
+struct CasoProduto {
+    const char *nome;
+    const char *produto;
+    const char *caixa; // empty: refused
+};
+
+class ModoProduto : public Detalhe, public ::testing::WithParamInterface<CasoProduto> { };
+
+// Reprocessing by product: the product's newest box still in stock.
+TEST_P(ModoProduto, CaixaMaisNova)
+{
+    terminal.segundaViaOuEstornoEmCurso = false;
+    dialogo.origemChamada = QStringLiteral("NORMAL");
+    dialogo.AdrockRadioButton2Click();
+    ASSERT_TRUE(dialogo.CheckBox2->isEnabled());
+    dialogo.CheckBox2Click();
+    dialogo.Edit2->setText(QString::fromLatin1(GetParam().produto));
+    dialogo.Edit1Exit();
+    const QString caixa = QString::fromLatin1(GetParam().caixa);
+    EXPECT_EQ(dialogo.Label10->text(), caixa);
+    EXPECT_EQ(okLigado(), !caixa.isEmpty());
+    if (caixa.isEmpty()) {
+        EXPECT_TRUE(mensagem().startsWith(QStringLiteral("Produto inválido ou com caixas já expedidas!")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Produtos, ModoProduto,
+                         ::testing::Values(CasoProduto{"ComCaixas", "1200", "0100012006"},
+                                           CasoProduto{"SemCaixas", "9999", ""}),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace
