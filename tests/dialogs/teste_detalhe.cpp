@@ -372,4 +372,17 @@ INSTANTIATE_TEST_SUITE_P(Produtos, ModoProduto,
                                            CasoProduto{"SemCaixas", "9999", ""}),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+// A keyboard reader types the whole barcode into the label field: its box number is looked up.
+TEST_F(Detalhe, LeitorDeTecladoDigitaOCodigoInteiro)
+{
+    BancoTeste::executa(
+        QStringLiteral("UPDATE norta_pcp.parametro_numero_etiqueta SET imprime_empresa = 1 WHERE codigo_empresa = 1"));
+    dialogo.parametroPeriferico.TipoLeitor = QStringLiteral("L");
+    digita(QStringLiteral("99"
+                          "0100012001"
+                          "7777"));
+    EXPECT_TRUE(okLigado());
+    EXPECT_EQ(dialogo.Label10->text(), QStringLiteral("0100012001"));
+}
+
 } // namespace

@@ -57,6 +57,7 @@ protected:
               "WHERE NOT EXISTS (SELECT 1 FROM norta_pcp.usuario_linha_producao WHERE usuario = 'NORTA' "
               "AND id_linha_producao = 1213)",
               "UPDATE norta_rh.funcionario SET imprimir_etiqueta_miudos = 1 WHERE codigo_funcionario = 1",
+              "UPDATE norta_ven.produto SET utiliza_pre_pesagem = NULL WHERE sequencial_produto = 1",
               "DELETE FROM norta_pcp.parametro_usuario_estorno WHERE usuario = 'NORTA'",
               "INSERT INTO norta_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, "
               "forma_leitura) VALUES (1, 'NORTA', 'T', 'A')",
@@ -415,6 +416,34 @@ CREATE TRIGGER recusa_estorno BEFORE UPDATE OF estorno ON norta_pcp.lote_entrada
     EXPECT_FALSE(BancoTeste::banco().InTransaction());
     EXPECT_EQ(estornada(13060), 0);
     EXPECT_EQ(valor("SELECT count(*) FROM norta_pcp.item_prateleira WHERE id_lote_entrada = 13060"), 1);
+}
+
+// A box made from a pre-label, read by its pre-label: the pre-label's production is freed and
+// says why.
+TEST_F(Estornos, PorPreEtiquetaLiberaAProducaoAutomatica)
+{
+    unidade(13070, 1300, 1,
+            QStringLiteral("UPDATE norta_ven.produto SET utiliza_pre_pesagem = 1 WHERE sequencial_produto = 1;"
+                           "INSERT INTO norta_pcp.producao_automatica (id_producao_automatica, id_pre_etiqueta, "
+                           "id_lote_entrada) VALUES (13070, 888, 13070)"));
+    abreNaLinha(10);
+    noDetalhe = [](TF_ImpressaoEtiquetasDetalhe &d) {
+        d.AdrockRadioButton2->click();
+        d.CheckBox3Click();
+        d.Edit4->setText(QStringLiteral("888"));
+        d.Edit1Exit();
+        d.edtMotivoEstorno->setText(QStringLiteral("1201"));
+        d.SpeedButton2->click();
+        return d.result();
+    };
+    tecla();
+    EXPECT_EQ(estornada(13070), 1);
+    QSqlQuery automatica(BancoTeste::banco().conexao());
+    ASSERT_TRUE(automatica.exec(QStringLiteral("SELECT id_lote_entrada, mensagem_erro FROM "
+                                               "norta_pcp.producao_automatica WHERE id_producao_automatica = 13070")));
+    ASSERT_TRUE(automatica.next());
+    EXPECT_TRUE(automatica.value(0).isNull());
+    EXPECT_EQ(automatica.value(1).toString(), QStringLiteral("REGISTRO ESTORNADO - < AVARIA NA EMBALAGEM > "));
 }
 
 } // namespace
