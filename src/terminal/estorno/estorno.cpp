@@ -349,7 +349,11 @@ bool Estorno::confirmaPalletFechado(double &palletReimprimir)
 bool Estorno::estornaUnidade(const QVariant &motivo, bool liberaProducaoAutomatica)
 {
     EstornoUnidade::Pedido pedido;
-    pedido.idLoteEntrada = Q_Produto.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).AsFloat();
+    // The unit the dialog found; the box number alone may repeat in another company.
+    Query *etiqueta = detalhe ? detalhe->Q_Etiqueta : nullptr;
+    const bool achada = etiqueta && etiqueta->Active() && !etiqueta->IsEmpty()
+        && !etiqueta->FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).IsNull();
+    pedido.idLoteEntrada = (achada ? *etiqueta : Q_Produto).FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).AsFloat();
     pedido.idMotivoEstorno = motivo;
     pedido.liberaProducaoAutomatica = liberaProducaoAutomatica;
     if (liberaProducaoAutomatica) {
