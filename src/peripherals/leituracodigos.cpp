@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <cmath>
+
 namespace LeituraCodigos {
 
 namespace {
@@ -114,6 +116,74 @@ bool recebeCaractere(QChar c, bool porCodigoBarras, QString &codigoEAN13Lido, Le
     if (digito && (leitura.v_lerQRCODE || !leitura.v_utilizaQRCODE))
         buffer = buffer.trimmed() + c;
     return true;
+}
+
+std::optional<CampoCodigoBarras> campoCodigo(const QList<CampoCodigoBarras> &campos, const QString &coluna)
+{
+    for (const CampoCodigoBarras &campo : campos)
+        if (campo.coluna.compare(coluna, Qt::CaseInsensitive) == 0)
+            return campo;
+    return std::nullopt;
+}
+
+QString trechoCodigo(const QString &codigo, int posicao, int quantidade)
+{
+    const int inicio = qMax(posicao, 1) - 1;
+    if (quantidade <= 0 || inicio >= codigo.size())
+        return {};
+    return codigo.mid(inicio, quantidade);
+}
+
+std::optional<QString> numeroCaixaDoCodigo(const QString &codigo, const QList<CampoCodigoBarras> &campos,
+                                           bool imprimeEmpresa)
+{
+    const auto caixa = campoCodigo(campos, QStringLiteral("NUMERO_CAIXA"));
+    if (!caixa)
+        return std::nullopt;
+    int tamanho = caixa->qtdDigitos;
+    if (imprimeEmpresa)
+        if (const auto fabrica = campoCodigo(campos, QStringLiteral("CODIGO_FABRICA")))
+            tamanho += fabrica->qtdDigitos;
+    const QString numero = trechoCodigo(codigo.trimmed(), caixa->posicao, tamanho);
+    if (tamanho <= 0 || numero.size() != tamanho)
+        return std::nullopt;
+    return numero;
+}
+
+namespace {
+// The digits of a field as a whole number; `seNaoNumerico` when they are not one.
+int inteiroDoCampo(const QString &codigo, const std::optional<CampoCodigoBarras> &campo, int deslocamento,
+                   int quantidade, int seNaoNumerico)
+{
+    if (!campo)
+        return seNaoNumerico;
+    bool ok = false;
+    const int valor = trechoCodigo(codigo, campo->posicao + deslocamento, quantidade).trimmed().toInt(&ok);
+    return ok ? valor : seNaoNumerico;
+}
+} // namespace
+
+CodigoEstrangeiro leCodigoEstrangeiro(const QString &codigo, const QList<CampoCodigoBarras> &campos)
+{
+    CodigoEstrangeiro lido;
+    if (const auto ean = campoCodigo(campos, QStringLiteral("EAN13")))
+        lido.ean = trechoCodigo(codigo, ean->posicao, ean->qtdDigitos);
+    const auto decimais = campoCodigo(campos, QStringLiteral("NUMERO_DECIMAIS"));
+    lido.casas = inteiroDoCampo(codigo, decimais, 0, decimais ? decimais->qtdDigitos : 0, 0);
+    if (const auto peso = campoCodigo(campos, QStringLiteral("PESO_LIQUIDO"))) {
+        bool ok = false;
+        const double valor = trechoCodigo(codigo, peso->posicao, peso->qtdDigitos).trimmed().toDouble(&ok);
+        if (ok)
+            lido.peso = valor / std::pow(10.0, lido.casas);
+    }
+    const auto data = campoCodigo(campos, QStringLiteral("DATA_PRODUCAO"));
+    lido.ano = inteiroDoCampo(codigo, data, 0, 2, 1);
+    lido.mes = inteiroDoCampo(codigo, data, 2, 2, 1);
+    lido.dia = inteiroDoCampo(codigo, data, 4, 2, 1);
+    // Two-digit years fall in the 50 years either side of 2000, as the process date format reads them.
+    const int seculo = lido.ano < 50 ? 2000 : 1900;
+    lido.dataProducao = QDate(seculo + lido.ano, lido.mes, lido.dia);
+    return lido;
 }
 
 } // namespace LeituraCodigos

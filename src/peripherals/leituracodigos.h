@@ -5,6 +5,7 @@
 // database: the terminal and its dialogs apply what these functions find.
 #include <QChar>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -64,5 +65,37 @@ struct LeituraEtiquetaInterna {
 // collected, "&" ends it; digits go to the internal label while a QR code is read, or when none
 // was used. Returns false when the character is dropped (it does not reach the field).
 bool recebeCaractere(QChar c, bool porCodigoBarras, QString &codigoEAN13Lido, LeituraEtiquetaInterna &leitura);
+
+// Labels scanned in the label detail dialog: the barcode parameter table says, for each barcode
+// length, where each field lies (coluna_relacionada, 1-based posicao, qtd_digitos).
+struct CampoCodigoBarras {
+    QString coluna; // NUMERO_CAIXA, CODIGO_FABRICA, EAN13, NUMERO_DECIMAIS, PESO_LIQUIDO, DATA_PRODUCAO
+    int posicao = 0;
+    int qtdDigitos = 0;
+};
+
+// The field of that name; nothing when the layout lacks it.
+std::optional<CampoCodigoBarras> campoCodigo(const QList<CampoCodigoBarras> &campos, const QString &coluna);
+
+// Characters of a field as the ERP's substring takes them: from a 1-based position, as many as
+// there are (a field past the end gives fewer, or none).
+QString trechoCodigo(const QString &codigo, int posicao, int quantidade);
+
+// The box number inside a scanned label: the NUMERO_CAIXA field, widened by the CODIGO_FABRICA
+// field's length when the company prints its factory code in the box number. Nothing when the
+// layout has no box number or the barcode is too short to hold all of it.
+std::optional<QString> numeroCaixaDoCodigo(const QString &codigo, const QList<CampoCodigoBarras> &campos,
+                                           bool imprimeEmpresa);
+
+// A foreign product's barcode (read while reprocessing): its EAN-13, its net weight with the
+// decimals the barcode states, and its production date (yymmdd).
+struct CodigoEstrangeiro {
+    QString ean;
+    int casas = 0;                 // 0 when the digits are not a number
+    std::optional<double> peso;    // nothing when the digits are not a number
+    int dia = 1, mes = 1, ano = 1; // each 1 when its digits are not a number
+    QDate dataProducao;            // invalid when dia/mes/ano is no date
+};
+CodigoEstrangeiro leCodigoEstrangeiro(const QString &codigo, const QList<CampoCodigoBarras> &campos);
 
 } // namespace LeituraCodigos

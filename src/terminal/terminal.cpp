@@ -2,6 +2,7 @@
 
 #include "host/u_norta.h"
 #include "platform/db/database.h"
+#include "terminal/estorno/estorno.h"
 #include "terminal/etiqueta/requisicaoetiqueta.h"
 #include "terminal/leitores/leitores.h"
 #include "terminal/linha/configuracaolinha.h"
@@ -35,7 +36,8 @@ Terminal::Terminal(Sessao &sessao, VisaoTerminal &visao, QObject *dono)
       pallet_(std::make_unique<Pallet>(*this)),
       parada_(std::make_unique<ControleParada>(*this)),
       preEtiqueta_(std::make_unique<PreEtiqueta>(*this)),
-      requisicao_(std::make_unique<RequisicaoEtiqueta>(*this, visao))
+      requisicao_(std::make_unique<RequisicaoEtiqueta>(*this, visao)),
+      estorno_(std::make_unique<Estorno>(*this, visao))
 { }
 
 Terminal::~Terminal() = default;

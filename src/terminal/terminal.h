@@ -10,6 +10,7 @@
 #include <memory>
 
 class CapturaBalanca;
+class Estorno;
 class ConfiguracaoLinha;
 class ControleParada;
 class Leitores;
@@ -58,6 +59,7 @@ public:
     ControleParada &parada() { return *parada_; }
     PreEtiqueta &preEtiqueta() { return *preEtiqueta_; }
     RequisicaoEtiqueta &requisicao() { return *requisicao_; }
+    Estorno &estorno() { return *estorno_; }
 
     // The opening of the window (its show step): the session, the line's parameters, the
     // station's scales and the orders, in that order. The silent abort refuses the opening.
@@ -85,4 +87,5 @@ private:
     std::unique_ptr<ControleParada> parada_;
     std::unique_ptr<PreEtiqueta> preEtiqueta_;
     std::unique_ptr<RequisicaoEtiqueta> requisicao_;
+    std::unique_ptr<Estorno> estorno_;
 };

@@ -17,6 +17,7 @@
 #include "platform/rtl/freeandnil.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
+#include "terminal/estorno/estorno.h"
 #include "terminal/etiqueta/requisicaoetiqueta.h"
 #include "terminal/leitores/leitores.h"
 #include "terminal/linha/configuracaolinha.h"
@@ -131,6 +132,7 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     ligaEventosBalanca();
     ligaEventosProduto();
     ligaEventosTara();
+    ligaEventosEstorno();
 }
 
 // The standard weight's edit, the container panel's controls and the tare button.
@@ -151,6 +153,15 @@ void TF_ImpressaoEtiquetas::ligaEventosTara()
     });
     conecta(cmbRecipienteIndustrial, &ComboConsulta::CloseUp, this, [&tara] { tara.cmbRecipienteIndustrialCloseUp(); });
     conecta(B_Tara, &QToolButton::clicked, this, [&tara](bool) { tara.B_TaraClick(); });
+}
+
+// F11 and Alt+F11: a label read or typed, and the station's last label.
+void TF_ImpressaoEtiquetas::ligaEventosEstorno()
+{
+    Estorno &estorno = operacoes->estorno();
+    conecta(B_Estorno, &QToolButton::clicked, this, [&estorno](bool) { estorno.B_EstornoClick(); });
+    conecta(b_EstornaUltimaEtiqueta, &QToolButton::clicked, this,
+            [&estorno](bool) { estorno.b_EstornaUltimaEtiquetaClick(); });
 }
 
 // The product field (its focus and keys reach eventFilter), its search button and the reader's

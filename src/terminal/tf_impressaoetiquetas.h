@@ -259,6 +259,12 @@ protected:
     void escolheRecipiente(const QVariant &codigo) override;
     bool focaRecipiente() override;
     void mostraTaraRecipiente(double recipiente, double varas) override;
+    // VisaoEstorno
+    bool estornoHabilitado() const override;
+    bool estornoUltimaHabilitado() const override;
+    bool painelProcessoVisivel() const override;
+    void fechaEntradaAposEstorno(bool desligaConfirmacao) override;
+    QWidget *donoDialogoEstorno() override;
 
 private:
     bool podeFecharDuranteGeracao();
@@ -289,6 +295,7 @@ private:
     void ligaEventosBalanca();
     void ligaEventosProduto();
     void ligaEventosTara();
+    void ligaEventosEstorno();
     // The product field's keys: each character through product entry, Enter spent there.
     bool teclaNoProduto(QKeyEvent *evento);
     void saiDoProduto();

@@ -860,3 +860,32 @@ void TF_ImpressaoEtiquetas::repeteReprocessamento()
     if (B_Reprocessamento->isEnabled())
         B_Reprocessamento->click();
 }
+
+// VisaoEstorno
+
+bool TF_ImpressaoEtiquetas::estornoHabilitado() const
+{
+    return B_Estorno->isEnabled();
+}
+
+bool TF_ImpressaoEtiquetas::estornoUltimaHabilitado() const
+{
+    return b_EstornaUltimaEtiqueta->isEnabled();
+}
+
+bool TF_ImpressaoEtiquetas::painelProcessoVisivel() const
+{
+    return !pnlProcesso->isHidden();
+}
+
+void TF_ImpressaoEtiquetas::fechaEntradaAposEstorno(bool desligaConfirmacao)
+{
+    travaEntradaProduto();
+    if (desligaConfirmacao && !multiplasEtiquetasMarcada())
+        TF_ImpressaoEtiquetas::desligaConfirmacao();
+}
+
+QWidget *TF_ImpressaoEtiquetas::donoDialogoEstorno()
+{
+    return this;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Everything the terminal's operations may ask of its window, one narrow interface per
 // operation; the window implements them all, and each operation sees only its own.
+#include "terminal/estorno/visaoestorno.h"
 #include "terminal/etiqueta/visaoetiqueta.h"
 #include "terminal/linha/visaolinha.h"
 #include "terminal/lote/visaolote.h"
@@ -21,4 +22,5 @@ class VisaoTerminal : public VisaoLinha,
                       public VisaoPesagem,
                       public VisaoLote,
                       public VisaoTara,
-                      public VisaoEtiqueta { };
+                      public VisaoEtiqueta,
+                      public VisaoEstorno { };

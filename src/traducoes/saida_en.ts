@@ -27,6 +27,97 @@
     </message>
 </context>
 <context>
+    <name>Estorno</name>
+    <message>
+        <source> deverá ser estornada pelo Miúdos!</source>
+        <translation> must be reversed by Offal!</translation>
+    </message>
+    <message>
+        <source> deverá ser estornada pela Desossa!</source>
+        <translation> must be reversed by Deboning!</translation>
+    </message>
+    <message>
+        <source> deverá ser estornada pelo Embutidos!</source>
+        <translation> must be reversed by Sausages!</translation>
+    </message>
+    <message>
+        <source> deverá ser estornada pelo Industrializados!</source>
+        <translation> must be reversed by Processed Goods!</translation>
+    </message>
+    <message>
+        <source> deverá ser estornada pelo Tendal!</source>
+        <translation> must be reversed by Hanging Carcasses!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar a permissão de Estorno Produção para o usuário: em Parâmetros Módulo Produção -&gt; Aba Permissões -&gt; Aba Estorno Produção.</source>
+        <translation>ATTENTION: The Production Reversal permission must be set for the user: in Production Module Parameters -&gt; Permissions tab -&gt; Production Reversal tab.</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta</source>
+        <translation>Label Reversal</translation>
+    </message>
+    <message>
+        <source>Estorno encaminhado para aprovação!</source>
+        <translation>Reversal sent for approval!</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta realizado com sucesso!</source>
+        <translation>Label reversed successfully!</translation>
+    </message>
+    <message>
+        <source>Deseja estornar a última pesagem?</source>
+        <translation>Reverse the last weighing?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar nos parâmetros da produção o motivo do estorno!</source>
+        <translation>ATTENTION: The reversal reason must be set in the production parameters!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de Trabalho ou esta O.P! </source>
+        <translation>ATTENTION: No last label was found for this Work Station or this P.O.! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Última etiqueta gerada através da Pré-Etiqueta. Utilize o botão &quot;Estorno&quot; !</source>
+        <translation>Operation not allowed! The last label was made from a Pre-Label. Use the "Reversal" button!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente!</source>
+        <translation>Label Number does not exist!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente! [</source>
+        <translation>Label Number does not exist! [</translation>
+    </message>
+    <message>
+        <source>Layout (</source>
+        <translation>Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a cópia! [</source>
+        <translation>) is Inactive! Change the layout of the Origin Product to go on with the copy! [</translation>
+    </message>
+    <message>
+        <source>A Etiqueta </source>
+        <translation>The Label </translation>
+    </message>
+    <message>
+        <source> já passou pelo Estorno!</source>
+        <translation> has already been reversed!</translation>
+    </message>
+    <message>
+        <source> já foi Expedida!</source>
+        <translation> has already been Shipped!</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa etiqueta pertence ao Pallet </source>
+        <translation>Attention! This label belongs to Pallet </translation>
+    </message>
+    <message>
+        <source> já finalizado, caso confirme a operação uma nova Etiqueta de Pallet será impressa!</source>
+        <translation>, already finished; if you confirm, a new Pallet Label will be printed!</translation>
+    </message>
+</context>
+<context>
     <name>FormularioPesquisa</name>
     <message>
         <source>&amp;Cancela</source>
@@ -413,6 +504,69 @@ Only dates between %1 and %2 are valid, by the limit of %3 days set in the produ
     </message>
 </context>
 <context>
+    <name>TF_ConfiguraLeitor</name>
+    <message>
+        <source>Configuração do Leitor</source>
+        <translation>Reader Set-up</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>Bits de parada</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>Paridade</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo</source>
+        <translation>Flow control</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -768,6 +922,169 @@ Done</translation>
     <message>
         <source>Lote inválido ou não permitido para o usuário!</source>
         <translation>Lot invalid or not allowed for the user!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetasDetalhe</name>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Set up</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Pré-Etiqueta</source>
+        <translation>Pre-Label</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>&amp;Executa Pesquisa</source>
+        <translation>&amp;Run Search</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Nº Série</source>
+        <translation>Serial No.</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>ID Pré-Etiqueta</source>
+        <translation>Pre-Label ID</translation>
+    </message>
+    <message>
+        <source>Motivo do Estorno</source>
+        <translation>Reversal Reason</translation>
+    </message>
+    <message>
+        <source>Motivo da 2ª Via</source>
+        <translation>2nd Copy Reason</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente !</source>
+        <translation>Label Number does not exist !</translation>
+    </message>
+    <message>
+        <source>Código de produto inválido !</source>
+        <translation>Invalid product code !</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não encontrado !</source>
+        <translation>Warehouse not found !</translation>
+    </message>
+    <message>
+        <source>Peso do produto inválido !</source>
+        <translation>Invalid product weight !</translation>
+    </message>
+    <message>
+        <source>Peso do produto deve ser maior que zero !</source>
+        <translation>Product weight must be greater than zero !</translation>
+    </message>
+    <message>
+        <source>Data inválida !</source>
+        <translation>Invalid date !</translation>
+    </message>
+    <message>
+        <source>Pré-etiqueta não possui produção relacionada.!</source>
+        <translation>Pre-label has no related production.!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou já expedida!<byte value="xd"/>Caso a etiqueta for expedida, utilize a reimpressão.</source>
+        <translation>Label Number does not exist or already shipped!<byte value="xd"/>If the label was shipped, use the reprint.</translation>
+    </message>
+    <message>
+        <source>Pré-etiqueta não possui produção relacionada!</source>
+        <translation>Pre-label has no related production!</translation>
+    </message>
+    <message>
+        <source>Última ocorrência: </source>
+        <translation>Last occurrence: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.<byte value="xd"/>A mesma ultrapassou o limite de </source>
+        <translation>ATTENTION: The last label produced could not be reversed.<byte value="xd"/>It went past the limit of </translation>
+    </message>
+    <message>
+        <source> segundos parametrizados. Data Produção Etiqueta: </source>
+        <translation> seconds set. Label Production Date: </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção </source>
+        <translation>Production Order </translation>
+    </message>
+    <message>
+        <source> já foi encerrada.</source>
+        <translation> has already been closed.</translation>
+    </message>
+    <message>
+        <source>Produto inválido ou com caixas já expedidas!<byte value="xd"/>Caso as caixas forem expedidas, utilize a reimpressão.</source>
+        <translation>Invalid product or boxes already shipped!<byte value="xd"/>If the boxes were shipped, use the reprint.</translation>
+    </message>
+    <message>
+        <source>Etiqueta está Cancelada!</source>
+        <translation>Label is Cancelled!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo do Estorno!</source>
+        <translation>The Reversal reason must be given!</translation>
+    </message>
+    <message>
+        <source>O Motivo de Estorno informado(</source>
+        <translation>The Reversal Reason given(</translation>
+    </message>
+    <message>
+        <source>) não foi encontrado!</source>
+        <translation>) was not found!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo!</source>
+        <translation>The reason must be given!</translation>
+    </message>
+    <message>
+        <source>O Motivo de 2ª Via informado(</source>
+        <translation>The 2nd Copy Reason given(</translation>
     </message>
 </context>
 <context>

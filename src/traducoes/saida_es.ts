@@ -27,6 +27,97 @@
     </message>
 </context>
 <context>
+    <name>Estorno</name>
+    <message>
+        <source> deverá ser estornada pelo Miúdos!</source>
+        <translation> deberá ser reversada por Menudencias!</translation>
+    </message>
+    <message>
+        <source> deverá ser estornada pela Desossa!</source>
+        <translation> deberá ser reversada por Desosado!</translation>
+    </message>
+    <message>
+        <source> deverá ser estornada pelo Embutidos!</source>
+        <translation> deberá ser reversada por Embutidos!</translation>
+    </message>
+    <message>
+        <source> deverá ser estornada pelo Industrializados!</source>
+        <translation> deberá ser reversada por Industrializados!</translation>
+    </message>
+    <message>
+        <source> deverá ser estornada pelo Tendal!</source>
+        <translation> deberá ser reversada por Tendal!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar a permissão de Estorno Produção para o usuário: em Parâmetros Módulo Produção -&gt; Aba Permissões -&gt; Aba Estorno Produção.</source>
+        <translation>ATENCIÓN: Es necesario configurar el permiso de Reversión de Producción para el usuario: en Parámetros Módulo Producción -&gt; Pestaña Permisos -&gt; Pestaña Reversión Producción.</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta</source>
+        <translation>Reversión de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Estorno encaminhado para aprovação!</source>
+        <translation>¡Reversión enviada para aprobación!</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta realizado com sucesso!</source>
+        <translation>¡Reversión de Etiqueta realizada con éxito!</translation>
+    </message>
+    <message>
+        <source>Deseja estornar a última pesagem?</source>
+        <translation>¿Desea reversar el último pesaje?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar nos parâmetros da produção o motivo do estorno!</source>
+        <translation>¡ATENCIÓN: Es necesario configurar en los parámetros de producción el motivo de la reversión!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de Trabalho ou esta O.P! </source>
+        <translation>¡ATENCIÓN: No se encontró la última etiqueta para esta Estación de Trabajo o esta O.P.! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Última etiqueta gerada através da Pré-Etiqueta. Utilize o botão &quot;Estorno&quot; !</source>
+        <translation>¡Operación no permitida! Última etiqueta generada a través de la Pre-Etiqueta. ¡Utilice el botón "Reversión"!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente!</source>
+        <translation>¡Número de Etiqueta inexistente!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente! [</source>
+        <translation>¡Número de Etiqueta inexistente! [</translation>
+    </message>
+    <message>
+        <source>Layout (</source>
+        <translation>Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a cópia! [</source>
+        <translation>) se encuentra Inactivo! ¡Cambie el layout del Producto Origen para continuar con la copia! [</translation>
+    </message>
+    <message>
+        <source>A Etiqueta </source>
+        <translation>La Etiqueta </translation>
+    </message>
+    <message>
+        <source> já passou pelo Estorno!</source>
+        <translation> ya pasó por la Reversión!</translation>
+    </message>
+    <message>
+        <source> já foi Expedida!</source>
+        <translation> ya fue Expedida!</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa etiqueta pertence ao Pallet </source>
+        <translation>¡Atención! Esta etiqueta pertenece al Pallet </translation>
+    </message>
+    <message>
+        <source> já finalizado, caso confirme a operação uma nova Etiqueta de Pallet será impressa!</source>
+        <translation> ya finalizado; si confirma la operación se imprimirá una nueva Etiqueta de Pallet!</translation>
+    </message>
+</context>
+<context>
     <name>FormularioPesquisa</name>
     <message>
         <source>&amp;Cancela</source>
@@ -413,6 +504,69 @@ Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado
     </message>
 </context>
 <context>
+    <name>TF_ConfiguraLeitor</name>
+    <message>
+        <source>Configuração do Leitor</source>
+        <translation>Configuración del Lector</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Bits de datos</translation>
+    </message>
+    <message>
+        <source>Bits de parada</source>
+        <translation>Bits de parada</translation>
+    </message>
+    <message>
+        <source>Paridade</source>
+        <translation>Paridad</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo</source>
+        <translation>Control de flujo</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -768,6 +922,169 @@ Realizado</translation>
     <message>
         <source>Lote inválido ou não permitido para o usuário!</source>
         <translation>¡Lote inválido o no permitido para el usuario!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetasDetalhe</name>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Detalles de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Configurar</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Pré-Etiqueta</source>
+        <translation>Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>&amp;Executa Pesquisa</source>
+        <translation>&amp;Ejecuta Búsqueda</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Nº Série</source>
+        <translation>Nº Serie</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>ID Pré-Etiqueta</source>
+        <translation>ID Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <source>Motivo do Estorno</source>
+        <translation>Motivo de la Reversión</translation>
+    </message>
+    <message>
+        <source>Motivo da 2ª Via</source>
+        <translation>Motivo de la 2ª Vía</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente !</source>
+        <translation>¡Número de Etiqueta inexistente !</translation>
+    </message>
+    <message>
+        <source>Código de produto inválido !</source>
+        <translation>¡Código de producto inválido !</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não encontrado !</source>
+        <translation>¡Almacén no encontrado !</translation>
+    </message>
+    <message>
+        <source>Peso do produto inválido !</source>
+        <translation>¡Peso del producto inválido !</translation>
+    </message>
+    <message>
+        <source>Peso do produto deve ser maior que zero !</source>
+        <translation>¡El peso del producto debe ser mayor que cero !</translation>
+    </message>
+    <message>
+        <source>Data inválida !</source>
+        <translation>¡Fecha inválida !</translation>
+    </message>
+    <message>
+        <source>Pré-etiqueta não possui produção relacionada.!</source>
+        <translation>¡La pre-etiqueta no tiene producción relacionada.!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou já expedida!<byte value="xd"/>Caso a etiqueta for expedida, utilize a reimpressão.</source>
+        <translation>¡Número de Etiqueta inexistente o ya expedida!<byte value="xd"/>Si la etiqueta fue expedida, utilice la reimpresión.</translation>
+    </message>
+    <message>
+        <source>Pré-etiqueta não possui produção relacionada!</source>
+        <translation>¡La pre-etiqueta no tiene producción relacionada!</translation>
+    </message>
+    <message>
+        <source>Última ocorrência: </source>
+        <translation>Última ocurrencia: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.<byte value="xd"/>A mesma ultrapassou o limite de </source>
+        <translation>ATENCIÓN: No fue posible reversar la última etiqueta producida.<byte value="xd"/>La misma sobrepasó el límite de </translation>
+    </message>
+    <message>
+        <source> segundos parametrizados. Data Produção Etiqueta: </source>
+        <translation> segundos parametrizados. Fecha Producción Etiqueta: </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção </source>
+        <translation>La Orden de Producción </translation>
+    </message>
+    <message>
+        <source> já foi encerrada.</source>
+        <translation> ya fue cerrada.</translation>
+    </message>
+    <message>
+        <source>Produto inválido ou com caixas já expedidas!<byte value="xd"/>Caso as caixas forem expedidas, utilize a reimpressão.</source>
+        <translation>¡Producto inválido o con cajas ya expedidas!<byte value="xd"/>Si las cajas fueron expedidas, utilice la reimpresión.</translation>
+    </message>
+    <message>
+        <source>Etiqueta está Cancelada!</source>
+        <translation>¡La Etiqueta está Cancelada!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo do Estorno!</source>
+        <translation>¡Es necesario informar el motivo de la Reversión!</translation>
+    </message>
+    <message>
+        <source>O Motivo de Estorno informado(</source>
+        <translation>El Motivo de Reversión informado(</translation>
+    </message>
+    <message>
+        <source>) não foi encontrado!</source>
+        <translation>) no fue encontrado!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo!</source>
+        <translation>¡Es necesario informar el motivo!</translation>
+    </message>
+    <message>
+        <source>O Motivo de 2ª Via informado(</source>
+        <translation>El Motivo de 2ª Vía informado(</translation>
     </message>
 </context>
 <context>
