@@ -32,11 +32,16 @@ INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_produc
                            "DELETE FROM norta_pcp.lote_entrada WHERE id_lote_entrada = 1361"));
     }
 
-    static void etiquetaDeHoje()
+    // A box the station labelled today on the order F12 stops (the window's current one, if any).
+    double etiquetaDeHoje()
     {
-        BancoTeste::executa(QStringLiteral(
-            "INSERT INTO norta_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, id_linha_producao, nome_terminal, "
-            "data_producao) VALUES (1361, 1360, 10, 'TERMINAL-TESTE', CURRENT_DATE)"));
+        const double atual = terminal ? operacoes().ordem().idOrdemAtual() : 0;
+        const double ordem = atual > 0 ? atual : 1360;
+        BancoTeste::executa(
+            QStringLiteral("INSERT INTO norta_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, id_linha_producao, "
+                           "nome_terminal, data_producao) VALUES (1361, %1, 10, 'TERMINAL-TESTE', CURRENT_DATE)")
+                .arg(ordem));
+        return ordem;
     }
 
     void f12()
@@ -63,15 +68,16 @@ TEST_F(ParadaTerminal, F12SemOrdemAtivaAvisaEComOrdemAbreAParada)
     EXPECT_EQ(mensagens(), QStringList{"ATENÇÃO! Não existe Ordem de Produção Ativa."});
     EXPECT_TRUE(operador.modaisExibidos.isEmpty());
 
-    etiquetaDeHoje();
+    const double ordem = etiquetaDeHoje();
     operador.passosModais << [](QDialog &) { return 2; };
     f12();
     EXPECT_EQ(operador.modaisExibidos, QStringList{"F_ControleParadaProducao"});
     QSqlQuery parada(BancoTeste::banco().conexao());
     ASSERT_TRUE(parada.exec(QStringLiteral("SELECT count(*) FROM norta_pcp.controle_parada_producao "
                                            "WHERE estacao_trabalho = 'TERMINAL-TESTE' AND id_linha_producao = 10 "
-                                           "AND id_tabela_pcp = 1360 AND origem_parada = 1 "
-                                           "AND data_hora_final IS NULL")));
+                                           "AND origem_parada = 1 AND data_hora_final IS NULL "
+                                           "AND id_tabela_pcp = %1")
+                                .arg(ordem)));
     ASSERT_TRUE(parada.next());
     EXPECT_EQ(parada.value(0).toInt(), 1);
 }
