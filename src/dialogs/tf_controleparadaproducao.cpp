@@ -151,7 +151,7 @@ QEvent::Type TF_ControleParadaProducao::eventoAtividade()
 TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget *parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ControleParadaProducao"));
-    setWindowTitle(QStringLiteral(QT_TR_NOOP("Estação de Trabalho Parada")));
+    setWindowTitle(QStringLiteral(QT_TR_NOOP("Controle Parada Produção")));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 
     Q_ControleParadaProducao = criaConsulta(this, "Q_ControleParadaProducao", SQL_CONTROLE);
@@ -183,6 +183,9 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget *parent) : TF_Singl
     B_Logoff->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     B_Logoff->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
+    lblTitulo = criaRotulo(areaCliente, QStringLiteral("lblTitulo"),
+                           QStringLiteral(QT_TR_NOOP("Estação de Trabalho Parada")), 22, true);
+    lblTitulo->setAlignment(Qt::AlignCenter);
     lblParadoDesde = criaRotulo(areaCliente, QStringLiteral("lblParadoDesde"),
                                 QStringLiteral(QT_TR_NOOP("Parado desde")), 12, false);
     lblDataHoraInicio = criaRotulo(areaCliente, QStringLiteral("lblDataHoraInicio"), QString(), 18, true);
@@ -213,6 +216,7 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget *parent) : TF_Singl
     rodape->addLayout(campo(areaCliente, QStringLiteral(QT_TR_NOOP("Estação de Trabalho")), lblEstacaoTrabalho), 1);
     rodape->addLayout(campo(areaCliente, QStringLiteral(QT_TR_NOOP("Operador")), lblOperador), 1);
     auto *corpo = new QVBoxLayout(areaCliente);
+    corpo->addWidget(lblTitulo);
     corpo->addLayout(meio, 1);
     corpo->addLayout(rodape);
 

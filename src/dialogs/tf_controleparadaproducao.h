@@ -53,6 +53,7 @@ public:
     QTimer *cronoTimer;
 
     QToolButton *B_Logoff;
+    QLabel *lblTitulo;
     QLabel *lblParadoDesde;
     QLabel *lblDataHoraInicio;
     QLabel *lblCronometro;

@@ -415,6 +415,10 @@ Only dates between %1 and %2 are valid, by the limit of %3 days set in the produ
 <context>
     <name>TF_ControleParadaProducao</name>
     <message>
+        <source>Controle Parada Produção</source>
+        <translation>Production Stoppage Control</translation>
+    </message>
+    <message>
         <source>Estação de Trabalho Parada</source>
         <translation>Workstation Stopped</translation>
     </message>

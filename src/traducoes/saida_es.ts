@@ -415,6 +415,10 @@ Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado
 <context>
     <name>TF_ControleParadaProducao</name>
     <message>
+        <source>Controle Parada Produção</source>
+        <translation>Control Parada Producción</translation>
+    </message>
+    <message>
         <source>Estação de Trabalho Parada</source>
         <translation>Estación de Trabajo Parada</translation>
     </message>

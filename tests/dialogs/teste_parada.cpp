@@ -95,6 +95,7 @@ INSERT INTO norta_pcp.categoria_parada_motivo (id_categoria_parada_motivo, id_ca
         BancoTeste::executa(QStringLiteral("SELECT set_config('norta.pkg_norta.empresa', '1', false)"));
         BancoTeste::executa(QStringLiteral("DELETE FROM norta_pcp.controle_parada_producao; "
                                            "DELETE FROM norta_pcp.lote_entrada WHERE id_lote_entrada >= 1330; "
+                                           "DELETE FROM norta_pec.pesagem_desossa WHERE id_pesagem_desossa >= 1370; "
                                            "UPDATE norta_pcp.parametros SET tempo_ocioso_ctrl_paradas = NULL "
                                            "WHERE id_parametros = 1300"));
         form = std::make_unique<TF_ControleParadaProducao>();
@@ -410,6 +411,88 @@ TEST_F(ControleParada, CabeEmMilEVinteQuatroPorSetecentosESessentaEOito)
     };
     form->ativaParadaProducao();
     EXPECT_EQ(operador.modaisExibidos.size(), 1);
+}
+
+TEST_F(ControleParada, EntradaDaProducaoParaNaOrdemDaDesossa)
+{
+    BancoTeste::executa(QStringLiteral(
+        "INSERT INTO norta_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, id_linha_producao) "
+        "VALUES (1370, 1320, 1310) ON CONFLICT DO NOTHING; "
+        "INSERT INTO norta_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, nome_terminal, data_movimento) "
+        "VALUES (1371, 1370, 'ESTACAO-PARADA', oracle.sysdate())"));
+    form->gerenciarParada(TPrograma::EntradaProducao, kLinha);
+    operador.passosModais << [this](QDialog &) {
+        EXPECT_EQ(form->lblLinhaProducao->text(), "Desossa Parada");
+        return 2;
+    };
+    form->ativaParadaProducao();
+    ASSERT_EQ(operador.modaisExibidos.size(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT origem_parada || '/' || id_tabela_pcp || '/' || id_linha_producao "
+                                   "FROM norta_pcp.controle_parada_producao"))
+                  .toString(),
+              "0/1320/1310");
+}
+
+// The server refuses the stoppage's rows while `gatilho` (BEFORE INSERT or BEFORE UPDATE) is there.
+class Recusa {
+public:
+    explicit Recusa(const char *momento)
+    {
+        BancoTeste::executa(
+            QStringLiteral(
+                "CREATE OR REPLACE FUNCTION norta_pcp.teste_recusa_parada() RETURNS trigger LANGUAGE plpgsql AS "
+                "$$BEGIN RAISE EXCEPTION 'recusada'; END$$; "
+                "CREATE TRIGGER teste_recusa_parada BEFORE %1 ON norta_pcp.controle_parada_producao "
+                "FOR EACH ROW EXECUTE FUNCTION norta_pcp.teste_recusa_parada()")
+                .arg(QLatin1String(momento)));
+    }
+    ~Recusa() { libera(); }
+    void libera()
+    {
+        BancoTeste::executa(
+            QStringLiteral("DROP TRIGGER IF EXISTS teste_recusa_parada ON norta_pcp.controle_parada_producao"));
+    }
+};
+
+TEST_F(ControleParada, InsercaoRecusadaAvisaENaoFicaParaAProxima)
+{
+    etiqueta(kOrdem, kLinha);
+    form->gerenciarParada(TPrograma::SaidaProducao, kLinha);
+    Recusa recusa("INSERT");
+    form->ativaParadaProducao();
+    EXPECT_EQ(mensagens(), QStringList{"Erro na inserção da Parada!"});
+    EXPECT_EQ(operador.mensagens.value(0).tipo, TipoMensagem::mtWarning);
+    EXPECT_TRUE(operador.modaisExibidos.isEmpty());
+    recusa.libera();
+    operador.passosModais << [](QDialog &) { return 2; };
+    form->ativaParadaProducao();
+    EXPECT_EQ(operador.modaisExibidos.size(), 1);
+    EXPECT_EQ(paradas(), 1);
+}
+
+TEST_F(ControleParada, FechamentoRecusadoFechaATelaEDeixaAParadaAberta)
+{
+    etiqueta(kOrdem, kLinha);
+    form->gerenciarParada(TPrograma::SaidaProducao, kLinha);
+    operador.passosModais << [this](QDialog &) {
+        Recusa recusa("UPDATE");
+        clica(categoria(0));
+        clica(motivo(0));
+        form->B_Sair->click();
+        EXPECT_FALSE(form->isVisible());
+        return 2;
+    };
+    form->ativaParadaProducao();
+    EXPECT_EQ(mensagens(), QStringList{"Erro ao gravar o motivo da parada!"});
+    EXPECT_EQ(operador.mensagens.value(0).tipo, TipoMensagem::mtError);
+    EXPECT_FALSE(form->cronoTimer->isActive());
+    EXPECT_EQ(paradas(), 1);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT data_hora_final FROM norta_pcp.controle_parada_producao")).isNull());
+    // The station takes it up again when it is watched anew.
+    auto outro = std::make_unique<TF_ControleParadaProducao>();
+    operador.passosModais << [](QDialog &) { return 2; };
+    outro->gerenciarParada(TPrograma::SaidaProducao, kLinha);
+    EXPECT_EQ(operador.modaisExibidos.size(), 2);
 }
 
 // A harmless program that carries this program's own file name, as another session of it would.
