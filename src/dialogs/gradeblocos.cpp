@@ -25,6 +25,9 @@ GradeBlocos::GradeBlocos(int linhas, int colunas, const QString &nomeBloco, QWid
     grade->setSpacing(kEspaco);
     grade->setContentsMargins(kEspaco, kEspaco, kEspaco, kEspaco);
     grade->setAlignment(Qt::AlignTop);
+    // Every column as wide as the others, whatever the length of the texts.
+    for (int coluna = 0; coluna < colunas; ++coluna)
+        grade->setColumnStretch(coluna, 1);
     setWidget(pagina);
 }
 
@@ -40,6 +43,7 @@ void GradeBlocos::preenche(const QStringList &textos)
         bloco->setWordWrap(true);
         bloco->setFrameShape(QFrame::Box);
         bloco->setAutoFillBackground(true);
+        bloco->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         QFont fonte = bloco->font();
         fonte.setPointSize(kFonteBloco);
         fonte.setBold(true);
