@@ -154,6 +154,30 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget *parent) : TF_Singl
     setWindowTitle(QStringLiteral(QT_TR_NOOP("Controle Parada Produção")));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 
+    criaConsultas();
+
+    TimerOcioso = new QTimer(this);
+    TimerOcioso->setObjectName(QStringLiteral("TimerOcioso"));
+    TimerOcioso->setInterval(kOciosoPadraoMs);
+    cronoTimer = new QTimer(this);
+    cronoTimer->setObjectName(QStringLiteral("cronoTimer"));
+    cronoTimer->setInterval(1000);
+
+    montaTela();
+
+    vigia = new VigiaAtividade(this);
+    vigia->aoEvento = [this](const QEvent &evento) { MonitoraMensagem(evento); };
+    vigia->aoOcioso = [this] { MonitoraOcioso(); };
+
+    conecta(TimerOcioso, &QTimer::timeout, this, [this](auto...) { TimerOciosoTimer(); });
+    conecta(cronoTimer, &QTimer::timeout, this, [this](auto...) { cronoTimerTimer(); });
+    conecta(DBCtrlGrid1, &GradeBlocos::blocoClicado, this, [this](int i) { lblDescricaoCategoriaParadaClick(i); });
+    conecta(DBCtrlGrid2, &GradeBlocos::blocoClicado, this, [this](int i) { lblDescricaoMotivoClick(i); });
+    conecta(B_Logoff, &QToolButton::clicked, this, [this](bool) { B_LogoffClick(); });
+}
+
+void TF_ControleParadaProducao::criaConsultas()
+{
     Q_ControleParadaProducao = criaConsulta(this, "Q_ControleParadaProducao", SQL_CONTROLE);
     upd_ControleParadaProducao = new UpdateSQL;
     upd_ControleParadaProducao->InsertSQL << QString::fromUtf8(SQL_INSERE_CONTROLE);
@@ -169,14 +193,10 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget *parent) : TF_Singl
     Q_Parametros->AfterOpen = [this](Query &) { Q_ParametrosAfterOpen(); };
     Q_PesquisaOPAtivaSaidaProducao = criaConsulta(this, "Q_PesquisaOPAtivaSaidaProducao", SQL_OP_SAIDA);
     Q_PesquisaOPAtivaEntradaProducao = criaConsulta(this, "Q_PesquisaOPAtivaEntradaProducao", SQL_OP_ENTRADA);
+}
 
-    TimerOcioso = new QTimer(this);
-    TimerOcioso->setObjectName(QStringLiteral("TimerOcioso"));
-    TimerOcioso->setInterval(kOciosoPadraoMs);
-    cronoTimer = new QTimer(this);
-    cronoTimer->setObjectName(QStringLiteral("cronoTimer"));
-    cronoTimer->setInterval(1000);
-
+void TF_ControleParadaProducao::montaTela()
+{
     B_Sair->setText(QStringLiteral(QT_TR_NOOP("&Voltar")));
     B_Logoff = Panel_ToolBar->adicionaBotao(QStringLiteral("B_Logoff"), QStringLiteral(QT_TR_NOOP("&Logoff")),
                                             QStringLiteral(QT_TR_NOOP("Logoff na aplicação")));
@@ -219,16 +239,6 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget *parent) : TF_Singl
     corpo->addWidget(lblTitulo);
     corpo->addLayout(meio, 1);
     corpo->addLayout(rodape);
-
-    vigia = new VigiaAtividade(this);
-    vigia->aoEvento = [this](const QEvent &evento) { MonitoraMensagem(evento); };
-    vigia->aoOcioso = [this] { MonitoraOcioso(); };
-
-    conecta(TimerOcioso, &QTimer::timeout, this, [this](auto...) { TimerOciosoTimer(); });
-    conecta(cronoTimer, &QTimer::timeout, this, [this](auto...) { cronoTimerTimer(); });
-    conecta(DBCtrlGrid1, &GradeBlocos::blocoClicado, this, [this](int i) { lblDescricaoCategoriaParadaClick(i); });
-    conecta(DBCtrlGrid2, &GradeBlocos::blocoClicado, this, [this](int i) { lblDescricaoMotivoClick(i); });
-    conecta(B_Logoff, &QToolButton::clicked, this, [this](bool) { B_LogoffClick(); });
 }
 
 TF_ControleParadaProducao::~TF_ControleParadaProducao()

@@ -75,6 +75,8 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    void criaConsultas();
+    void montaTela();
     void FormShow();
     void FormCloseQuery(bool &CanClose);
     void FormDestroy();
