@@ -554,4 +554,47 @@ TEST_F(ControleParada, LogoffEncerraSoEstaAplicacaoDepoisDeGravarAParada)
               kEstacao);
 }
 
+// The operator in front of real modal windows: each one runs its own loop, every question is
+// answered Yes.
+class ModaisReais : public InteracaoRoteirizada {
+public:
+    int exibeModal(QDialog &dialogo) override
+    {
+        modaisExibidos << dialogo.objectName();
+        return dialogo.exec();
+    }
+};
+
+// As in a modal host: the terminal's modal run, the stoppage screen's over it; Logoff unwinds
+// both, and the host gets its control back.
+TEST_F(ControleParada, LogoffDesfazAsTelasModaisAteOHospedeiro)
+{
+    etiqueta(kOrdem, kLinha);
+    form->gerenciarParada(TPrograma::SaidaProducao, kLinha);
+    ModaisReais operadorReal;
+    QDialog terminal;
+    bool paradaVoltou = false;
+    bool terminalVoltou = false;
+    QTimer::singleShot(0, &terminal, [&] {
+        QTimer::singleShot(0, form.get(), [this] { form->B_Logoff->click(); }); // in the stoppage screen
+        form->ativaParadaProducao();
+        paradaVoltou = true;
+    });
+    QTimer::singleShot(0, [&] {
+        terminal.exec();
+        terminalVoltou = true;
+    });
+    bool guarda = false;
+    QTimer::singleShot(10000, [&guarda] {
+        guarda = true;
+        QCoreApplication::exit(1);
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(guarda);
+    EXPECT_TRUE(paradaVoltou);
+    EXPECT_TRUE(terminalVoltou);
+    EXPECT_EQ(operadorReal.modaisExibidos, QStringList{"F_ControleParadaProducao"});
+    EXPECT_EQ(paradas(), 1);
+}
+
 } // namespace
