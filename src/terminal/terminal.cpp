@@ -34,7 +34,7 @@ Terminal::Terminal(Sessao &sessao, VisaoTerminal &visao, QObject *dono)
       lotes_(std::make_unique<Lotes>(*this, visao)),
       tara_(std::make_unique<Tara>(*this, visao)),
       pallet_(std::make_unique<Pallet>(*this)),
-      parada_(std::make_unique<ControleParada>(*this)),
+      parada_(std::make_unique<ControleParada>(*this, dono)),
       preEtiqueta_(std::make_unique<PreEtiqueta>(*this)),
       requisicao_(std::make_unique<RequisicaoEtiqueta>(*this, visao)),
       estorno_(std::make_unique<Estorno>(*this, visao))

@@ -14,6 +14,7 @@
 #include "common/tfilter5.h"
 #include "common/tnumedit.h"
 #include "dialogs/terminallote.h"
+#include "dialogs/tf_controleparadaproducao.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "dialogs/tf_impressaoetiquetasalteralote.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
@@ -160,6 +161,14 @@ public:
     }
 };
 
+// The stoppage screen as the floor sees it, maximised, with the plant's categories and reasons.
+std::unique_ptr<QWidget> controleParada()
+{
+    auto tela = std::make_unique<TF_ControleParadaProducao>();
+    tela->dataInicial = QDateTime::currentDateTime().addSecs(-754);
+    return tela;
+}
+
 struct Captura {
     const char *arquivo;
     std::unique_ptr<QWidget> (*cria)();
@@ -188,6 +197,7 @@ const Captura kCapturas[] = {
      []() -> std::unique_ptr<QWidget> { return std::make_unique<TF_ImpressaoEtiquetasTara>(); }},
     {"TF_ImpressaoEtiquetaSaldoProducao.png", saldoProducao},
     {"TF_ImpressaoEtiquetasAlteraLote.png", alteraLote},
+    {"TF_ControleParadaProducao.png", controleParada, true},
 };
 
 void sessaoComEmpresa()
