@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class TerminalDeTeste : public TerminalDetalhe {
@@ -52,6 +54,9 @@ class Detalhe : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        static bool semeado = false; // every suite of cases derived from this one comes here
+        if (std::exchange(semeado, true))
+            return;
         BancoTeste::executa(QStringLiteral(R"SQL(
 INSERT INTO norta_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico Um') ON CONFLICT DO NOTHING;
 INSERT INTO norta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, ativa)

@@ -55,7 +55,7 @@ int paradas()
 // A box the station labelled on `ordem` at `linha`, produced today or `dias` before.
 void etiqueta(double ordem, double linha, int dias = 0, const char *terminal = kEstacao)
 {
-    static int id = 1330;
+    static int id = 13300; // the range 13300-13999 is this suite's
     BancoTeste::executa(QStringLiteral("INSERT INTO norta_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, "
                                        "id_linha_producao, nome_terminal, data_producao) "
                                        "VALUES (%1, %2, %3, '%4', CURRENT_DATE - %5)")
@@ -94,8 +94,8 @@ INSERT INTO norta_pcp.categoria_parada_motivo (id_categoria_parada_motivo, id_ca
         qputenv("ClientName", kEstacao);
         BancoTeste::executa(QStringLiteral("SELECT set_config('norta.pkg_norta.empresa', '1', false)"));
         BancoTeste::executa(QStringLiteral("DELETE FROM norta_pcp.controle_parada_producao; "
-                                           "DELETE FROM norta_pcp.lote_entrada WHERE id_lote_entrada >= 1330; "
-                                           "DELETE FROM norta_pec.pesagem_desossa WHERE id_pesagem_desossa >= 1370; "
+                                           "DELETE FROM norta_pcp.lote_entrada WHERE id_lote_entrada BETWEEN 13300 AND 13999; "
+                                           "DELETE FROM norta_pec.pesagem_desossa WHERE id_pesagem_desossa BETWEEN 1370 AND 1399; "
                                            "UPDATE norta_pcp.parametros SET tempo_ocioso_ctrl_paradas = NULL "
                                            "WHERE id_parametros = 1300"));
         form = std::make_unique<TF_ControleParadaProducao>();

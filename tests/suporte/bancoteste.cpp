@@ -3,8 +3,11 @@
 #include "platform/db/conexaoambiente.h"
 
 #include <QCoreApplication>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <libpq-fe.h>
 
 #include <memory>
 #include <stdexcept>
@@ -14,11 +17,18 @@ namespace {
 std::unique_ptr<Database> principal;
 QString nomeBanco;
 
+// Through libpq itself: a text of several statements that fails part-way is undone whole by the
+// server, and the Qt driver would report it as done.
 void executaEm(QSqlDatabase &conexao, const QString &sql)
 {
-    QSqlQuery q(conexao);
-    if (!q.exec(sql))
-        throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
+    const QVariant alca = conexao.driver()->handle();
+    if (!alca.isValid() || qstrcmp(alca.typeName(), "pg_conn*") != 0)
+        throw std::runtime_error("not a PostgreSQL connection");
+    PGconn *pg = *static_cast<PGconn *const *>(alca.constData());
+    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(pg, sql.toUtf8().constData()), &PQclear);
+    const ExecStatusType estado = PQresultStatus(resultado.get());
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK)
+        throw std::runtime_error((sql + QStringLiteral(": ") + QString::fromUtf8(PQerrorMessage(pg))).toStdString());
 }
 
 // Administration runs on the maintenance database, since a database cannot drop itself.
