@@ -24,6 +24,7 @@
 #include "terminal/ordem/barraprogressoproduto.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
+#include "terminal/pallet/pallet.h"
 #include "terminal/pesagem/capturabalanca.h"
 #include "terminal/pesagem/leituraquadros.h"
 #include "terminal/pesagem/pesagem.h"
@@ -127,6 +128,15 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     ligaEventosBalanca();
     ligaEventosProduto();
     ligaEventosTara();
+    ligaEventosPallet();
+}
+
+// The pallet panel's buttons (F4 closes, F6 reopens the previous pallet).
+void TF_ImpressaoEtiquetas::ligaEventosPallet()
+{
+    Pallet &pallet = operacoes->pallet();
+    conecta(b_pallet, &QPushButton::clicked, this, [&pallet](bool) { pallet.b_palletClick(); });
+    conecta(b_reabrirpallet, &QPushButton::clicked, this, [&pallet](bool) { pallet.b_reabrirpalletClick(); });
 }
 
 // The standard weight's edit, the container panel's controls and the tare button.

@@ -6,6 +6,7 @@
 #include "terminal/lote/visaolote.h"
 #include "terminal/ordem/visaoordem.h"
 #include "terminal/ordem/visaoprogresso.h"
+#include "terminal/pallet/visaopallet.h"
 #include "terminal/pesagem/visaobalanca.h"
 #include "terminal/pesagem/visaoleitura.h"
 #include "terminal/pesagem/visaopesagem.h"
@@ -21,4 +22,5 @@ class VisaoTerminal : public VisaoLinha,
                       public VisaoPesagem,
                       public VisaoLote,
                       public VisaoTara,
-                      public VisaoEtiqueta { };
+                      public VisaoEtiqueta,
+                      public VisaoPallet { };
