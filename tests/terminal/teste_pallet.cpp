@@ -33,6 +33,7 @@ DELETE FROM norta_pcp.lote_entrada WHERE id_item_tabela_pcp = 9100;
 DELETE FROM norta_pcp.pallet WHERE id_item_tabela_pcp = 9100;
 DELETE FROM norta_pcp.item_tabela_pcp WHERE id_tabela_pcp = 910;
 DELETE FROM norta_pcp.tabela_pcp WHERE id_tabela_pcp = 910;
+UPDATE norta_ven.layout_exp SET data_utilizacao = NULL WHERE id_layout_exp = 1150;
 INSERT INTO norta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, ativa,
   possui_etapas_producao, permite_selecionar_op, codigo_fabrica, identifica_produto_produzir, localiza_op_said_prod_codbarra)
   VALUES (16, 1, 'Desossa Etiquetas', 'D', 1, 0, 1, '07', 'D', 0) ON CONFLICT DO NOTHING;
@@ -202,17 +203,26 @@ TEST_F(PalletNaJanela, PalletCheioEhEncerradoEEtiquetadoPelaAtualizacaoDaGeracao
     EXPECT_TRUE(etiquetasImpressas().startsWith(QStringLiteral("^XA^FDCAIXA"))) << "no second pallet label";
 }
 
-// Boxes of another station filled the pallet: this station's next box closes it before printing.
-TEST_F(PalletNaJanela, PalletCheioPorOutraEstacaoFechaNaProximaCaixa)
+// Boxes of another station filled the pallet while this station still shows room on it: the next
+// confirmation closes and labels the full pallet before the box is printed, on a new pallet.
+TEST_F(PalletNaJanela, PalletCheioPorOutraEstacaoFechaAntesDaProximaCaixa)
 {
     produzindo(3);
     const double primeiro = aberto();
     caixasNoPallet(primeiro, 3);
-    pallet().atualizaPalletAberto();
-    EXPECT_EQ(situacao(primeiro), QStringLiteral("C")) << "closed on reopening the open pallet's query";
     confirmaCaixa();
-    EXPECT_EQ(caixasDoPallet(primeiro), 3);
+    EXPECT_EQ(caixasDoPallet(primeiro), 3) << "never more boxes than the pallet holds";
+    EXPECT_EQ(situacao(primeiro), QStringLiteral("C"));
+    EXPECT_TRUE(etiquetasImpressas().startsWith(QStringLiteral("^XA^FDCAIXA"))) << "the box printed after the pallet";
+    EXPECT_EQ(linhas(QStringLiteral("SELECT count(*) FROM norta_ven.layout_exp "
+                                    "WHERE id_layout_exp = 1150 AND data_utilizacao IS NOT NULL")),
+              QStringList{QStringLiteral("1")})
+        << "the pallet label was printed";
+    EXPECT_NE(aberto(), primeiro);
     EXPECT_EQ(caixasDoPallet(aberto()), 1);
+    EXPECT_EQ(terminal->lb_Produzido->text(), QStringLiteral("1"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT count(*) FROM norta_pcp.pallet WHERE situacao = 'I'")), QStringList{"1"})
+        << "one open pallet";
 }
 
 TEST_F(PalletNaJanela, F4EmPalletVazioAvisaENaoMudaNada)

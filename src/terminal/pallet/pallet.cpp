@@ -52,7 +52,10 @@ void Pallet::habilitarPallet(bool ligar)
     visao.mostraProgramadoPallet(formataQuantidade(numeroOuZero(item("QUANTIDADE_PRODUZIDA_PALLET")), und));
     const QVariant almoxarifado = almoxarifadoNovoPallet();
     nId_PalletAnterior = 0;
+    const int estaAtualizacao = ++atualizacoes;
     abreBuscaPallet();
+    if (atualizacoes != estaAtualizacao)
+        return; // the query found the pallet full: closing it refreshed the panel with the next one
     if (!Q_BuscaPallet.IsEmpty()) {
         estado.nId_Pallet = Q_BuscaPallet.FieldByName(QStringLiteral("ID_PALLET")).AsFloat();
         if (Q_BuscaPallet.FieldByName(QStringLiteral("QUANTIDADE_PRODUZIDA")).AsFloat() > 0) {

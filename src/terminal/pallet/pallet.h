@@ -47,4 +47,5 @@ private:
     Terminal &t;
     VisaoPallet &visao;
     bool fechandoCheio = false;
+    int atualizacoes = 0; // refreshes started, so that an outer one sees a nested one ran
 };
