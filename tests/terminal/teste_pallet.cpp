@@ -265,6 +265,23 @@ TEST_F(PalletNaJanela, F4EncerraEF6ReabreOAnterior)
     EXPECT_EQ(terminal->lb_Produzido->text(), QStringLiteral("1"));
 }
 
+// An inactive pallet layout stops the label with its message; the pallet stays closed.
+TEST_F(PalletNaJanela, LayoutInativoAvisaENaoImprimeMasOPalletFicaEncerrado)
+{
+    produzindo(5);
+    const double id = aberto();
+    confirmaCaixa();
+    BancoTeste::executa(QStringLiteral("UPDATE norta_ven.layout_exp SET ativo = 0 WHERE id_layout_exp = 1150"));
+    const QString caixa = etiquetasImpressas();
+    operador.respostas << mrYes;
+    tecla(Qt::Key_F4);
+    BancoTeste::executa(QStringLiteral("UPDATE norta_ven.layout_exp SET ativo = 1 WHERE id_layout_exp = 1150"));
+    EXPECT_EQ(operador.mensagens.value(1).texto,
+              QStringLiteral("O Layout (1150) encontra-se inativo! Por favor, verifique! "));
+    EXPECT_EQ(situacao(id), QStringLiteral("C"));
+    EXPECT_EQ(etiquetasImpressas(), caixa) << "no pallet label";
+}
+
 // The figures follow the process's number format (this test process: "." decimal, "," thousands).
 TEST_F(PalletNaJanela, PalletEmQuilosMostraTresDecimaisEMilhar)
 {
