@@ -45,7 +45,7 @@ DELETE FROM norta_pcp.parametro_numero_etiqueta WHERE codigo_empresa = 1;
 INSERT INTO norta_pcp.parametro_numero_etiqueta (codigo_empresa, formato_numero_caixa, imprime_empresa) VALUES (1, NULL, 1);
 UPDATE norta_pcp.parametro_balanca SET resolucao_impressora_zebra = '1' WHERE id_parametro_balanca = 7;
 INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta)
-  VALUES (952, 'Caixa do pallet', 1, 1, 'select :NUMERO_CAIXA NUMERO_CAIXA from dual',
+  VALUES (1149, 'Caixa do pallet', 1, 1, 'select :NUMERO_CAIXA NUMERO_CAIXA from dual',
           '^XA^FDCAIXA <<NUMERO_CAIXA>>^FS^XZ') ON CONFLICT DO NOTHING;
 INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql)
   VALUES (1150, 'Pallet', 1, 0,
@@ -77,7 +77,7 @@ INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_produc
             "prioridade_producao, id_layout_exp, limite_minimo_peso, limite_maximo_peso, quantidade_produzir, "
             "id_parametro_lote, imprime_etiqueta_pallet, id_layout_etiqueta_pallet, quantidade_produzida_pallet, "
             "unidade_produzida_pallet, pallet_distinto, enderecar_automaticamente) "
-            "VALUES (9100, 910, 30, 'A', 1, 952, 0, 0, 100000, 9500, 1, 1150, %1, '%2', %3, 0)")
+            "VALUES (9100, 910, 30, 'A', 1, 1149, 0, 0, 100000, 9500, 1, 1150, %1, '%2', %3, 0)")
             .arg(capacidade)
             .arg(unidade)
             .arg(distinto));
