@@ -11,7 +11,6 @@
 #include "platform/ui/interacao.h"
 #include "suporte/bancoteste.h"
 #include "terminal/pallet/pallet.h"
-#include "terminal/pallet/sqlformatadopallet.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -395,52 +394,5 @@ TEST(PalletConcorrente, CaixaQuePerdeADisputaVaiParaOProximoPallet)
     ASSERT_TRUE(contagem.next());
     EXPECT_EQ(contagem.value(0).toString(), QStringLiteral("I9100B"));
 }
-
-// The column groups of the label's query: one trimmed line per record, whatever the duplicates.
-TEST(LinhasDoPallet, ColunasDoMesmoRegistroFormamUmaLinha)
-{
-    const QList<ColunaSaida> colunas = {{QStringLiteral("X1"), QStringLiteral(" PALLET ")},
-                                        {QStringLiteral("X1_1"), QStringLiteral("12 ")},
-                                        {QStringLiteral("X2"), QStringLiteral("3")},
-                                        {QStringLiteral("X2"), QStringLiteral(" CX")},
-                                        {QStringLiteral("X3"), QString()}};
-    EXPECT_EQ(linhasPorGrupo(colunas), (QStringList{QStringLiteral("PALLET 12"), QStringLiteral("3 CX"), QString()}));
-    EXPECT_TRUE(linhasPorGrupo({}).isEmpty());
-}
-
-struct CasoItem {
-    CampoLayout campo;
-    QMetaType tipo;
-    const char *esperado;
-};
-
-class ItemDoPallet : public ::testing::TestWithParam<CasoItem> { };
-
-TEST_P(ItemDoPallet, CampoViraItemDoSelect)
-{
-    EXPECT_EQ(itemSelecao(GetParam().campo, GetParam().tipo), QString::fromUtf8(GetParam().esperado));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Campos, ItemDoPallet,
-    ::testing::Values(
-        CasoItem{{1, true, false, {}, 6, QStringLiteral("O'K")}, QMetaType(), "RPAD('O''K', 6) AS X1"},
-        CasoItem{{2, true, true, QStringLiteral("FM990"), 5, QStringLiteral("CAIXAS")},
-                 QMetaType::fromType<double>(),
-                 "RPAD(TRIM(TO_CHAR(\"CAIXAS\", 'FM990', 'NLS_NUMERIC_CHARACTERS='',.''')), 5) AS X2"},
-        CasoItem{{3, true, true, QStringLiteral("DD/MM/YYYY"), 10, QStringLiteral("DATA")},
-                 QMetaType::fromType<QDateTime>(),
-                 "RPAD(TO_CHAR(\"DATA\" , 'DD/MM/YYYY'), 10) AS X3"},
-        CasoItem{
-            {4, true, true, {}, 8, QStringLiteral("NOME")}, QMetaType::fromType<QString>(), "RPAD(\"NOME\", 8) AS X4"},
-        CasoItem{{5, false, false, {}, 0, QStringLiteral("PALLET ")}, QMetaType(), "'PALLET ' AS X5"},
-        CasoItem{{6, false, true, QStringLiteral("FM990"), 0, QStringLiteral("CAIXAS")},
-                 QMetaType::fromType<double>(),
-                 "TO_CHAR(\"CAIXAS\", 'FM990', 'NLS_NUMERIC_CHARACTERS='',.''') AS X6"},
-        CasoItem{{7, false, true, QStringLiteral("DD/MM"), 0, QStringLiteral("DATA")},
-                 QMetaType::fromType<QDateTime>(),
-                 "TO_CHAR(\"DATA\", 'DD/MM') AS X7"},
-        CasoItem{{8, false, true, {}, 0, QStringLiteral("NOME")}, QMetaType::fromType<QString>(), "\"NOME\" AS X8"},
-        CasoItem{{9, false, true, {}, 0, QStringLiteral("FOTO")}, QMetaType::fromType<QByteArray>(), ""}));
 
 } // namespace

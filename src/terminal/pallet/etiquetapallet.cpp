@@ -1,6 +1,7 @@
 #include "terminal/pallet/etiquetapallet.h"
 
 #include "host/u_norta.h"
+#include "labels/campolayoutregistro.h"
 #include "labels/destinoimpressora.h"
 #include "labels/portaimpressora.h"
 #include "platform/ui/abort.h"
@@ -8,7 +9,6 @@
 #include "terminal/camposconsulta.h"
 #include "terminal/pallet/consultaspallet.h"
 #include "terminal/pallet/pallet.h"
-#include "terminal/pallet/sqlformatadopallet.h"
 #include "terminal/sessao/sessao.h"
 #include "terminal/terminal.h"
 
@@ -83,8 +83,29 @@ QString EtiquetaPallet::montaSql(const QString &sqlLayout, Query &tipos, double 
     campos.Open();
     QString TempSQL;
     for (campos.First(); !campos.Eof(); campos.Next())
-        GeraSQLFormatado(TempSQL, campoDoLayout(campos), tipos);
-    return envolveSql(TempSQL, sqlLayout);
+        GeraSQLFormatado(TempSQL, campos, tipos);
+    return EnvolveSQLLayout(TempSQL, sqlLayout);
+}
+
+// The record layout's field, without its trim option and direct mode.
+void EtiquetaPallet::GeraSQLFormatado(QString &TempSQL, Query &campos, Query &tipos)
+{
+    CampoLayoutRegistro campo;
+    campo.ordemRegistro = campos.FieldByName(QStringLiteral("ORDEM_REGISTRO")).AsString();
+    campo.fixo = campos.FieldByName(QStringLiteral("FIXO")).AsInteger() == 1;
+    campo.tipo = campos.FieldByName(QStringLiteral("TIPO")).AsString();
+    campo.formato = campos.FieldByName(QStringLiteral("FORMATO")).AsString();
+    campo.tamanho = campos.FieldByName(QStringLiteral("TAMANHO")).AsString();
+    campo.conteudo = campos.FieldByName(QStringLiteral("CONTEUDO")).AsString();
+    TipoColunaLayout tipo = TipoColunaLayout::Outra;
+    if (EhCampoColuna(campo)) {
+        Campo *coluna = tipos.FindField(campo.conteudo);
+        if (!coluna)
+            return;
+        tipo = TipoColunaLayoutDe(coluna->DataType());
+    }
+    const OpcoesCampoLayout opcoes = OpcoesLayoutPallet();
+    AcrescentaItemLayout(TempSQL, MontaCampoLayout(campo, tipo, opcoes), campo, opcoes);
 }
 
 QString EtiquetaPallet::formata(const QString &sql, double idPallet, const QString &descricao)
@@ -101,10 +122,10 @@ QString EtiquetaPallet::formata(const QString &sql, double idPallet, const QStri
     }
     QStringList saida;
     for (linhas.First(); !linhas.Eof(); linhas.Next()) {
-        QList<ColunaSaida> colunas;
+        QList<ColunaLinhaLayout> colunas;
         for (int i = 0; i < linhas.FieldCount(); ++i)
             colunas.append({linhas.Fields(i).FieldName(), linhas.Fields(i).AsString()});
-        saida += linhasPorGrupo(colunas);
+        saida += LinhasLayout(colunas);
     }
     return saida.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }

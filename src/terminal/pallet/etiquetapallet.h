@@ -21,6 +21,8 @@ private:
     double layoutDaEtiqueta(const QVariant &layoutItem);
     void abreConsulta(Query &consulta, const QString &sql, double idPallet);
     QString montaSql(const QString &sqlLayout, Query &tipos, double layout);
+    // Adds the current field of `campos` to TempSQL, typed by its column in `tipos`.
+    void GeraSQLFormatado(QString &TempSQL, Query &campos, Query &tipos);
     QString formata(const QString &sql, double idPallet, const QString &descricao);
 
     Terminal &t;
