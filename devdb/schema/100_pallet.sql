@@ -21,7 +21,8 @@ CREATE TABLE IF NOT EXISTS norta_pcp.pallet (
   tara_cantoneira      numeric,
   id_item_tabela_pcp   numeric,
   origem               varchar(1),
-  nome_terminal        varchar(60)
+  nome_terminal        varchar(60),
+  id_endereco_almoxarifado numeric -- where the automatic addressing placed it
 );
 CREATE INDEX IF NOT EXISTS pallet_item_aberto ON norta_pcp.pallet (id_item_tabela_pcp, situacao, origem);
 CREATE INDEX IF NOT EXISTS lote_entrada_pallet ON norta_pcp.lote_entrada (id_pallet);

@@ -1,6 +1,7 @@
 #include "labels/gravacaoetiqueta.h"
 
 #include "host/u_norta.h"
+#include "labels/escolhapallet.h"
 #include "labels/execucaoetiqueta.h"
 #include "labels/log.h"
 #include "labels/regrasetiqueta.h"
@@ -397,6 +398,7 @@ void GravacaoEtiqueta::insereLoteEntrada()
     realOuNulo(q, "id_local_producao", e.idLocalProducao);
     real(q, "id_linha_producao", e.idLinhaProducao);
     realOuNulo(q, "id_ordem_venda", e.idOrdemVenda);
+    etq().idPallet = EscolhaPallet::palletDaCaixa(e.idPallet, e.nomeTerminal);
     realOuNulo(q, "id_pallet", e.idPallet);
     q.ParamByName(QStringLiteral("nome_terminal")).setAsString(e.nomeTerminal);
     realOuNulo(q, "peso_padrao_real", numeroOuNuloSeZero(e.pesoPadraoReal));

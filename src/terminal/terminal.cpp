@@ -33,7 +33,7 @@ Terminal::Terminal(Sessao &sessao, VisaoTerminal &visao, QObject *dono)
       pesagem_(std::make_unique<Pesagem>(*this, visao)),
       lotes_(std::make_unique<Lotes>(*this, visao)),
       tara_(std::make_unique<Tara>(*this, visao)),
-      pallet_(std::make_unique<Pallet>(*this)),
+      pallet_(std::make_unique<Pallet>(*this, visao)),
       parada_(std::make_unique<ControleParada>(*this, dono)),
       preEtiqueta_(std::make_unique<PreEtiqueta>(*this)),
       requisicao_(std::make_unique<RequisicaoEtiqueta>(*this, visao)),

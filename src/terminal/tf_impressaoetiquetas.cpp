@@ -25,6 +25,7 @@
 #include "terminal/ordem/barraprogressoproduto.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
+#include "terminal/pallet/pallet.h"
 #include "terminal/pesagem/capturabalanca.h"
 #include "terminal/pesagem/leituraquadros.h"
 #include "terminal/pesagem/pesagem.h"
@@ -133,6 +134,15 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     ligaEventosProduto();
     ligaEventosTara();
     ligaEventosEstorno();
+    ligaEventosPallet();
+}
+
+// The pallet panel's buttons (F4 closes, F6 reopens the previous pallet).
+void TF_ImpressaoEtiquetas::ligaEventosPallet()
+{
+    Pallet &pallet = operacoes->pallet();
+    conecta(b_pallet, &QPushButton::clicked, this, [&pallet](bool) { pallet.b_palletClick(); });
+    conecta(b_reabrirpallet, &QPushButton::clicked, this, [&pallet](bool) { pallet.b_reabrirpalletClick(); });
 }
 
 // The standard weight's edit, the container panel's controls and the tare button.

@@ -16,6 +16,7 @@ class QDateEdit;
 class QFrame;
 class QKeyEvent;
 class QGroupBox;
+class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QLayout;
@@ -97,6 +98,8 @@ public:
     QPushButton *b_confirmaLote = nullptr;
     QFrame *PnlPallet = nullptr;
     QPushButton *b_pallet = nullptr, *b_reabrirpallet = nullptr;
+    QLabel *lb_Pallet = nullptr, *lb_Programado = nullptr, *lb_Produzido = nullptr, *lb_Saldo = nullptr;
+    QLabel *lb_UndProgramado = nullptr, *lb_UndProduzido = nullptr, *lb_UndSaldo = nullptr;
     QFrame *pnlEtiqueta = nullptr;
     QLineEdit *edtEtiqueta = nullptr;
     QFrame *pnlParar = nullptr;
@@ -266,6 +269,17 @@ protected:
     void fechaEntradaAposEstorno(bool desligaConfirmacao) override;
     QWidget *donoDialogoEstorno() override;
 
+    // VisaoPallet
+    void exibePainelPallet(bool visivel) override;
+    void mostraUnidadePallet(const QString &unidade) override;
+    void mostraPallet(const QString &id) override;
+    QString textoPallet() const override;
+    void mostraProgramadoPallet(const QString &texto) override;
+    QString textoProgramadoPallet() const override;
+    void mostraProduzidoPallet(const QString &produzido, const QString &saldo) override;
+    void exibeReabrirPallet(bool visivel, const QString &legenda) override;
+    bool processoVisivel() const override;
+
 private:
     bool podeFecharDuranteGeracao();
     void fechaAposGeracao();
@@ -296,6 +310,8 @@ private:
     void ligaEventosProduto();
     void ligaEventosTara();
     void ligaEventosEstorno();
+    void ligaEventosPallet();
+    void montaFigurasPallet(QHBoxLayout *pallet);
     // The product field's keys: each character through product entry, Enter spent there.
     bool teclaNoProduto(QKeyEvent *evento);
     void saiDoProduto();

@@ -375,6 +375,7 @@ void TF_ImpressaoEtiquetas::montaPaineisInferiores()
     b_reabrirpallet = cria<QPushButton>(QStringLiteral("b_reabrirpallet"), PnlPallet);
     b_reabrirpallet->setText(QStringLiteral(QT_TR_NOOP("<F6>Reabrir")));
     auto *pallet = new QHBoxLayout(PnlPallet);
+    montaFigurasPallet(pallet);
     pallet->addWidget(b_pallet);
     pallet->addWidget(b_reabrirpallet);
     PnlPallet->hide();
@@ -439,4 +440,21 @@ QWidget *TF_ImpressaoEtiquetas::montaColunaLateral()
         lateral->addWidget(parte);
     lateral->addWidget(pnlPreviaEtiqueta, 1);
     return coluna;
+}
+
+// The open pallet's id and its planned, produced and remaining quantity, each with its unit.
+void TF_ImpressaoEtiquetas::montaFigurasPallet(QHBoxLayout *pallet)
+{
+    lb_Pallet = cria<QLabel>(QStringLiteral("lb_Pallet"), PnlPallet);
+    pallet->addWidget(lb_Pallet);
+    const std::initializer_list<std::tuple<QLabel **, QLabel **, const char *, const char *>> figuras
+        = {{&lb_Programado, &lb_UndProgramado, "lb_Programado", "lb_UndProgramado"},
+           {&lb_Produzido, &lb_UndProduzido, "lb_Produzido", "lb_UndProduzido"},
+           {&lb_Saldo, &lb_UndSaldo, "lb_Saldo", "lb_UndSaldo"}};
+    for (const auto &[valor, unidade, nomeValor, nomeUnidade] : figuras) {
+        *valor = cria<QLabel>(QString::fromLatin1(nomeValor), PnlPallet);
+        *unidade = cria<QLabel>(QString::fromLatin1(nomeUnidade), PnlPallet);
+        pallet->addWidget(*valor);
+        pallet->addWidget(*unidade);
+    }
 }

@@ -889,3 +889,54 @@ QWidget *TF_ImpressaoEtiquetas::donoDialogoEstorno()
 {
     return this;
 }
+
+// VisaoPallet
+
+void TF_ImpressaoEtiquetas::exibePainelPallet(bool visivel)
+{
+    PnlPallet->setVisible(visivel);
+}
+
+void TF_ImpressaoEtiquetas::mostraUnidadePallet(const QString &unidade)
+{
+    for (QLabel *rotulo : {lb_UndProgramado, lb_UndProduzido, lb_UndSaldo})
+        rotulo->setText(unidade);
+}
+
+void TF_ImpressaoEtiquetas::mostraPallet(const QString &id)
+{
+    lb_Pallet->setText(id);
+}
+
+QString TF_ImpressaoEtiquetas::textoPallet() const
+{
+    return lb_Pallet->text();
+}
+
+void TF_ImpressaoEtiquetas::mostraProgramadoPallet(const QString &texto)
+{
+    lb_Programado->setText(texto);
+}
+
+QString TF_ImpressaoEtiquetas::textoProgramadoPallet() const
+{
+    return lb_Programado->text();
+}
+
+void TF_ImpressaoEtiquetas::mostraProduzidoPallet(const QString &produzido, const QString &saldo)
+{
+    lb_Produzido->setText(produzido);
+    lb_Saldo->setText(saldo);
+}
+
+void TF_ImpressaoEtiquetas::exibeReabrirPallet(bool visivel, const QString &legenda)
+{
+    if (!legenda.isEmpty())
+        b_reabrirpallet->setText(legenda);
+    b_reabrirpallet->setVisible(visivel);
+}
+
+bool TF_ImpressaoEtiquetas::processoVisivel() const
+{
+    return !pnlProcesso->isHidden();
+}

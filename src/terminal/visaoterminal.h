@@ -7,6 +7,7 @@
 #include "terminal/lote/visaolote.h"
 #include "terminal/ordem/visaoordem.h"
 #include "terminal/ordem/visaoprogresso.h"
+#include "terminal/pallet/visaopallet.h"
 #include "terminal/pesagem/visaobalanca.h"
 #include "terminal/pesagem/visaoleitura.h"
 #include "terminal/pesagem/visaopesagem.h"
@@ -23,4 +24,5 @@ class VisaoTerminal : public VisaoLinha,
                       public VisaoLote,
                       public VisaoTara,
                       public VisaoEtiqueta,
-                      public VisaoEstorno { };
+                      public VisaoEstorno,
+                      public VisaoPallet { };

@@ -318,10 +318,12 @@ void RequisicaoEtiqueta::preencheDatas(TEtiqueta &etq)
 // What the run refreshes and shows while it goes: pallet, multiple-labels progress, slaughter lots.
 void RequisicaoEtiqueta::preencheDestinos(TEtiqueta &etq)
 {
-    // The pallet's own query arrives with pallet assembly; until then only the open pallet travels.
     const QVariant palletOrdem = valorAtual(t.ordem().Q_OrdemProducao, QStringLiteral("IMPRIME_ETIQUETA_PALLET"));
-    if (numeroOuZero(palletOrdem) == 1 && t.pallet().estado.nId_Pallet > 0)
-        etq.idPallet = t.pallet().estado.nId_Pallet;
+    if (numeroOuZero(palletOrdem) == 1) {
+        etq.Q_BuscaPallet = &t.pallet().Q_BuscaPallet;
+        if (t.pallet().estado.nId_Pallet > 0)
+            etq.idPallet = t.pallet().estado.nId_Pallet;
+    }
     if (t.dadosPesagem.replicar == 1) {
         etq.BarraProgressao = visao.barraProgressaoMultiplas();
         etq.BarraStatus = visao.barraStatusMultiplas();

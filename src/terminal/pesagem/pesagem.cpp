@@ -12,6 +12,7 @@
 #include "terminal/lote/lotes.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
+#include "terminal/pallet/pallet.h"
 #include "terminal/parada/controleparada.h"
 #include "terminal/pesagem/capturabalanca.h"
 #include "terminal/pesagem/leituraquadros.h"
@@ -358,6 +359,7 @@ void Pesagem::imprime()
     }
     if (t.dadosLinha.Origem == QLatin1String("T"))
         visao.ligaConfirmacao();
+    t.pallet().concluiPalletCheio(); // the box goes onto the next pallet
     t.requisicao().ImprimeEtiqueta(1, QString(), false);
     const bool automatica = visao.pesagemAutomaticaMarcada(), padrao = visao.pesoPadraoMarcado();
     if (!automatica && !padrao) { // weighing starts over for the next box
