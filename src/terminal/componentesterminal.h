@@ -15,7 +15,7 @@ inline const QString kPesoZero = QStringLiteral("0.000");
 // The line panel's height with the process and label-reading panels both shown, and theirs.
 inline constexpr int kAlturaPainelSuperior = 112, kAlturaProcesso = 36, kAlturaLeituraEtiqueta = 40;
 // The tares' group, and with the industrial container's panel.
-inline constexpr int kAlturaTaras = 144, kAlturaTarasComRecipiente = 198;
+inline constexpr int kAlturaTaras = 112, kAlturaTarasComRecipiente = 166;
 // The window's height when not maximised, and the width of the column beside the weights.
 inline constexpr int kAlturaProjeto = 757, kLarguraColunaLateral = 280;
 // The window's width on lines with production stages, and without (less the product grid).

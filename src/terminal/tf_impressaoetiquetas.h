@@ -16,6 +16,7 @@ class QDateEdit;
 class QFrame;
 class QKeyEvent;
 class QGroupBox;
+class QGridLayout;
 class QHBoxLayout;
 class QComboBox;
 class QLabel;
@@ -311,7 +312,7 @@ private:
     void ligaEventosTara();
     void ligaEventosEstorno();
     void ligaEventosPallet();
-    void montaFigurasPallet(QHBoxLayout *pallet);
+    void montaFigurasPallet(QGridLayout *pallet);
     // The product field's keys: each character through product entry, Enter spent there.
     bool teclaNoProduto(QKeyEvent *evento);
     void saiDoProduto();

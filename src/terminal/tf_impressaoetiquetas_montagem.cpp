@@ -374,10 +374,12 @@ void TF_ImpressaoEtiquetas::montaPaineisInferiores()
     b_pallet->setText(QStringLiteral(QT_TR_NOOP("<F4>Encerrar")));
     b_reabrirpallet = cria<QPushButton>(QStringLiteral("b_reabrirpallet"), PnlPallet);
     b_reabrirpallet->setText(QStringLiteral(QT_TR_NOOP("<F6>Reabrir")));
-    auto *pallet = new QHBoxLayout(PnlPallet);
+    auto *pallet = new QGridLayout(PnlPallet);
+    pallet->setContentsMargins(4, 2, 4, 2);
+    pallet->setVerticalSpacing(1);
     montaFigurasPallet(pallet);
-    pallet->addWidget(b_pallet);
-    pallet->addWidget(b_reabrirpallet);
+    pallet->addWidget(b_pallet, 3, 0, 1, 2);
+    pallet->addWidget(b_reabrirpallet, 3, 2, 1, 2);
     PnlPallet->hide();
     pnlParar = painel(QStringLiteral("pnlParar"), areaCliente);
     b_parar = cria<QPushButton>(QStringLiteral("b_parar"), pnlParar);
@@ -443,18 +445,28 @@ QWidget *TF_ImpressaoEtiquetas::montaColunaLateral()
 }
 
 // The open pallet's id and its planned, produced and remaining quantity, each with its unit.
-void TF_ImpressaoEtiquetas::montaFigurasPallet(QHBoxLayout *pallet)
+// The open pallet and, under their captions, its planned, produced and remaining quantities with
+// their unit, within the width of the column beside the weights.
+void TF_ImpressaoEtiquetas::montaFigurasPallet(QGridLayout *pallet)
 {
-    lb_Pallet = cria<QLabel>(QStringLiteral("lb_Pallet"), PnlPallet);
-    pallet->addWidget(lb_Pallet);
-    const std::initializer_list<std::tuple<QLabel **, QLabel **, const char *, const char *>> figuras
-        = {{&lb_Programado, &lb_UndProgramado, "lb_Programado", "lb_UndProgramado"},
-           {&lb_Produzido, &lb_UndProduzido, "lb_Produzido", "lb_UndProduzido"},
-           {&lb_Saldo, &lb_UndSaldo, "lb_Saldo", "lb_UndSaldo"}};
-    for (const auto &[valor, unidade, nomeValor, nomeUnidade] : figuras) {
-        *valor = cria<QLabel>(QString::fromLatin1(nomeValor), PnlPallet);
+    pallet->addWidget(new QLabel(QStringLiteral(QT_TR_NOOP("Pallet")), PnlPallet), 0, 0);
+    lb_Pallet = rotulo(QStringLiteral("lb_Pallet"), QString(), PnlPallet, 14);
+    pallet->addWidget(lb_Pallet, 0, 1, 1, 3);
+    const std::initializer_list<std::tuple<QLabel **, QLabel **, const char *, const char *, const char *>> figuras
+        = {{&lb_Programado, &lb_UndProgramado, "lb_Programado", "lb_UndProgramado", QT_TR_NOOP("Programado")},
+           {&lb_Produzido, &lb_UndProduzido, "lb_Produzido", "lb_UndProduzido", QT_TR_NOOP("Produzido")},
+           {&lb_Saldo, &lb_UndSaldo, "lb_Saldo", "lb_UndSaldo", QT_TR_NOOP("Saldo")}};
+    int coluna = 1;
+    for (const auto &[valor, unidade, nomeValor, nomeUnidade, legenda] : figuras) {
+        *valor = rotulo(QString::fromLatin1(nomeValor), QString(), PnlPallet, 11);
         *unidade = cria<QLabel>(QString::fromLatin1(nomeUnidade), PnlPallet);
-        pallet->addWidget(*valor);
-        pallet->addWidget(*unidade);
+        auto *figura = new QHBoxLayout;
+        figura->setSpacing(3);
+        figura->addWidget(*valor);
+        figura->addWidget(*unidade);
+        figura->addStretch(1);
+        pallet->addWidget(new QLabel(QString::fromLatin1(legenda), PnlPallet), 1, coluna);
+        pallet->addLayout(figura, 2, coluna);
+        ++coluna;
     }
 }

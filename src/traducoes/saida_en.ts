@@ -265,6 +265,45 @@
     </message>
 </context>
 <context>
+    <name>Pallet</name>
+    <message>
+        <source>&lt;F6&gt; Reabrir </source>
+        <translation>&lt;F6&gt; Reopen </translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!</source>
+        <translation>Attention! A pallet whose production has not started yet cannot be closed!</translation>
+    </message>
+    <message>
+        <source>Deseja encerrar o Pallet: </source>
+        <translation>Do you want to close Pallet: </translation>
+    </message>
+    <message>
+        <source> e emitir a etiqueta do mesmo?</source>
+        <translation> and print its label?</translation>
+    </message>
+    <message>
+        <source>Deseja reabrir o Pallet: </source>
+        <translation>Do you want to reopen Pallet: </translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : </source>
+        <translation>Error formatting a field of the file! Check the Export Layout : </translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever na porta %1</source>
+        <translation>Could not write to port %1</translation>
+    </message>
+</context>
+<context>
     <name>Perifericos</name>
     <message>
         <source>.:: Advertência ::.</source>
@@ -959,6 +998,18 @@ Done</translation>
         <source>Há etiquetas sendo impressas.<byte value="xd"/>Fechar a tela quando a impressão terminar?</source>
         <translation>Labels are being printed.<byte value="xd"/>Close the screen when printing ends?</translation>
     </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImpressaoEtiquetasAlteraLote</name>
@@ -1557,45 +1608,6 @@ Done</translation>
     <message>
         <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
         <translation>Attention! Insufficient balance to produce! Quantity received: %1 Kg, Quantity Produced %2 Kg. Receiving Order %3 of %4 Trace ID: %5</translation>
-    </message>
-</context>
-<context>
-    <name>Pallet</name>
-    <message>
-        <source>&lt;F6&gt; Reabrir </source>
-        <translation>&lt;F6&gt; Reopen </translation>
-    </message>
-    <message>
-        <source>Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!</source>
-        <translation>Attention! A pallet whose production has not started yet cannot be closed!</translation>
-    </message>
-    <message>
-        <source>Deseja encerrar o Pallet: </source>
-        <translation>Do you want to close Pallet: </translation>
-    </message>
-    <message>
-        <source> e emitir a etiqueta do mesmo?</source>
-        <translation> and print its label?</translation>
-    </message>
-    <message>
-        <source>Deseja reabrir o Pallet: </source>
-        <translation>Do you want to reopen Pallet: </translation>
-    </message>
-    <message>
-        <source>O Layout (</source>
-        <translation>Layout (</translation>
-    </message>
-    <message>
-        <source>) encontra-se inativo! Por favor, verifique! </source>
-        <translation>) is inactive! Please check! </translation>
-    </message>
-    <message>
-        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : </source>
-        <translation>Error formatting a field of the file! Check the Export Layout : </translation>
-    </message>
-    <message>
-        <source>Não foi possível escrever na porta %1</source>
-        <translation>Could not write to port %1</translation>
     </message>
 </context>
 </TS>

@@ -265,6 +265,45 @@
     </message>
 </context>
 <context>
+    <name>Pallet</name>
+    <message>
+        <source>&lt;F6&gt; Reabrir </source>
+        <translation>&lt;F6&gt; Reabrir </translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!</source>
+        <translation>¡Atención! ¡No es posible cerrar un pallet cuya producción aún no ha comenzado!</translation>
+    </message>
+    <message>
+        <source>Deseja encerrar o Pallet: </source>
+        <translation>¿Desea cerrar el Pallet: </translation>
+    </message>
+    <message>
+        <source> e emitir a etiqueta do mesmo?</source>
+        <translation> y emitir su etiqueta?</translation>
+    </message>
+    <message>
+        <source>Deseja reabrir o Pallet: </source>
+        <translation>¿Desea reabrir el Pallet: </translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>¡El Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : </source>
+        <translation>¡Error al formatear campo del archivo! Verifique el Lay-Out de Exportación : </translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever na porta %1</source>
+        <translation>No fue posible escribir en el puerto %1</translation>
+    </message>
+</context>
+<context>
     <name>Perifericos</name>
     <message>
         <source>.:: Advertência ::.</source>
@@ -959,6 +998,18 @@ Realizado</translation>
         <source>Há etiquetas sendo impressas.<byte value="xd"/>Fechar a tela quando a impressão terminar?</source>
         <translation>Hay etiquetas imprimiéndose.<byte value="xd"/>¿Cerrar la pantalla cuando termine la impresión?</translation>
     </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImpressaoEtiquetasAlteraLote</name>
@@ -1557,45 +1608,6 @@ Realizado</translation>
     <message>
         <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
         <translation>¡Atención! ¡Saldo a producir insuficiente! Cantidad recibida: %1 Kg, Cantidad Producida %2 Kg. Orden de Recepción %3 de %4 ID. Rastreo: %5</translation>
-    </message>
-</context>
-<context>
-    <name>Pallet</name>
-    <message>
-        <source>&lt;F6&gt; Reabrir </source>
-        <translation>&lt;F6&gt; Reabrir </translation>
-    </message>
-    <message>
-        <source>Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!</source>
-        <translation>¡Atención! ¡No es posible cerrar un pallet cuya producción aún no ha comenzado!</translation>
-    </message>
-    <message>
-        <source>Deseja encerrar o Pallet: </source>
-        <translation>¿Desea cerrar el Pallet: </translation>
-    </message>
-    <message>
-        <source> e emitir a etiqueta do mesmo?</source>
-        <translation> y emitir su etiqueta?</translation>
-    </message>
-    <message>
-        <source>Deseja reabrir o Pallet: </source>
-        <translation>¿Desea reabrir el Pallet: </translation>
-    </message>
-    <message>
-        <source>O Layout (</source>
-        <translation>¡El Layout (</translation>
-    </message>
-    <message>
-        <source>) encontra-se inativo! Por favor, verifique! </source>
-        <translation>) está inactivo! ¡Por favor, verifique! </translation>
-    </message>
-    <message>
-        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : </source>
-        <translation>¡Error al formatear campo del archivo! Verifique el Lay-Out de Exportación : </translation>
-    </message>
-    <message>
-        <source>Não foi possível escrever na porta %1</source>
-        <translation>No fue posible escribir en el puerto %1</translation>
     </message>
 </context>
 </TS>
