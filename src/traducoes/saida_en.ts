@@ -74,8 +74,20 @@
 <context>
     <name>ImpressaoLayoutRegistro</name>
     <message>
-        <source>O Layout (%1 - %2) é um layout de registros, que esta versão ainda não imprime. Use um layout ZPL para esta etiqueta.</source>
-        <translation>Layout (%1 - %2) is a record layout, which this version does not print yet. Use a ZPL layout for this label.</translation>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>The given layout (%1) is inactive! Please check!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Label not printed, weigh again.Layout (%1) ! Parameters: </translation>
+    </message>
+    <message>
+        <source>Total parametros: </source>
+        <translation>Total parameters: </translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/></source>
+        <translation>Error printing label. Check the print layout !<byte value="xd"/></translation>
     </message>
 </context>
 <context>

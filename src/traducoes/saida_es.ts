@@ -74,8 +74,20 @@
 <context>
     <name>ImpressaoLayoutRegistro</name>
     <message>
-        <source>O Layout (%1 - %2) é um layout de registros, que esta versão ainda não imprime. Use um layout ZPL para esta etiqueta.</source>
-        <translation>El Layout (%1 - %2) es un layout de registros, que esta versión aún no imprime. Use un layout ZPL para esta etiqueta.</translation>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>¡El Layout Informado(%1) está inactivo! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Etiqueta no impresa, haga el pesaje nuevamente.Layout (%1) ! Parámetros: </translation>
+    </message>
+    <message>
+        <source>Total parametros: </source>
+        <translation>Total parámetros: </translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/></source>
+        <translation>¡Error al Imprimir Etiqueta. Verifique Lay-Out de Impresión !<byte value="xd"/></translation>
     </message>
 </context>
 <context>
