@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>EnvioPacotesGRF</name>
+    <message>
+        <source>A porta %1 não envia pacotes GRF à impressora. Escolha a porta da impressora em &quot;Porta&quot;.</source>
+        <translation>The port %1 does not send GRF packages to the printer. Choose the printer port under &quot;Porta&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>FormularioPesquisa</name>
     <message>
         <source>&amp;Cancela</source>

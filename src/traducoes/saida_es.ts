@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>EnvioPacotesGRF</name>
+    <message>
+        <source>A porta %1 não envia pacotes GRF à impressora. Escolha a porta da impressora em &quot;Porta&quot;.</source>
+        <translation>El puerto %1 no envía paquetes GRF a la impresora. Elija el puerto de la impresora en &quot;Porta&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>FormularioPesquisa</name>
     <message>
         <source>&amp;Cancela</source>
