@@ -447,6 +447,25 @@ Only dates between %1 and %2 are valid, by the limit of %3 days set in the produ
     </message>
 </context>
 <context>
+    <name>TF_PortaImpressao</name>
+    <message>
+        <source>Porta Impressão</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The printer port was not selected!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a porta de impressão em %1!</source>
+        <translation>Could not save the printer port in %1!</translation>
+    </message>
+</context>
+<context>
     <name>TF_ImpressaoEtiquetaSaldoProducao</name>
     <message>
         <source>Saldo Produção</source>

@@ -447,6 +447,25 @@ Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado
     </message>
 </context>
 <context>
+    <name>TF_PortaImpressao</name>
+    <message>
+        <source>Porta Impressão</source>
+        <translation>Puerto de Impresión</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡El puerto de impresión no fue seleccionado!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a porta de impressão em %1!</source>
+        <translation>¡No fue posible guardar el puerto de impresión en %1!</translation>
+    </message>
+</context>
+<context>
     <name>TF_ImpressaoEtiquetaSaldoProducao</name>
     <message>
         <source>Saldo Produção</source>
