@@ -155,7 +155,7 @@ bool ImpressaoLayoutEtiqueta::ImprimeLayoutEtiqueta(bool secundario)
     const double idLayout = secundario ? etiqueta.idLayoutImpressaoSecundaria : etiqueta.idLayoutImpressao;
     const CabecalhoLayout layout = leCabecalho(idLayout);
     const bool impresso
-        = layout.novoLayout == 1 ? imprimeZPL(layout) : ImpressaoLayoutRegistro(execucao).ImprimeLayoutRegistro(layout);
+        = layout.novoLayout == 1 ? imprimeZPL(layout) : ImpressaoLayoutRegistro(execucao, databaseName).ImprimeLayoutRegistro(layout);
     execucao.etiquetaImpressa = impresso;
     return impresso;
 }

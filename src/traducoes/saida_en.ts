@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>EnvioPacotesGRF</name>
+    <message>
+        <source>A porta %1 não envia pacotes GRF à impressora. Escolha a porta da impressora em &quot;Porta&quot;.</source>
+        <translation>The port %1 does not send GRF packages to the printer. Choose the printer port under &quot;Porta&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Estorno</name>
     <message>
         <source> deverá ser estornada pelo Miúdos!</source>
@@ -165,8 +172,20 @@
 <context>
     <name>ImpressaoLayoutRegistro</name>
     <message>
-        <source>O Layout (%1 - %2) é um layout de registros, que esta versão ainda não imprime. Use um layout ZPL para esta etiqueta.</source>
-        <translation>Layout (%1 - %2) is a record layout, which this version does not print yet. Use a ZPL layout for this label.</translation>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>The given layout (%1) is inactive! Please check!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Label not printed, weigh again.Layout (%1) ! Parameters: </translation>
+    </message>
+    <message>
+        <source>Total parametros: </source>
+        <translation>Total parameters: </translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/></source>
+        <translation>Error printing label. Check the print layout !<byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -267,6 +286,22 @@
 <context>
     <name>Pallet</name>
     <message>
+        <source>O Layout (</source>
+        <translation>Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever na porta %1</source>
+        <translation>Could not write to port %1</translation>
+    </message>
+    <message>
+        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : </source>
+        <translation>Error formatting a field of the file! Check the Export Layout : </translation>
+    </message>
+    <message>
         <source>&lt;F6&gt; Reabrir </source>
         <translation>&lt;F6&gt; Reopen </translation>
     </message>
@@ -285,22 +320,6 @@
     <message>
         <source>Deseja reabrir o Pallet: </source>
         <translation>Do you want to reopen Pallet: </translation>
-    </message>
-    <message>
-        <source>O Layout (</source>
-        <translation>Layout (</translation>
-    </message>
-    <message>
-        <source>) encontra-se inativo! Por favor, verifique! </source>
-        <translation>) is inactive! Please check! </translation>
-    </message>
-    <message>
-        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : </source>
-        <translation>Error formatting a field of the file! Check the Export Layout : </translation>
-    </message>
-    <message>
-        <source>Não foi possível escrever na porta %1</source>
-        <translation>Could not write to port %1</translation>
     </message>
 </context>
 <context>
@@ -612,10 +631,6 @@ Only dates between %1 and %2 are valid, by the limit of %3 days set in the produ
         <translation>Production Stoppage Control</translation>
     </message>
     <message>
-        <source>Estação de Trabalho Parada</source>
-        <translation>Workstation Stopped</translation>
-    </message>
-    <message>
         <source>&amp;Voltar</source>
         <translation>&amp;Back</translation>
     </message>
@@ -626,6 +641,10 @@ Only dates between %1 and %2 are valid, by the limit of %3 days set in the produ
     <message>
         <source>Logoff na aplicação</source>
         <translation>Log off the application</translation>
+    </message>
+    <message>
+        <source>Estação de Trabalho Parada</source>
+        <translation>Workstation Stopped</translation>
     </message>
     <message>
         <source>Parado desde</source>
@@ -677,6 +696,85 @@ Only dates between %1 and %2 are valid, by the limit of %3 days set in the produ
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <source>Impressão Etiquetas GRF</source>
+        <translation>GRF Label Printing</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Sends .GRF to the Printer</translation>
+    </message>
+    <message>
+        <source>&amp;Porta</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation>Package Code</translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation>Package Description</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Pacotes</source>
+        <translation>Packages</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts Used</translation>
+    </message>
+    <message>
+        <source>Deseja enviar os arquivos selecionados para a impressora ?</source>
+        <translation>Send the selected files to the printer ?</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The printer port was not selected!</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>At least one file must be selected!</translation>
+    </message>
+    <message>
+        <source>Registros Enviados com Sucesso!</source>
+        <translation>Records Sent Successfully!</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1471,25 @@ Done</translation>
     <message>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
         <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PortaImpressao</name>
+    <message>
+        <source>Porta Impressão</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The printer port was not selected!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a porta de impressão em %1!</source>
+        <translation>Could not save the printer port in %1!</translation>
     </message>
 </context>
 <context>

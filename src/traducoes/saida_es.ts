@@ -27,6 +27,13 @@
     </message>
 </context>
 <context>
+    <name>EnvioPacotesGRF</name>
+    <message>
+        <source>A porta %1 não envia pacotes GRF à impressora. Escolha a porta da impressora em &quot;Porta&quot;.</source>
+        <translation>El puerto %1 no envía paquetes GRF a la impresora. Elija el puerto de la impresora en &quot;Porta&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Estorno</name>
     <message>
         <source> deverá ser estornada pelo Miúdos!</source>
@@ -165,8 +172,20 @@
 <context>
     <name>ImpressaoLayoutRegistro</name>
     <message>
-        <source>O Layout (%1 - %2) é um layout de registros, que esta versão ainda não imprime. Use um layout ZPL para esta etiqueta.</source>
-        <translation>El Layout (%1 - %2) es un layout de registros, que esta versión aún no imprime. Use un layout ZPL para esta etiqueta.</translation>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>¡El Layout Informado(%1) está inactivo! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Etiqueta no impresa, haga el pesaje nuevamente.Layout (%1) ! Parámetros: </translation>
+    </message>
+    <message>
+        <source>Total parametros: </source>
+        <translation>Total parámetros: </translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/></source>
+        <translation>¡Error al Imprimir Etiqueta. Verifique Lay-Out de Impresión !<byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -267,6 +286,22 @@
 <context>
     <name>Pallet</name>
     <message>
+        <source>O Layout (</source>
+        <translation>¡El Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever na porta %1</source>
+        <translation>No fue posible escribir en el puerto %1</translation>
+    </message>
+    <message>
+        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : </source>
+        <translation>¡Error al formatear campo del archivo! Verifique el Lay-Out de Exportación : </translation>
+    </message>
+    <message>
         <source>&lt;F6&gt; Reabrir </source>
         <translation>&lt;F6&gt; Reabrir </translation>
     </message>
@@ -285,22 +320,6 @@
     <message>
         <source>Deseja reabrir o Pallet: </source>
         <translation>¿Desea reabrir el Pallet: </translation>
-    </message>
-    <message>
-        <source>O Layout (</source>
-        <translation>¡El Layout (</translation>
-    </message>
-    <message>
-        <source>) encontra-se inativo! Por favor, verifique! </source>
-        <translation>) está inactivo! ¡Por favor, verifique! </translation>
-    </message>
-    <message>
-        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : </source>
-        <translation>¡Error al formatear campo del archivo! Verifique el Lay-Out de Exportación : </translation>
-    </message>
-    <message>
-        <source>Não foi possível escrever na porta %1</source>
-        <translation>No fue posible escribir en el puerto %1</translation>
     </message>
 </context>
 <context>
@@ -612,10 +631,6 @@ Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado
         <translation>Control Parada Producción</translation>
     </message>
     <message>
-        <source>Estação de Trabalho Parada</source>
-        <translation>Estación de Trabajo Parada</translation>
-    </message>
-    <message>
         <source>&amp;Voltar</source>
         <translation>&amp;Volver</translation>
     </message>
@@ -626,6 +641,10 @@ Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado
     <message>
         <source>Logoff na aplicação</source>
         <translation>Cerrar sesión en la aplicación</translation>
+    </message>
+    <message>
+        <source>Estação de Trabalho Parada</source>
+        <translation>Estación de Trabajo Parada</translation>
     </message>
     <message>
         <source>Parado desde</source>
@@ -677,6 +696,85 @@ Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <source>Impressão Etiquetas GRF</source>
+        <translation>Impresión Etiquetas GRF</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Envía .GRF a la Impresora</translation>
+    </message>
+    <message>
+        <source>&amp;Porta</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Puerto Impresora</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation>Código Paquete</translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation>Descripción Paquete</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Pacotes</source>
+        <translation>Paquetes</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts Utilizados</translation>
+    </message>
+    <message>
+        <source>Deseja enviar os arquivos selecionados para a impressora ?</source>
+        <translation>¿Desea enviar los archivos seleccionados a la impresora ?</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡El puerto de impresión no fue seleccionado!</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>¡Es Necesario seleccionar al menos un archivo!</translation>
+    </message>
+    <message>
+        <source>Registros Enviados com Sucesso!</source>
+        <translation>¡Registros Enviados con Éxito!</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1471,25 @@ Realizado</translation>
     <message>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
         <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PortaImpressao</name>
+    <message>
+        <source>Porta Impressão</source>
+        <translation>Puerto de Impresión</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡El puerto de impresión no fue seleccionado!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a porta de impressão em %1!</source>
+        <translation>¡No fue posible guardar el puerto de impresión en %1!</translation>
     </message>
 </context>
 <context>

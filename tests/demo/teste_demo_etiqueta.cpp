@@ -1,16 +1,21 @@
 // The demo's box label, read as the terminal finds it for each item of the demo's orders (the
 // item's layout, else its material's) and filled by the label engine for a box of that product,
-// at both printer resolutions the demo has. Reads only: nothing is printed or stamped.
+// at both printer resolutions the demo has; and the demo's record layout printed to a file. Nothing
+// of the demo changes.
 #include "bancodemo.h"
 
+#include "labels/execucaoteste.h"
 #include "labels/impressaolayoutetiqueta.h"
+#include "labels/impressaolayoutregistro.h"
 #include "labels/tetiqueta.h"
 #include "platform/db/binds.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "suporte/bancoteste.h"
 
+#include <QFile>
 #include <QSqlError>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -76,5 +81,44 @@ TEST_P(EtiquetaDaDemo, CadaItemDasOrdensTemEtiquetaDeCaixaCompleta)
 
 // 203 dpi (8 dots/mm) and 300 dpi (12 dots/mm).
 INSTANTIATE_TEST_SUITE_P(Resolucoes, EtiquetaDaDemo, ::testing::Values("1", "2"));
+
+} // namespace
+
+namespace {
+
+using LayoutRegistroDaDemo = NaDemo<::testing::Test>;
+
+// The demo's record layout as the engine prints it for a box of product 1001: a fixed-width line
+// and a free line, joined by the port routine into the label text.
+TEST_F(LayoutRegistroDaDemo, ImprimeAsDuasLinhas)
+{
+    QTemporaryDir pasta;
+    const QByteArray tmpAnterior = qgetenv("TMPDIR");
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    ExecucaoTeste execucao;
+    execucao.etiqueta.sequencialProduto = 101;
+    execucao.etiqueta.pesoLiquido = 20.35;
+    execucao.etiqueta.dataProducao = QDateTime(QDate(2026, 12, 15), QTime(0, 0));
+    execucao.etiqueta.numeroCaixa = QStringLiteral("00000123001");
+    execucao.etiqueta.portaImpressora = pasta.filePath(QStringLiteral("porta.prn"));
+    CabecalhoLayout layout;
+    layout.id = 1400;
+    layout.descricao = QStringLiteral("ETIQUETA DE REGISTROS");
+    Query sql;
+    sql.setSQL(QStringLiteral("select sql from norta_ven.layout_exp where id_layout_exp = 1400"));
+    sql.Open();
+    layout.sql = sql.Fields(0).AsString();
+
+    // The use of the layout is stamped: undone, so the demo stays as loaded.
+    banco->StartTransaction();
+    const bool impresso = ImpressaoLayoutRegistro(execucao).ImprimeLayoutRegistro(layout);
+    banco->Rollback();
+    qputenv("TMPDIR", tmpAnterior);
+
+    EXPECT_TRUE(impresso) << execucao.mensagens.value(0).texto.toStdString();
+    QFile porta(execucao.etiqueta.portaImpressora);
+    ASSERT_TRUE(porta.open(QIODevice::ReadOnly));
+    EXPECT_EQ(porta.readAll(), QByteArray("CAIXA   1001      0000012300120,350 KG 15/12/2026\r\n"));
+}
 
 } // namespace

@@ -162,11 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Parâmetro (LOTE) informado no SQL do Layout de Etiqueta (8004) não previsto na "
                                 "Rotina de Impressão"},
                       CasoFalha{kLayoutIdioma, QStringLiteral("abc"),
-                                "Atenção Problemas no parâmetro ID_IDIOMA com valor abc e tipo de dados 6"},
-                      CasoFalha{kLayoutRegistro,
-                                {},
-                                "O Layout (8003 - REGISTROS) é um layout de registros, que esta versão ainda não "
-                                "imprime. Use um layout ZPL para esta etiqueta."}));
+                                "Atenção Problemas no parâmetro ID_IDIOMA com valor abc e tipo de dados 6"}));
 
 TEST_F(LayoutEtiqueta, LayoutInexistenteAvisaEAbandonaAGeracao)
 {

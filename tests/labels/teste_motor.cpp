@@ -346,7 +346,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, LayoutsDaEtiqueta,
                                                        {caixa("B1"), QStringLiteral("^XA^FDSEC B1^FS^XZ")},
                                                        0},
                                            CasoLayouts{kLayoutBindDesconhecido, kLayoutSecundario, {}, 1},
-                                           CasoLayouts{kLayoutRegistro, kLayoutSecundario, {}, 1}));
+                                           CasoLayouts{kLayoutRegistro,
+                                                       kLayoutSecundario,
+                                                       {QStringLiteral("^XA^FDSEC B1^FS^XZ")},
+                                                       0}));
 
 TEST_F(MotorEtiqueta, PalletQueNaoReabreAvisaEAGeracaoSegue)
 {
