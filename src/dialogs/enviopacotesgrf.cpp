@@ -40,10 +40,13 @@ void EnvioPacotesGRF::EscreveNaPorta(const QByteArray &conteudo, const QString &
         throw std::runtime_error((porta + QStringLiteral(": ") + saida.errorString()).toStdString());
 }
 
-int EnvioPacotesGRF::Envia(const QList<double> &pacotes, const QString &porta, const Escrita &escreve)
+int EnvioPacotesGRF::Envia(const QList<double> &pacotes, const QString &porta, const Escrita &escrevePorta,
+                           const Escrita &impressoraDoSistema)
 {
     const QString nome = porta.trimmed().toUpper();
-    if (nome == QLatin1String("PRN") || nome == QLatin1String("TSPRN"))
+    const bool doSistema = nome == QLatin1String("PRN") || nome == QLatin1String("TSPRN");
+    const Escrita &escreve = doSistema ? impressoraDoSistema : escrevePorta;
+    if (!escreve)
         throw PortaRecusadaGRF(QCoreApplication::translate("EnvioPacotesGRF",
                                                            "A porta %1 não envia pacotes GRF à impressora. "
                                                            "Escolha a porta da impressora em \"Porta\".")

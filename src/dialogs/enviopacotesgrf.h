@@ -24,7 +24,9 @@ public:
     static void EscreveNaPorta(const QByteArray &conteudo, const QString &porta);
 
     // Lists the packages under key 1 and sends their files in order; returns how many were sent.
-    // "PRN" and "TSPRN" are refused (PortaRecusadaGRF) before anything is sent: they would log
-    // files as sent that no printer received.
-    static int Envia(const QList<double> &pacotes, const QString &porta, const Escrita &escreve = EscreveNaPorta);
+    // "PRN" and "TSPRN" go to the station's default printer through `impressoraDoSistema`; without
+    // one they are refused (PortaRecusadaGRF) before anything is sent, since a file logged as sent
+    // must have reached a printer.
+    static int Envia(const QList<double> &pacotes, const QString &porta, const Escrita &escreve = EscreveNaPorta,
+                     const Escrita &impressoraDoSistema = {});
 };

@@ -149,7 +149,7 @@ void TF_ImpressaoEtiquetaInternaGRF::btnConfirmarClick()
     }
     int enviados = 0;
     try {
-        enviados = EnvioPacotesGRF::Envia(escolhidos(), *porta);
+        enviados = EnvioPacotesGRF::Envia(escolhidos(), *porta, EnvioPacotesGRF::EscreveNaPorta, impressoraDoSistema);
     } catch (const PortaRecusadaGRF &recusa) {
         MessageDlg(QString::fromStdString(recusa.what()), TipoMensagem::mtError, mbOK);
         return;

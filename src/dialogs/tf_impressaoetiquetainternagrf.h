@@ -1,6 +1,7 @@
 #pragma once
 // "Impressão Etiquetas GRF": the graphics packages, those of the production order's layouts
 // (listed under key 99 by the terminal) chosen from the start, sent to the port of PORT.INI.
+#include "dialogs/enviopacotesgrf.h"
 #include "dialogs/selecaopacotesgrf.h"
 
 #include <QDialog>
@@ -27,6 +28,8 @@ public:
     QToolButton *btnConfirmar = nullptr;
     QToolButton *btnPorta = nullptr;
     QToolButton *B_Sair = nullptr;
+    // How "PRN" and "TSPRN" reach the station's default printer; empty: those ports are refused.
+    EnvioPacotesGRF::Escrita impressoraDoSistema;
 
 public slots:
     void b_SelecionarTodosClick();

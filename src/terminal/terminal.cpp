@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "terminal/estorno/estorno.h"
 #include "terminal/etiqueta/requisicaoetiqueta.h"
+#include "terminal/grf/pacotesgrf.h"
 #include "terminal/leitores/leitores.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
@@ -37,7 +38,8 @@ Terminal::Terminal(Sessao &sessao, VisaoTerminal &visao, QObject *dono)
       parada_(std::make_unique<ControleParada>(*this, dono)),
       preEtiqueta_(std::make_unique<PreEtiqueta>(*this)),
       requisicao_(std::make_unique<RequisicaoEtiqueta>(*this, visao)),
-      estorno_(std::make_unique<Estorno>(*this, visao))
+      estorno_(std::make_unique<Estorno>(*this, visao)),
+      pacotesGRF_(std::make_unique<PacotesGRF>(*this, visao))
 { }
 
 Terminal::~Terminal() = default;

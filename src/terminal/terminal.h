@@ -11,6 +11,7 @@
 
 class CapturaBalanca;
 class Estorno;
+class PacotesGRF;
 class ConfiguracaoLinha;
 class ControleParada;
 class Leitores;
@@ -60,6 +61,7 @@ public:
     PreEtiqueta &preEtiqueta() { return *preEtiqueta_; }
     RequisicaoEtiqueta &requisicao() { return *requisicao_; }
     Estorno &estorno() { return *estorno_; }
+    PacotesGRF &pacotesGRF() { return *pacotesGRF_; }
 
     // The opening of the window (its show step): the session, the line's parameters, the
     // station's scales and the orders, in that order. The silent abort refuses the opening.
@@ -88,4 +90,5 @@ private:
     std::unique_ptr<PreEtiqueta> preEtiqueta_;
     std::unique_ptr<RequisicaoEtiqueta> requisicao_;
     std::unique_ptr<Estorno> estorno_;
+    std::unique_ptr<PacotesGRF> pacotesGRF_;
 };

@@ -19,6 +19,7 @@
 #include "platform/ui/manipulador.h"
 #include "terminal/estorno/estorno.h"
 #include "terminal/etiqueta/requisicaoetiqueta.h"
+#include "terminal/grf/pacotesgrf.h"
 #include "terminal/leitores/leitores.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
@@ -135,6 +136,14 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     ligaEventosTara();
     ligaEventosEstorno();
     ligaEventosPallet();
+    ligaEventosGRF();
+}
+
+// "&Carregar GRF": the graphics packages of the order's layouts to the printer.
+void TF_ImpressaoEtiquetas::ligaEventosGRF()
+{
+    PacotesGRF &pacotes = operacoes->pacotesGRF();
+    conecta(btnCarregarGRF, &QToolButton::clicked, this, [&pacotes](bool) { pacotes.btnCarregarGRFClick(); });
 }
 
 // The pallet panel's buttons (F4 closes, F6 reopens the previous pallet).

@@ -158,6 +158,9 @@ protected:
     void definePecas(int pecas) override;
     void marcaPesagemAutomatica(bool marcada) override;
     void ocultaCarregarGRF() override;
+    // VisaoPacotesGRF
+    void exibeCarregarGRF() override;
+    void abreDialogoGRF() override;
     void ajustaPaineisDaLinha(bool etapas, bool leituraEtiquetaOP) override;
     // VisaoBalanca, VisaoLeitura
     void escolheBalanca(const QVariant &idItem) override;
@@ -312,6 +315,7 @@ private:
     void ligaEventosTara();
     void ligaEventosEstorno();
     void ligaEventosPallet();
+    void ligaEventosGRF();
     void montaFigurasPallet(QGridLayout *pallet);
     // The product field's keys: each character through product entry, Enter spent there.
     bool teclaNoProduto(QKeyEvent *evento);

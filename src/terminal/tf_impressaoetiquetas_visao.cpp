@@ -5,8 +5,11 @@
 #include "common/faixaferramentas.h"
 #include "common/tnumedit.h"
 #include "common/traducaotela.h"
+#include "dialogs/tf_impressaoetiquetainternagrf.h"
+#include "labels/impressaotexto.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "dialogs/tf_impressaoetiquetastara.h"
+#include "platform/ui/interacao.h"
 #include "platform/rtl/conversoes.h"
 #include "terminal/componentesterminal.h"
 #include "terminal/estado/produtoatual.h"
@@ -18,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QCoreApplication>
+#include <QStringDecoder>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -167,6 +171,26 @@ void TF_ImpressaoEtiquetas::marcaPesagemAutomatica(bool marcada)
 void TF_ImpressaoEtiquetas::ocultaCarregarGRF()
 {
     exibeBotao(*btnCarregarGRF, false);
+}
+
+void TF_ImpressaoEtiquetas::exibeCarregarGRF()
+{
+    exibeBotao(*btnCarregarGRF, true);
+}
+
+void TF_ImpressaoEtiquetas::abreDialogoGRF()
+{
+    TF_ImpressaoEtiquetaInternaGRF dialogo(this);
+    // "PRN" and "TSPRN": the packages' text on the default printer, as labels are printed there.
+    dialogo.impressoraDoSistema = [](const QByteArray &conteudo, const QString &porta) {
+        const QString texto = QStringDecoder("windows-1252").decode(conteudo);
+        if (!ImpressaoTexto::imprime(texto, QStringLiteral("GRF")).ok())
+            throw std::runtime_error(
+                QCoreApplication::translate("TF_ImpressaoEtiquetas", "Impressora padrão não localizada para a porta %1!")
+                    .arg(porta)
+                    .toStdString());
+    };
+    ExibeModal(dialogo);
 }
 
 // Lines without stages have no process panel nor product grid, and the window narrows by the

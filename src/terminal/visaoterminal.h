@@ -3,6 +3,7 @@
 // operation; the window implements them all, and each operation sees only its own.
 #include "terminal/estorno/visaoestorno.h"
 #include "terminal/etiqueta/visaoetiqueta.h"
+#include "terminal/grf/visaopacotesgrf.h"
 #include "terminal/linha/visaolinha.h"
 #include "terminal/lote/visaolote.h"
 #include "terminal/ordem/visaoordem.h"
@@ -25,4 +26,5 @@ class VisaoTerminal : public VisaoLinha,
                       public VisaoTara,
                       public VisaoEtiqueta,
                       public VisaoEstorno,
-                      public VisaoPallet { };
+                      public VisaoPallet,
+                      public VisaoPacotesGRF { };

@@ -1108,6 +1108,10 @@ Done</translation>
         <source>Saldo</source>
         <translation>Balance</translation>
     </message>
+    <message>
+        <source>Impressora padrão não localizada para a porta %1!</source>
+        <translation>Default printer not found for port %1!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImpressaoEtiquetasAlteraLote</name>

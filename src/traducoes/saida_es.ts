@@ -1108,6 +1108,10 @@ Realizado</translation>
         <source>Saldo</source>
         <translation>Saldo</translation>
     </message>
+    <message>
+        <source>Impressora padrão não localizada para a porta %1!</source>
+        <translation>¡Impresora predeterminada no encontrada para el puerto %1!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ImpressaoEtiquetasAlteraLote</name>

@@ -62,6 +62,23 @@ TEST_F(EnvioGRF, PortaQueNaoImprimeRecusadaSemRegistro)
     EXPECT_TRUE(registros().isEmpty());
 }
 
+// With the station's default printer behind them, "PRN" and "TSPRN" print there and are logged;
+// the port's file is never written.
+TEST_F(EnvioGRF, PrnETsprnVaoParaAImpressoraDoSistema)
+{
+    for (const char *porta : {"PRN", "TSPRN"}) {
+        BancoTeste::executa(QStringLiteral("DELETE FROM norta_pcp.arquivos_grf_impressao"));
+        QStringList impressos;
+        const auto naPorta = [](const QByteArray &, const QString &) { FAIL() << "written to a port"; };
+        const auto noSistema = [&](const QByteArray &conteudo, const QString &nome) {
+            impressos << nome + QLatin1Char(':') + QString::fromLatin1(conteudo.left(4));
+        };
+        EXPECT_EQ(EnvioPacotesGRF::Envia({13101}, QString::fromLatin1(porta), naPorta, noSistema), 2) << porta;
+        EXPECT_EQ(impressos.size(), 2) << porta;
+        EXPECT_TRUE(registros().contains(QString::fromLatin1(porta))) << porta;
+    }
+}
+
 TEST_F(EnvioGRF, FalhaDaPortaParaNoArquivoEOsAnterioresFicamRegistrados)
 {
     int escritas = 0;

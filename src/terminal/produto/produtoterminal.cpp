@@ -1,5 +1,7 @@
 #include "terminal/produto/produtoterminal.h"
 
+#include "terminal/grf/pacotesgrf.h"
+
 #include "common/tf_pesquisaglobal5.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 #include "dialogs/tf_mensagempadrao.h"
@@ -595,6 +597,7 @@ void ProdutoTerminal::finalizaEntrada()
     if (t.balanca().parametroPeriferico.protocoloBalancaPrix == 1 && !visao.pesoPadraoMarcado() && comProduto)
         visao.aguardaPesagem();
     internas.codigoProtudoEtiquetaInterna.clear();
+    t.pacotesGRF().reabreGRF();
     OrdemProducao &ordem = t.ordem();
     if (ordem.Q_OrdemProducao.Active() && !ordem.Q_OrdemProducao.IsEmpty() && visao.nenhumaOrdemEscolhida()) {
         visao.escolheOrdem(ordem.Q_OrdemProducao.FieldByName(QStringLiteral("ID_TABELA_PCP")).Value());
