@@ -114,6 +114,15 @@ void Query::defineRastreio(std::function<void(const InstrucaoExecutada &)> rastr
     rastreioInstrucoes() = std::move(rastreio);
 }
 
+// The statement as bound, for the trace: the values are those the driver holds.
+Query::InstrucaoExecutada Query::executadaDe(const QSqlQuery &instrucao) const
+{
+    InstrucaoExecutada executada{traducao.texto, traducao.bindPorNome, {}, instrucao.boundValues(), traducao.preparacao};
+    for (qsizetype i = 0; i < traducao.binds.size(); ++i)
+        executada.nomes << QLatin1Char(':') + parametros[parametroDoBind[i]].Name();
+    return executada;
+}
+
 void Query::rastreiaComando(const char *comando)
 {
     if (const auto &rastreio = rastreioInstrucoes())
@@ -316,8 +325,6 @@ bool Query::tenta(Database &db, Dialeto &dialeto, QSqlError &erro)
         erro = instrucao.lastError();
         return false;
     }
-    const auto &rastreio = rastreioInstrucoes();
-    InstrucaoExecutada executada;
     for (qsizetype i = 0; i < traducao.binds.size(); ++i) {
         const Parametro *p = &parametros[parametroDoBind[i]];
         const QVariant valor = dialeto.valorBind(p->DataType(), p->Value());
@@ -325,17 +332,9 @@ bool Query::tenta(Database &db, Dialeto &dialeto, QSqlError &erro)
             instrucao.bindValue(QLatin1Char(':') + p->Name(), valor);
         else
             instrucao.bindValue(static_cast<int>(i), valor);
-        if (rastreio) {
-            executada.nomes << QLatin1Char(':') + p->Name();
-            executada.valores << valor;
-        }
     }
-    if (rastreio) {
-        executada.texto = traducao.texto;
-        executada.porNome = traducao.bindPorNome;
-        executada.preparacao = traducao.preparacao;
-        rastreio(executada);
-    }
+    if (const auto &rastreio = rastreioInstrucoes())
+        rastreio(executadaDe(instrucao));
     if (lcDb().isDebugEnabled()) {
         QStringList valores;
         for (const Parametro &p : parametros)

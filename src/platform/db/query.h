@@ -129,6 +129,7 @@ private:
     class Reestruturacao;
     Database &database();
     void analisaSQL();
+    InstrucaoExecutada executadaDe(const QSqlQuery &instrucao) const;
     void executa(bool abrindo);
     QSqlQuery &preparaInstrucao(Database &db, const InstrucaoTraduzida &instrucao);
     bool tenta(Database &db, Dialeto &dialeto, QSqlError &erro);
