@@ -2,6 +2,8 @@
 
 #include "common/comboconsulta.h"
 #include "common/tnumedit.h"
+#include "host/listassessao.h"
+#include "platform/db/database.h"
 
 #include "platform/db/errobanco.h"
 #include "platform/db/query.h"
@@ -110,6 +112,7 @@ void LimpaClausulaIn(int chave)
     q.SQL << "DELETE NORTA.CLAUSULA_IN WHERE CHAVE = :Chave";
     q.ParamByName(QStringLiteral("Chave")).setAsInteger(chave);
     q.ExecSQL();
+    ListasSessao::instancia().limpa(Database::porNome(q.DatabaseName), chave);
 }
 
 void InsereClausulaIn(int chave, const QVariant &valor)
@@ -145,6 +148,7 @@ void InsereClausulaIn(int chave, const QVariant &valor)
     q.ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
     q.ParamByName(QStringLiteral("DADOS")).setAsString(texto);
     q.ExecSQL();
+    ListasSessao::instancia().acrescenta(Database::porNome(q.DatabaseName), chave, coluna, texto);
 }
 
 void RegistraUsoLayout(const QString &databaseName, double idLayoutExp)

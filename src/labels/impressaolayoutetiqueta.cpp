@@ -140,11 +140,23 @@ bool ImpressaoLayoutEtiqueta::imprimeZPL(const CabecalhoLayout &layout)
     } catch (const EAbort &) {
         throw;
     } catch (const std::exception &erro) {
-        // The unit stays recorded: only the label is missing, and the operator knows why.
+        // The unit stays recorded: only the label is missing, and the operator knows why and
+        // that the box still needs its label.
         qCWarning(lcEtiquetas) << "layout" << layout.id << "não impresso:" << erro.what();
-        execucao.MostraMensagemSincronizada(QString::fromUtf8(erro.what()), 20, true);
+        QString texto = QString::fromUtf8(erro.what());
+        if (etiqueta.geraLoteEntrada && !etiqueta.idLoteEntradaGerado.isNull())
+            texto += avisoCaixaSemEtiqueta(etiqueta.numeroCaixa);
+        execucao.MostraMensagemSincronizada(texto, 20, true);
         return false;
     }
+}
+
+QString ImpressaoLayoutEtiqueta::avisoCaixaSemEtiqueta(const QString &numeroCaixa)
+{
+    return QCoreApplication::translate("ImpressaoLayoutEtiqueta",
+                                       "\r\rA caixa %1 foi gravada sem etiqueta. Imprima a etiqueta novamente "
+                                       "(<F8> Última Etq).")
+        .arg(numeroCaixa);
 }
 
 bool ImpressaoLayoutEtiqueta::ImprimeLayoutEtiqueta(bool secundario)
@@ -154,8 +166,9 @@ bool ImpressaoLayoutEtiqueta::ImprimeLayoutEtiqueta(bool secundario)
         return true;
     const double idLayout = secundario ? etiqueta.idLayoutImpressaoSecundaria : etiqueta.idLayoutImpressao;
     const CabecalhoLayout layout = leCabecalho(idLayout);
-    const bool impresso
-        = layout.novoLayout == 1 ? imprimeZPL(layout) : ImpressaoLayoutRegistro(execucao, databaseName).ImprimeLayoutRegistro(layout);
+    const bool impresso = layout.novoLayout == 1
+        ? imprimeZPL(layout)
+        : ImpressaoLayoutRegistro(execucao, databaseName).ImprimeLayoutRegistro(layout);
     execucao.etiquetaImpressa = impresso;
     return impresso;
 }

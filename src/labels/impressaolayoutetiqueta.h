@@ -22,6 +22,9 @@ public:
     // order (names without regard to case).
     static TParametrosEtiquetaList ParametrosZPL(const TEtiqueta &etiqueta, const QStringList &binds);
 
+    // What the operator reads under a print failure when the box is already recorded.
+    static QString avisoCaixaSemEtiqueta(const QString &numeroCaixa);
+
 private:
     CabecalhoLayout leCabecalho(double idLayout);
     bool imprimeZPL(const CabecalhoLayout &layout);

@@ -181,6 +181,17 @@ QStringList TParametrosEtiquetaList::MontaEtiquetasZPL(const QString &sqlFixo, c
     return etiquetas;
 }
 
+// The label is out by now: a failure to stamp the layout's use must not make it count as
+// unprinted, or the operator would print a second label for the same box.
+void TParametrosEtiquetaList::registraUsoDoLayout(double idLayout)
+{
+    try {
+        RegistraUsoLayout(QStringLiteral("Data_Base"), idLayout);
+    } catch (const std::exception &erro) {
+        qCWarning(lcEtiquetas) << "uso do layout" << idLayout << "não registrado:" << erro.what();
+    }
+}
+
 bool TParametrosEtiquetaList::ImprimeLayoutZPL(const QString &porta, const QString &sqlFixo, const QString &resolucao,
                                                double idLayout)
 {
@@ -190,7 +201,7 @@ bool TParametrosEtiquetaList::ImprimeLayoutZPL(const QString &porta, const QStri
     for (const QString &texto : etiquetas) {
         (envio ? envio : &EnviaTextoPorta)(texto, porta);
         UltimaEtiqueta::instancia().registra(texto, porta, dpiDaResolucao(resolucaoUsada));
-        RegistraUsoLayout(QStringLiteral("Data_Base"), idLayout);
+        registraUsoDoLayout(idLayout);
     }
     qCDebug(lcEtiquetas) << "layout" << idLayout << "impresso:" << etiquetas.size() << "etiqueta(s) para" << porta;
     return true;

@@ -39,5 +39,7 @@ public:
     QStringList MontaEtiquetasZPL(const QString &sqlFixo, const QString &resolucao, double idLayout) const;
 
 private:
+    static void registraUsoDoLayout(double idLayout);
+
     QList<TParametrosEtiqueta> itens;
 };

@@ -127,10 +127,25 @@ void TGeraEtiquetaTesteira::run()
     } catch (const EAbort &) {
         qCDebug(lcEtiquetas) << "geração abandonada na etiqueta" << etiqueta.iteracaoEtiquetas;
     } catch (...) {
-        qCWarning(lcEtiquetas) << "geração encerrada na etiqueta" << etiqueta.iteracaoEtiquetas << ":"
-                               << textoDaExcecao();
+        const QString erro = textoDaExcecao();
+        qCWarning(lcEtiquetas) << "geração encerrada na etiqueta" << etiqueta.iteracaoEtiquetas << ":" << erro;
+        avisaGeracaoInterrompida(erro);
     }
     FprocessoTerminado = true;
+}
+
+// A run that breaks off (the server gone, a statement failing outside the steps that tell the
+// operator themselves) says so, and names the box it left recorded without a label.
+void TGeraEtiquetaTesteira::avisaGeracaoInterrompida(const QString &erro)
+{
+    QString texto = QCoreApplication::translate("GravacaoEtiqueta", "Problemas ao gerar Etiqueta Testeira! \r") + erro;
+    if (!caixaSemEtiqueta.isEmpty())
+        texto += ImpressaoLayoutEtiqueta::avisoCaixaSemEtiqueta(caixaSemEtiqueta);
+    try {
+        MostraMensagemSincronizada(texto, 12, true);
+    } catch (...) {
+        qCWarning(lcEtiquetas) << "aviso ao operador não exibido:" << textoDaExcecao();
+    }
 }
 
 // The clone starts without the company the terminal's session works for; the statements of the
@@ -192,9 +207,11 @@ void TGeraEtiquetaTesteira::geraEtiqueta()
     gravacao.GravaUnidade(gravaLoteEntrada, etiqueta.atualizaLoteAbate == 1);
     if (validouEtq && etiqueta.atualizaPrateleira && !gravacao.GravaPrateleira())
         validouEtq = false; // the unit was taken back: no label for it
+    caixaSemEtiqueta = gravaLoteEntrada && validouEtq ? etiqueta.numeroCaixa : QString();
     if (validouEtq && etiqueta.imprimeTesteira)
         imprimeLayouts();
     etiqueta.retornoValidacaoTesteira = validouEtq;
+    caixaSemEtiqueta.clear(); // printed, or its failure already told
     atualizaTerminal();
     if (validouEtq && (etiquetaImpressa || !etiqueta.imprimeTesteira))
         confirmaPesagem();

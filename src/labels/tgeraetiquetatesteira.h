@@ -58,6 +58,7 @@ private:
     void confirmaPesagem();
     QString GeraNumeroCaixa();
     void recusaCaixaSemNumero();
+    void avisaGeracaoInterrompida(const QString &erro);
     void leCodigoFabrica();
     bool ImprimeLayoutEtiqueta(bool secundario);
     void assumeEmpresaDaSessao(int empresa);
@@ -83,4 +84,8 @@ private:
     QPointer<Query> qBuscaPallet;
     QPointer<Query> qSaldoProducao;
     QPointer<QWidget> pnlConfirmaPesagem;
+
+    // The box of the label under way once it is recorded, until its label is printed or its
+    // failure told.
+    QString caixaSemEtiqueta;
 };

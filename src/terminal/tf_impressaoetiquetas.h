@@ -168,6 +168,7 @@ protected:
     void exibeLiga(bool visivel) override;
     void acendeStatusBalanca(bool aceso) override;
     void aguardaPesagem() override;
+    void mostraBalancaDesconectada() override;
     void zeraPesagem() override;
     void mostraPesos(double bruto, double liquido, bool formatoLider) override;
     void ligaConfirmacao() override;

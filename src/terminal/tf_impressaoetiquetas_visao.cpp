@@ -6,25 +6,25 @@
 #include "common/tnumedit.h"
 #include "common/traducaotela.h"
 #include "dialogs/tf_impressaoetiquetainternagrf.h"
-#include "labels/impressaotexto.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "dialogs/tf_impressaoetiquetastara.h"
-#include "platform/ui/interacao.h"
+#include "labels/impressaotexto.h"
 #include "platform/rtl/conversoes.h"
+#include "platform/ui/interacao.h"
 #include "terminal/componentesterminal.h"
 #include "terminal/estado/produtoatual.h"
 #include "terminal/produto/produtoterminal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
-#include <QCoreApplication>
-#include <QStringDecoder>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringDecoder>
 #include <QTimer>
 #include <QToolButton>
 
@@ -185,10 +185,10 @@ void TF_ImpressaoEtiquetas::abreDialogoGRF()
     dialogo.impressoraDoSistema = [](const QByteArray &conteudo, const QString &porta) {
         const QString texto = QStringDecoder("windows-1252").decode(conteudo);
         if (!ImpressaoTexto::imprime(texto, QStringLiteral("GRF")).ok())
-            throw std::runtime_error(
-                QCoreApplication::translate("TF_ImpressaoEtiquetas", "Impressora padrão não localizada para a porta %1!")
-                    .arg(porta)
-                    .toStdString());
+            throw std::runtime_error(QCoreApplication::translate("TF_ImpressaoEtiquetas",
+                                                                 "Impressora padrão não localizada para a porta %1!")
+                                         .arg(porta)
+                                         .toStdString());
     };
     ExibeModal(dialogo);
 }
@@ -591,6 +591,13 @@ void TF_ImpressaoEtiquetas::aguardaPesagem()
 {
     ligaConfirmacao();
     lblPesoBruto->setText(tr("Aguardando pesagem..."));
+    lblPesoLiq->setText(kPesoZero);
+}
+
+void TF_ImpressaoEtiquetas::mostraBalancaDesconectada()
+{
+    desligaConfirmacao();
+    lblPesoBruto->setText(tr("Balança desconectada"));
     lblPesoLiq->setText(kPesoZero);
 }
 

@@ -168,6 +168,10 @@
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>Check that the given Layout(%1) exists!</translation>
     </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>A caixa %1 foi gravada sem etiqueta. Imprima a etiqueta novamente (&lt;F8&gt; Última Etq).</source>
+        <translation><byte value="xd"/><byte value="xd"/>Box %1 was recorded without a label. Print the label again (&lt;F8&gt; Last Label).</translation>
+    </message>
 </context>
 <context>
     <name>ImpressaoLayoutRegistro</name>
@@ -1111,6 +1115,10 @@ Done</translation>
     <message>
         <source>Impressora padrão não localizada para a porta %1!</source>
         <translation>Default printer not found for port %1!</translation>
+    </message>
+    <message>
+        <source>Balança desconectada</source>
+        <translation>Scale disconnected</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,10 @@
         <source>Verifique a existência do Layout Informado(%1)!</source>
         <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
     </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>A caixa %1 foi gravada sem etiqueta. Imprima a etiqueta novamente (&lt;F8&gt; Última Etq).</source>
+        <translation><byte value="xd"/><byte value="xd"/>La caja %1 fue grabada sin etiqueta. Imprima la etiqueta nuevamente (&lt;F8&gt; Última Etq).</translation>
+    </message>
 </context>
 <context>
     <name>ImpressaoLayoutRegistro</name>
@@ -1111,6 +1115,10 @@ Realizado</translation>
     <message>
         <source>Impressora padrão não localizada para a porta %1!</source>
         <translation>¡Impresora predeterminada no encontrada para el puerto %1!</translation>
+    </message>
+    <message>
+        <source>Balança desconectada</source>
+        <translation>Balanza desconectada</translation>
     </message>
 </context>
 <context>

@@ -199,7 +199,7 @@ struct CasoBanco {
 class BancoDaGeracao : public MotorEtiqueta, public ::testing::WithParamInterface<CasoBanco> { };
 
 // The run's statements go to the database its request names (blank: the terminal's); one that
-// does not exist ends the run before its first label, without a word to the operator.
+// does not exist ends the run before its first label, and the operator is told why.
 TEST_P(BancoDaGeracao, NomeDoBancoDoPedido)
 {
     ControlesTerminal controles;
@@ -209,7 +209,13 @@ TEST_P(BancoDaGeracao, NomeDoBancoDoPedido)
     executa(e);
     EXPECT_EQ(PortaGravada::textos().size(), GetParam().imprime ? 1 : 0);
     EXPECT_EQ(controles.textosStatus.size(), GetParam().imprime ? 2 : 0);
-    EXPECT_TRUE(operador.vistas.isEmpty());
+    if (GetParam().imprime) {
+        EXPECT_TRUE(operador.vistas.isEmpty());
+    } else {
+        ASSERT_EQ(operador.vistas.size(), 1);
+        EXPECT_TRUE(operador.vistas[0].texto.startsWith(QStringLiteral("Problemas ao gerar Etiqueta Testeira!")));
+        EXPECT_TRUE(operador.vistas[0].texto.contains(QStringLiteral("OUTRO_BANCO")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Nomes, BancoDaGeracao,

@@ -282,6 +282,9 @@ TEST_P(ConexaoPerdida, ErroDoServidorEDepoisAMesmaConexaoReaberta)
         QSqlDatabase::removeDatabase(nomeHost);
     });
     const double antes = umValor(db, QStringLiteral("select pg_backend_pid() from dual")).toDouble();
+    Query lida(db); // a dataset a screen shows, read before the session ends
+    lida.SQL << "select 'linha' TEXTO, pg_backend_pid() PID from dual";
+    lida.Open();
     db.StartTransaction();
     Query encerra; // from another session, as an administrator or a restart would
     encerra.SQL << "select pg_terminate_backend(cast(:pid as integer)) from dual";
@@ -304,6 +307,13 @@ TEST_P(ConexaoPerdida, ErroDoServidorEDepoisAMesmaConexaoReaberta)
     EXPECT_EQ(posConexoes, adotada ? 0 : 2);
     insere.ExecSQL(); // the statement of the lost session runs again
     EXPECT_EQ(conta(QStringLiteral("select count(*) from norta.t_transacao")), 1);
+    // The dataset keeps its rows across the new session, and reads the new session when opened again.
+    ASSERT_TRUE(lida.Active());
+    EXPECT_EQ(lida.FieldByName(QStringLiteral("TEXTO")).AsString(), QStringLiteral("linha"));
+    EXPECT_DOUBLE_EQ(lida.FieldByName(QStringLiteral("PID")).AsFloat(), antes);
+    lida.Close();
+    lida.Open();
+    EXPECT_NE(lida.FieldByName(QStringLiteral("PID")).AsFloat(), antes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modos, ConexaoPerdida,

@@ -113,3 +113,8 @@ void BancoTeste::executa(const QString &sql)
     QSqlDatabase host = QSqlDatabase::database(QLatin1String(kConexaoHost), false);
     executaEm(host, sql);
 }
+
+void BancoTeste::executaComoAdministrador(const QString &sql)
+{
+    ::administra(sql, kSuperusuario);
+}

@@ -28,4 +28,7 @@ public:
     static QSqlDatabase novaConexao(const QString &nomeConexao, const QString &usuario = QStringLiteral("NORTA"));
     // Runs administrative SQL (unprepared, so $$ bodies pass untouched) on the test database.
     static void executa(const QString &sql);
+    // Runs SQL on the maintenance database as the server's superuser: what a database cannot do
+    // to itself (refuse connections, end every session on it).
+    static void executaComoAdministrador(const QString &sql);
 };

@@ -144,15 +144,19 @@ void Database::instala(QSqlDatabase conexaoAberta)
 
 // What belongs to the server session: the pool's clones of its server and user, and the queries
 // prepared on it.
-void Database::largaSessao()
+void Database::largaSessao(bool fechaConsultas)
 {
     {
         QMutexLocker trancado(&pool->trava);
         pool->livres.clear();
         ++pool->geracao;
     }
-    for (Query *consulta : QList<Query *>(consultas))
-        consulta->desligaDoBanco();
+    for (Query *consulta : QList<Query *>(consultas)) {
+        if (fechaConsultas)
+            consulta->desligaDoBanco();
+        else
+            consulta->esquecePreparacao();
+    }
     consultas.clear();
 }
 
@@ -192,11 +196,27 @@ QSqlDatabase &Database::conexao()
 // The server session is gone (the server restarted, an administrator ended it): the same
 // connection, the host's or our own, is opened again with its own parameters, so a terminal
 // outlives a database restart. What lived in the old session (prepared statements, temporary
-// functions, the pool's clones) goes with it; a connection of our own runs AfterConnect again.
+// functions, the pool's clones) goes with it; the rows the open datasets hold stay, since the
+// screens built on them go on reading them; a connection of our own runs AfterConnect again.
+namespace {
+QMutex guardaPassosReabertura;
+QList<std::function<void(Database &)>> &passosReabertura()
+{
+    static QList<std::function<void(Database &)>> passos;
+    return passos;
+}
+} // namespace
+
+void Database::aoReabrirSessao(std::function<void(Database &)> passo)
+{
+    QMutexLocker trancado(&guardaPassosReabertura);
+    passosReabertura().append(std::move(passo));
+}
+
 void Database::reabre()
 {
     qCWarning(lcDb) << "conexão de" << nome << "perdida; abrindo de novo";
-    largaSessao();
+    largaSessao(false);
     banco.close();
     if (!banco.open())
         throw ErroBanco::de(banco.lastError());
@@ -208,6 +228,13 @@ void Database::reabre()
     dialetoAtual->preparaSessao(banco);
     if (propria && AfterConnect)
         AfterConnect(*this);
+    QList<std::function<void(Database &)>> passos;
+    {
+        QMutexLocker trancado(&guardaPassosReabertura);
+        passos = passosReabertura();
+    }
+    for (const auto &passo : passos)
+        passo(*this);
 }
 
 const void *Database::identidadeConexao()

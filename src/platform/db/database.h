@@ -47,6 +47,9 @@ public:
     void Rollback();
 
     std::function<void(Database &)> AfterConnect;
+    // Runs, for every connection, after its lost session was opened again (the host's or our
+    // own): what the program keeps in its server session is written there again.
+    static void aoReabrirSessao(std::function<void(Database &)> passo);
     // Gives a worker's fresh clone the session state of this one (the session company).
     std::function<void(Database &principal, Database &clone)> AoClonar;
 
@@ -66,7 +69,9 @@ public:
     static Database &porNome(const QString &databaseName);
 
 private:
-    void largaSessao();
+    // What closing the connection or losing its session ends; `fechaConsultas` false keeps the
+    // queries' rows (a lost session).
+    void largaSessao(bool fechaConsultas = true);
     friend class ConexaoEmprestada;
     friend class Query;
     // Queries holding a statement prepared on this connection: closing the connection closes

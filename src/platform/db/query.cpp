@@ -117,7 +117,8 @@ void Query::defineRastreio(std::function<void(const InstrucaoExecutada &)> rastr
 // The statement as bound, for the trace: the values are those the driver holds.
 Query::InstrucaoExecutada Query::executadaDe(const QSqlQuery &instrucao) const
 {
-    InstrucaoExecutada executada{traducao.texto, traducao.bindPorNome, {}, instrucao.boundValues(), traducao.preparacao};
+    InstrucaoExecutada executada{
+        traducao.texto, traducao.bindPorNome, {}, instrucao.boundValues(), traducao.preparacao};
     for (qsizetype i = 0; i < traducao.binds.size(); ++i)
         executada.nomes << QLatin1Char(':') + parametros[parametroDoBind[i]].Name();
     return executada;
@@ -167,10 +168,15 @@ void Query::soltaPreparada()
 void Query::desligaDoBanco()
 {
     Close();
+    esquecePreparacao();
+    camposAnteriores.clear();
+}
+
+void Query::esquecePreparacao()
+{
     bancoDaPreparada = nullptr; // the database forgets us itself
     preparada.reset();
     traducaoValida = false;
-    camposAnteriores.clear();
 }
 
 void Query::setSQL(const QString &texto)

@@ -103,6 +103,9 @@ public:
     QVariant valor(int linha, int coluna) const { return linhas.at(linha).valores.at(coluna); }
     // Its database is closing: the query closes and lets its prepared statement go.
     void desligaDoBanco();
+    // Its server session was lost and opened again: the rows read stay (they are still what the
+    // operator sees); the statement is prepared again on the new session when it runs next.
+    void esquecePreparacao();
 
     // A statement as it reaches the server: the translated text and its bound values (by name when
     // `porNome`). For measuring the layer against the bare work of the same statements.

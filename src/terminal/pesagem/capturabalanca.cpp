@@ -222,8 +222,22 @@ void CapturaBalanca::cmbBalancaClick()
 void CapturaBalanca::Timer1Timer()
 {
     const bool serial = ComPortBalanca && ComPortBalanca->Connected() && ComDataPacketBalanca;
-    visao.acendeStatusBalanca(serial || ssClientBalanca->Active());
+    const bool acesa = serial || ssClientBalanca->Active();
+    visao.acendeStatusBalanca(acesa);
+    if (balancaAcesa && !acesa && t.dadosPesagem.pesagemAtiva)
+        esqueceLeituras();
+    balancaAcesa = acesa;
     reconectaRede();
+}
+
+// The weight on display is no longer read: confirming it would record a box nobody is weighing
+// now. Weighing starts over with the scale's next frames.
+void CapturaBalanca::esqueceLeituras()
+{
+    qCWarning(lcTerminal) << "balança desconectada durante a pesagem";
+    MemoriaLeitura &leituras = t.dadosPesagem.leituras;
+    leituras.nPeso1 = leituras.nPeso2 = leituras.nPeso3 = 0;
+    visao.mostraBalancaDesconectada();
 }
 
 // A network scale that dropped (switched off, cable pulled) is connected again while weighing,

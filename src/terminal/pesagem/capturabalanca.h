@@ -60,6 +60,7 @@ public:
 private:
     void carregaParametrosDoItem();
     void reconectaRede();
+    void esqueceLeituras();
 
     Terminal &t;
     VisaoBalanca &visao;
@@ -67,4 +68,5 @@ private:
     double empresa = -1;
     bool listaMontada = false;
     int tiquesSemRede = 0;
+    bool balancaAcesa = false; // the lamp as the last tick left it
 };

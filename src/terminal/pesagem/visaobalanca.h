@@ -18,6 +18,9 @@ public:
     virtual void aguardaPesagem() = 0;
     // No weighing to confirm: gross "0.00", the confirm button and its lamp off.
     virtual void zeraPesagem() = 0;
+    // The scale stopped sending during a weighing: no weight to confirm, and the weight's place
+    // says why.
+    virtual void mostraBalancaDesconectada() = 0;
     virtual bool pesoPadraoMarcado() const = 0;
     virtual QString textoProduto() const = 0;
 };
