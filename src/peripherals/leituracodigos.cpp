@@ -1,5 +1,8 @@
 #include "peripherals/leituracodigos.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <QDate>
 
 #include <cmath>
@@ -140,12 +143,16 @@ std::optional<QString> numeroCaixaDoCodigo(const QString &codigo, const QList<Ca
     const auto caixa = campoCodigo(campos, QStringLiteral("NUMERO_CAIXA"));
     if (!caixa)
         return std::nullopt;
-    int tamanho = caixa->qtdDigitos;
+    // The widths come from a parameter table: summed wide, so that no pair of them overflows.
+    qint64 tamanho = caixa->qtdDigitos;
     if (imprimeEmpresa)
         if (const auto fabrica = campoCodigo(campos, QStringLiteral("CODIGO_FABRICA")))
             tamanho += fabrica->qtdDigitos;
-    const QString numero = trechoCodigo(codigo.trimmed(), caixa->posicao, tamanho);
-    if (tamanho <= 0 || numero.size() != tamanho)
+    const QString lido = codigo.trimmed();
+    if (tamanho <= 0 || tamanho > lido.size())
+        return std::nullopt;
+    const QString numero = trechoCodigo(lido, caixa->posicao, static_cast<int>(tamanho));
+    if (numero.size() != tamanho)
         return std::nullopt;
     return numero;
 }
@@ -158,7 +165,9 @@ int inteiroDoCampo(const QString &codigo, const std::optional<CampoCodigoBarras>
     if (!campo)
         return seNaoNumerico;
     bool ok = false;
-    const int valor = trechoCodigo(codigo, campo->posicao + deslocamento, quantidade).trimmed().toInt(&ok);
+    const qint64 posicao = qint64(campo->posicao) + deslocamento; // a table's position may be any number
+    const int inicio = static_cast<int>(std::clamp<qint64>(posicao, INT_MIN, INT_MAX));
+    const int valor = trechoCodigo(codigo, inicio, quantidade).trimmed().toInt(&ok);
     return ok ? valor : seNaoNumerico;
 }
 } // namespace

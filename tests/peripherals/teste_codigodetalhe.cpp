@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 
 using namespace LeituraCodigos;
@@ -45,6 +46,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCaixa{"CurtoDemais", "0700000012", kCaixaComFabrica, false, std::nullopt},
         CasoCaixa{"CurtoParaOCodigoDeFabrica", "070000001234", kCaixaComFabrica, true, std::nullopt},
         CasoCaixa{"LayoutSemNumero", "07000000123499999999", {{QStringLiteral("EAN13"), 1, 13}}, false, std::nullopt},
+        // Widths out of all reason in the parameter table read no number (their sum would not fit an int).
+        CasoCaixa{"LargurasAbsurdas",
+                  "07000000123499999999",
+                  {{QStringLiteral("CODIGO_FABRICA"), 1, INT_MIN}, {QStringLiteral("NUMERO_CAIXA"), 3, -2}},
+                  true,
+                  std::nullopt},
+        CasoCaixa{"LargurasQueSomadasTransbordam",
+                  "07000000123499999999",
+                  {{QStringLiteral("CODIGO_FABRICA"), 1, INT_MAX}, {QStringLiteral("NUMERO_CAIXA"), 3, 10}},
+                  true,
+                  std::nullopt},
         CasoCaixa{"FabricaAusenteNaoAlarga",
                   "0700000012349",
                   {{QStringLiteral("NUMERO_CAIXA"), 3, 10}},
