@@ -6,25 +6,25 @@
 #include "common/tnumedit.h"
 #include "common/traducaotela.h"
 #include "dialogs/tf_impressaoetiquetainternagrf.h"
-#include "labels/impressaotexto.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "dialogs/tf_impressaoetiquetastara.h"
-#include "platform/ui/interacao.h"
+#include "labels/impressaotexto.h"
 #include "platform/rtl/conversoes.h"
+#include "platform/ui/interacao.h"
 #include "terminal/componentesterminal.h"
 #include "terminal/estado/produtoatual.h"
 #include "terminal/produto/produtoterminal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
-#include <QCoreApplication>
-#include <QStringDecoder>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringDecoder>
 #include <QTimer>
 #include <QToolButton>
 
@@ -185,10 +185,10 @@ void TF_ImpressaoEtiquetas::abreDialogoGRF()
     dialogo.impressoraDoSistema = [](const QByteArray &conteudo, const QString &porta) {
         const QString texto = QStringDecoder("windows-1252").decode(conteudo);
         if (!ImpressaoTexto::imprime(texto, QStringLiteral("GRF")).ok())
-            throw std::runtime_error(
-                QCoreApplication::translate("TF_ImpressaoEtiquetas", "Impressora padrão não localizada para a porta %1!")
-                    .arg(porta)
-                    .toStdString());
+            throw std::runtime_error(QCoreApplication::translate("TF_ImpressaoEtiquetas",
+                                                                 "Impressora padrão não localizada para a porta %1!")
+                                         .arg(porta)
+                                         .toStdString());
     };
     ExibeModal(dialogo);
 }
@@ -910,6 +910,61 @@ void TF_ImpressaoEtiquetas::fechaEntradaAposEstorno(bool desligaConfirmacao)
 }
 
 QWidget *TF_ImpressaoEtiquetas::donoDialogoEstorno()
+{
+    return this;
+}
+
+// VisaoSegundaVia
+
+bool TF_ImpressaoEtiquetas::segundaViaHabilitada() const
+{
+    return B_SegundaVia->isEnabled();
+}
+
+bool TF_ImpressaoEtiquetas::ultimaEtiquetaHabilitada() const
+{
+    return B_UltimaEtiqueta->isEnabled();
+}
+
+bool TF_ImpressaoEtiquetas::reprocessamentoHabilitado() const
+{
+    return B_Reprocessamento->isEnabled();
+}
+
+void TF_ImpressaoEtiquetas::fechaEntradaAposCopia(bool desligaConfirmacao)
+{
+    fechaEntradaAposEstorno(desligaConfirmacao);
+}
+
+void TF_ImpressaoEtiquetas::desabilitaConfirmacao()
+{
+    BitBtn3->setEnabled(false);
+}
+
+void TF_ImpressaoEtiquetas::habilitaBotaoProducao()
+{
+    B_Producao->setEnabled(true);
+}
+
+void TF_ImpressaoEtiquetas::bloqueiaParaReprocessamento()
+{
+    for (QToolButton *botao : {B_SegundaVia, B_Estorno, b_EstornaUltimaEtiqueta, B_UltimaEtiqueta})
+        botao->setEnabled(false);
+}
+
+void TF_ImpressaoEtiquetas::abreEntradaReprocessamento(bool pecas, bool produtoPorCodigoBarras)
+{
+    SpeedButton1->setEnabled(true);
+    AdrockSpinEdit1->setEnabled(pecas);
+    pintaFundo(*AdrockSpinEdit1, pecas ? QColor(Qt::white) : kCorBotao);
+    BitBtn3->setEnabled(true);
+    B_Producao->setEnabled(true);
+    B_Lote->setEnabled(true);
+    Edit2->setEnabled(true);
+    pintaFundo(*Edit2, produtoPorCodigoBarras ? kCorBotao : QColor(Qt::white));
+}
+
+QWidget *TF_ImpressaoEtiquetas::donoDialogoSegundaVia()
 {
     return this;
 }
