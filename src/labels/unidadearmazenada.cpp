@@ -11,7 +11,7 @@ const char *const SQL_UNIDADE = R"(select /*PRG #8214*/ l.id_lote_entrada, l.num
        p.codigo_produto, l.peso, l.tara_total, l.tara_embalagem, l.tara_caixa, l.quantidade, pl.numero_lote,
        l.id_parametro_lote, l.tipo_movimento, l.especie_movimento, l.codigo_sif, l.id_tabela_pcp,
        l.id_item_tabela_pcp, l.id_linha_producao, lp.codigo_empresa, lp.codigo_fabrica, l.id_pallet,
-       l.id_lote_anterior, l.reprocessamento, l.id_ordem_venda, l.id_local_producao, l.peso_padrao_real,
+       l.id_ordem_venda, l.id_local_producao, l.peso_padrao_real,
        l.id_processo, l.id_idioma
   from norta_pcp.lote_entrada l
   left join norta_ven.produto p on p.sequencial_produto = l.sequencial_produto
@@ -75,8 +75,6 @@ void UnidadeArmazenada::aplica(TEtiqueta &e, const QVariantMap &u)
     e.codigoEmpresa = valor("CODIGO_EMPRESA");
     e.codigoFabricaCodBar = valor("CODIGO_FABRICA").toString();
     e.idPallet = valor("ID_PALLET");
-    e.idLoteAnteriorRep = valor("ID_LOTE_ANTERIOR");
-    e.reprocessamento = static_cast<int>(numero("REPROCESSAMENTO"));
     e.idOrdemVenda = valor("ID_ORDEM_VENDA");
     e.idLocalProducao = valor("ID_LOCAL_PRODUCAO");
     e.pesoPadraoReal = numero("PESO_PADRAO_REAL");

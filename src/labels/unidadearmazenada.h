@@ -15,7 +15,8 @@ public:
     static bool preenche(TEtiqueta &etiqueta);
 
     // The request filled from one row of the unit (column names in upper case). The request's
-    // own unit id, when given, is kept. The gross weight is the net weight plus the recorded
-    // tare, as the label detail shows a recorded unit.
+    // own unit id and language, when given, are kept. The gross weight is the net weight plus the
+    // recorded tare, as the label detail shows a recorded unit. What the unit reprocessed is left
+    // out: a copy that fails to print must not give that unit back.
     static void aplica(TEtiqueta &etiqueta, const QVariantMap &unidade);
 };

@@ -190,4 +190,38 @@ TEST_F(Copias, ReprocessamentoDesfeitoQuandoOLayoutDeRegistroNaoImprime)
                     .startsWith(QStringLiteral("04-")));
 }
 
+// A copy of a reprocessing label that does not print takes nothing back: neither the unit nor
+// the unit it reprocessed.
+TEST_F(Copias, CopiaDeReprocessamentoQueNaoImprimeNaoDevolveAUnidadeAnterior)
+{
+    BancoTeste::executa(QStringLiteral(
+        "INSERT INTO norta_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, "
+        "reprocessamento, cancelado, id_linha_producao) VALUES (14500, 'CP0500', 14101, 20.5, 1, 1, 810), "
+        "(14501, 'CP0004', 14101, 20.5, 1, 0, 810);"
+        "UPDATE norta_pcp.lote_entrada SET id_lote_anterior = 14500 WHERE id_lote_entrada = 14501;"
+        "INSERT INTO norta_pcp.conta_corrente_lote (id_conta_corrente_lote, id_lote_entrada, data_criacao)"
+        " VALUES (-2, 14500, oracle.sysdate())"));
+    const QByteArray tmpAnterior = qgetenv("TMPDIR");
+    qputenv("TMPDIR", pasta.path().toLocal8Bit());
+    TEtiqueta e = copia(QStringLiteral("CP0004"));
+    e.idLayoutImpressao = 14002;
+    e.portaImpressora = pasta.filePath(QStringLiteral("nao/existe/porta.prn"));
+    roda(e);
+    qputenv("TMPDIR", tmpAnterior);
+
+    EXPECT_EQ(valorDe(QStringLiteral("select reprocessamento || '/' || cancelado from norta_pcp.lote_entrada "
+                                     "where id_lote_entrada = 14500"))
+                  .toString(),
+              QStringLiteral("1/1"));
+    EXPECT_DOUBLE_EQ(conta(QStringLiteral("select count(*) from norta_pcp.conta_corrente_lote where "
+                                          "id_conta_corrente_lote = -2")),
+                     1);
+    EXPECT_DOUBLE_EQ(conta(QStringLiteral("select count(*) from norta_pcp.lote_entrada where numero_caixa = 'CP0004'")),
+                     1);
+    // The mark is taken back; its log row stays.
+    EXPECT_DOUBLE_EQ(conta(QStringLiteral("select segunda_via from norta_pcp.lote_entrada where id_lote_entrada = "
+                                          "14501")),
+                     0);
+}
+
 } // namespace
