@@ -6,6 +6,7 @@
 #include "labels/impressaolayoutetiqueta.h"
 #include "labels/log.h"
 #include "labels/numerocaixa.h"
+#include "labels/unidadearmazenada.h"
 #include "labels/validacaoetiqueta.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -224,6 +225,10 @@ void TGeraEtiquetaTesteira::imprimeLayouts()
     GravacaoEtiqueta gravacao(*this);
     if (etiqueta.seta2ViaImpressa)
         gravacao.MarcaSegundaVia();
+    // A copy records nothing: its label shows the unit as recorded. It is read after the mark,
+    // which logs the request's own identifiers.
+    if (etiqueta.seta2ViaImpressa && !etiqueta.geraLoteEntrada && !UnidadeArmazenada::preenche(etiqueta))
+        qCWarning(lcEtiquetas) << "cópia sem unidade gravada:" << etiqueta.numeroCaixa;
     const bool impressa = ImprimeLayoutEtiqueta(false) && ImprimeLayoutEtiqueta(true);
     if (!impressa && etiqueta.seta2ViaImpressa)
         gravacao.DesmarcaSegundaVia();

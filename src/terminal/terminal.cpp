@@ -17,6 +17,7 @@
 #include "terminal/pesagem/pesagem.h"
 #include "terminal/preetiqueta/preetiqueta.h"
 #include "terminal/produto/produtoterminal.h"
+#include "terminal/segundavia/segundavia.h"
 #include "terminal/sessao/sessao.h"
 #include "terminal/tara/tara.h"
 #include "terminal/visaoterminal.h"
@@ -39,6 +40,7 @@ Terminal::Terminal(Sessao &sessao, VisaoTerminal &visao, QObject *dono)
       preEtiqueta_(std::make_unique<PreEtiqueta>(*this)),
       requisicao_(std::make_unique<RequisicaoEtiqueta>(*this, visao)),
       estorno_(std::make_unique<Estorno>(*this, visao)),
+      segundaVia_(std::make_unique<SegundaVia>(*this, visao)),
       pacotesGRF_(std::make_unique<PacotesGRF>(*this, visao))
 { }
 

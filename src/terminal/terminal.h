@@ -25,6 +25,7 @@ class ProdutoTerminal;
 class ProgressoProducao;
 class QObject;
 class RequisicaoEtiqueta;
+class SegundaVia;
 class Sessao;
 class Tara;
 class VisaoLinha;
@@ -61,6 +62,7 @@ public:
     PreEtiqueta &preEtiqueta() { return *preEtiqueta_; }
     RequisicaoEtiqueta &requisicao() { return *requisicao_; }
     Estorno &estorno() { return *estorno_; }
+    SegundaVia &segundaVia() { return *segundaVia_; }
     PacotesGRF &pacotesGRF() { return *pacotesGRF_; }
 
     // The opening of the window (its show step): the session, the line's parameters, the
@@ -90,5 +92,6 @@ private:
     std::unique_ptr<PreEtiqueta> preEtiqueta_;
     std::unique_ptr<RequisicaoEtiqueta> requisicao_;
     std::unique_ptr<Estorno> estorno_;
+    std::unique_ptr<SegundaVia> segundaVia_;
     std::unique_ptr<PacotesGRF> pacotesGRF_;
 };

@@ -17,6 +17,7 @@
 #include "platform/rtl/freeandnil.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
+#include "terminal/componentesterminal.h"
 #include "terminal/estorno/estorno.h"
 #include "terminal/etiqueta/requisicaoetiqueta.h"
 #include "terminal/grf/pacotesgrf.h"
@@ -32,11 +33,11 @@
 #include "terminal/pesagem/pesagem.h"
 #include "terminal/preetiqueta/preetiqueta.h"
 #include "terminal/produto/produtoterminal.h"
+#include "terminal/segundavia/segundavia.h"
 #include "terminal/sessao/fabricaterminal.h"
 #include "terminal/sessao/sessao.h"
 #include "terminal/tara/tara.h"
 #include "terminal/terminal.h"
-#include "terminal/componentesterminal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,6 +136,7 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     ligaEventosProduto();
     ligaEventosTara();
     ligaEventosEstorno();
+    ligaEventosSegundaVia();
     ligaEventosPallet();
     ligaEventosGRF();
 }
@@ -181,6 +183,15 @@ void TF_ImpressaoEtiquetas::ligaEventosEstorno()
     conecta(B_Estorno, &QToolButton::clicked, this, [&estorno](bool) { estorno.B_EstornoClick(); });
     conecta(b_EstornaUltimaEtiqueta, &QToolButton::clicked, this,
             [&estorno](bool) { estorno.b_EstornaUltimaEtiquetaClick(); });
+}
+
+// F10, F8 and reprocessing: labels of units already produced.
+void TF_ImpressaoEtiquetas::ligaEventosSegundaVia()
+{
+    SegundaVia &segunda = operacoes->segundaVia();
+    conecta(B_SegundaVia, &QToolButton::clicked, this, [&segunda](bool) { segunda.B_SegundaViaClick(); });
+    conecta(B_UltimaEtiqueta, &QToolButton::clicked, this, [&segunda](bool) { segunda.B_UltimaEtiquetaClick(); });
+    conecta(B_Reprocessamento, &QToolButton::clicked, this, [&segunda](bool) { segunda.B_ReprocessamentoClick(); });
 }
 
 // The product field (its focus and keys reach eventFilter), its search button and the reader's

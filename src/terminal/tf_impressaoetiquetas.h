@@ -273,6 +273,16 @@ protected:
     bool painelProcessoVisivel() const override;
     void fechaEntradaAposEstorno(bool desligaConfirmacao) override;
     QWidget *donoDialogoEstorno() override;
+    // VisaoSegundaVia
+    bool segundaViaHabilitada() const override;
+    bool ultimaEtiquetaHabilitada() const override;
+    bool reprocessamentoHabilitado() const override;
+    void fechaEntradaAposCopia(bool desligaConfirmacao) override;
+    void desabilitaConfirmacao() override;
+    void habilitaBotaoProducao() override;
+    void bloqueiaParaReprocessamento() override;
+    void abreEntradaReprocessamento(bool pecas, bool produtoPorCodigoBarras) override;
+    QWidget *donoDialogoSegundaVia() override;
 
     // VisaoPallet
     void exibePainelPallet(bool visivel) override;
@@ -315,6 +325,7 @@ private:
     void ligaEventosProduto();
     void ligaEventosTara();
     void ligaEventosEstorno();
+    void ligaEventosSegundaVia();
     void ligaEventosPallet();
     void ligaEventosGRF();
     void montaFigurasPallet(QGridLayout *pallet);

@@ -921,6 +921,61 @@ QWidget *TF_ImpressaoEtiquetas::donoDialogoEstorno()
     return this;
 }
 
+// VisaoSegundaVia
+
+bool TF_ImpressaoEtiquetas::segundaViaHabilitada() const
+{
+    return B_SegundaVia->isEnabled();
+}
+
+bool TF_ImpressaoEtiquetas::ultimaEtiquetaHabilitada() const
+{
+    return B_UltimaEtiqueta->isEnabled();
+}
+
+bool TF_ImpressaoEtiquetas::reprocessamentoHabilitado() const
+{
+    return B_Reprocessamento->isEnabled();
+}
+
+void TF_ImpressaoEtiquetas::fechaEntradaAposCopia(bool desligaConfirmacao)
+{
+    fechaEntradaAposEstorno(desligaConfirmacao);
+}
+
+void TF_ImpressaoEtiquetas::desabilitaConfirmacao()
+{
+    BitBtn3->setEnabled(false);
+}
+
+void TF_ImpressaoEtiquetas::habilitaBotaoProducao()
+{
+    B_Producao->setEnabled(true);
+}
+
+void TF_ImpressaoEtiquetas::bloqueiaParaReprocessamento()
+{
+    for (QToolButton *botao : {B_SegundaVia, B_Estorno, b_EstornaUltimaEtiqueta, B_UltimaEtiqueta})
+        botao->setEnabled(false);
+}
+
+void TF_ImpressaoEtiquetas::abreEntradaReprocessamento(bool pecas, bool produtoPorCodigoBarras)
+{
+    SpeedButton1->setEnabled(true);
+    AdrockSpinEdit1->setEnabled(pecas);
+    pintaFundo(*AdrockSpinEdit1, pecas ? QColor(Qt::white) : kCorBotao);
+    BitBtn3->setEnabled(true);
+    B_Producao->setEnabled(true);
+    B_Lote->setEnabled(true);
+    Edit2->setEnabled(true);
+    pintaFundo(*Edit2, produtoPorCodigoBarras ? kCorBotao : QColor(Qt::white));
+}
+
+QWidget *TF_ImpressaoEtiquetas::donoDialogoSegundaVia()
+{
+    return this;
+}
+
 // VisaoPallet
 
 void TF_ImpressaoEtiquetas::exibePainelPallet(bool visivel)

@@ -13,6 +13,7 @@
 #include "terminal/pesagem/visaoleitura.h"
 #include "terminal/pesagem/visaopesagem.h"
 #include "terminal/produto/visaoproduto.h"
+#include "terminal/segundavia/visaosegundavia.h"
 #include "terminal/tara/visaotara.h"
 
 class VisaoTerminal : public VisaoLinha,
@@ -26,5 +27,6 @@ class VisaoTerminal : public VisaoLinha,
                       public VisaoTara,
                       public VisaoEtiqueta,
                       public VisaoEstorno,
+                      public VisaoSegundaVia,
                       public VisaoPallet,
                       public VisaoPacotesGRF { };

@@ -535,6 +535,65 @@ Only dates between %1 and %2 are valid, by the limit of %3 days set in the produ
     </message>
 </context>
 <context>
+    <name>SegundaVia</name>
+    <message>
+        <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
+        <translation>User not allowed to print a second copy of a label! Check the permissions in the employee record!</translation>
+    </message>
+    <message>
+        <source>Segunda Via</source>
+        <translation>Second Copy</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Tipo Etiqueta não informado no cadastro de Materiais, na Aba Geral!</source>
+        <translation>Operation not allowed! Label type not set in the Materials record, General tab!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente!</source>
+        <translation>Label number does not exist!</translation>
+    </message>
+    <message>
+        <source>A quantidade permitida de 2° Via para etiqueta </source>
+        <translation>The allowed number of second copies for label </translation>
+    </message>
+    <message>
+        <source> foi atingida. Limite: </source>
+        <translation> has been reached. Limit: </translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Reimprimir Etiquetas! Verificar permissões no cadastro de Funcionários, aba &quot;Produção&quot;!</source>
+        <translation>User not allowed to reprint labels! Check the permissions in the Employees record, &quot;Production&quot; tab!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inexistente!</source>
+        <translation>Label does not exist!</translation>
+    </message>
+    <message>
+        <source>Etiqueta </source>
+        <translation>Label </translation>
+    </message>
+    <message>
+        <source> não localizada !</source>
+        <translation> not found !</translation>
+    </message>
+    <message>
+        <source> não localizada/disponível !</source>
+        <translation> not found/available !</translation>
+    </message>
+    <message>
+        <source>Layout (</source>
+        <translation>Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a copia!</source>
+        <translation>) is inactive! Change the layout of the source product to go on with the copy!</translation>
+    </message>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Enter the label number....</translation>
+    </message>
+</context>
+<context>
     <name>TCF_Login</name>
     <message>
         <source>Loga o usuário</source>

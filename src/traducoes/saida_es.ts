@@ -535,6 +535,65 @@ Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado
     </message>
 </context>
 <context>
+    <name>SegundaVia</name>
+    <message>
+        <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
+        <translation>¡Usuario sin permiso para emitir segunda vía de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
+    </message>
+    <message>
+        <source>Segunda Via</source>
+        <translation>Segunda Vía</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Tipo Etiqueta não informado no cadastro de Materiais, na Aba Geral!</source>
+        <translation>¡Operación no permitida! ¡Tipo de etiqueta no informado en el registro de Materiales, pestaña General!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente!</source>
+        <translation>¡Número de etiqueta inexistente!</translation>
+    </message>
+    <message>
+        <source>A quantidade permitida de 2° Via para etiqueta </source>
+        <translation>La cantidad permitida de 2ª vía para la etiqueta </translation>
+    </message>
+    <message>
+        <source> foi atingida. Limite: </source>
+        <translation> fue alcanzada. Límite: </translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Reimprimir Etiquetas! Verificar permissões no cadastro de Funcionários, aba &quot;Produção&quot;!</source>
+        <translation>¡Usuario sin permiso para reimprimir etiquetas! ¡Verifique los permisos en el registro de Empleados, pestaña &quot;Producción&quot;!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inexistente!</source>
+        <translation>¡Etiqueta inexistente!</translation>
+    </message>
+    <message>
+        <source>Etiqueta </source>
+        <translation>Etiqueta </translation>
+    </message>
+    <message>
+        <source> não localizada !</source>
+        <translation> no encontrada !</translation>
+    </message>
+    <message>
+        <source> não localizada/disponível !</source>
+        <translation> no encontrada/disponible !</translation>
+    </message>
+    <message>
+        <source>Layout (</source>
+        <translation>Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a copia!</source>
+        <translation>) está inactivo! ¡Cambie el layout del producto de origen para continuar con la copia!</translation>
+    </message>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Indique el número de la etiqueta....</translation>
+    </message>
+</context>
+<context>
     <name>TCF_Login</name>
     <message>
         <source>Loga o usuário</source>

@@ -28,6 +28,9 @@ public:
     // Weighing goes on (not with a weight file, which the operator switches on).
     void retomaPesagem();
 
+    // The product is read by a barcode reader rather than typed.
+    bool porCodigoBarras();
+
     // The outcome of the last confirmation's checks.
     bool validou = false;
 
@@ -44,7 +47,6 @@ private:
     void imprime();
     void aposImpressao();
     void rearmaPesagem();
-    bool porCodigoBarras();
     bool informaPecas();
 
     Terminal &t;
