@@ -6,25 +6,25 @@
 #include "common/tnumedit.h"
 #include "common/traducaotela.h"
 #include "dialogs/tf_impressaoetiquetainternagrf.h"
-#include "labels/impressaotexto.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "dialogs/tf_impressaoetiquetastara.h"
-#include "platform/ui/interacao.h"
+#include "labels/impressaotexto.h"
 #include "platform/rtl/conversoes.h"
+#include "platform/ui/interacao.h"
 #include "terminal/componentesterminal.h"
 #include "terminal/estado/produtoatual.h"
 #include "terminal/produto/produtoterminal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
-#include <QCoreApplication>
-#include <QStringDecoder>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringDecoder>
 #include <QTimer>
 #include <QToolButton>
 
@@ -185,10 +185,10 @@ void TF_ImpressaoEtiquetas::abreDialogoGRF()
     dialogo.impressoraDoSistema = [](const QByteArray &conteudo, const QString &porta) {
         const QString texto = QStringDecoder("windows-1252").decode(conteudo);
         if (!ImpressaoTexto::imprime(texto, QStringLiteral("GRF")).ok())
-            throw std::runtime_error(
-                QCoreApplication::translate("TF_ImpressaoEtiquetas", "Impressora padrão não localizada para a porta %1!")
-                    .arg(porta)
-                    .toStdString());
+            throw std::runtime_error(QCoreApplication::translate("TF_ImpressaoEtiquetas",
+                                                                 "Impressora padrão não localizada para a porta %1!")
+                                         .arg(porta)
+                                         .toStdString());
     };
     ExibeModal(dialogo);
 }
@@ -867,6 +867,47 @@ QStatusBar *TF_ImpressaoEtiquetas::barraStatusMultiplas()
 void TF_ImpressaoEtiquetas::liberaProdutoPreEtiqueta()
 {
     Edit2->setReadOnly(false);
+}
+
+bool TF_ImpressaoEtiquetas::preEtiquetaVisivel() const
+{
+    return botaoExibido(*btnLerPreEtiqueta);
+}
+
+void TF_ImpressaoEtiquetas::habilitaPreEtiqueta(bool habilitado)
+{
+    btnLerPreEtiqueta->setEnabled(habilitado);
+}
+
+void TF_ImpressaoEtiquetas::travaPecasPrePesagem()
+{
+    AdrockSpinEdit1->setReadOnly(true);
+}
+
+void TF_ImpressaoEtiquetas::paraLeitorUSB()
+{
+    TimerLeitorUSB->stop();
+}
+
+void TF_ImpressaoEtiquetas::definePecasPreEtiqueta(int pecas)
+{
+    AdrockSpinEdit1->setValue(pecas);
+}
+
+void TF_ImpressaoEtiquetas::travaProdutoEPecas()
+{
+    AdrockSpinEdit1->setReadOnly(true);
+    Edit2->setReadOnly(true);
+}
+
+QWidget *TF_ImpressaoEtiquetas::donoDialogoPreEtiqueta()
+{
+    return this;
+}
+
+QWidget *TF_ImpressaoEtiquetas::donoDialogoProduto()
+{
+    return this;
 }
 
 void TF_ImpressaoEtiquetas::apagaConfirmacao()

@@ -12,6 +12,7 @@
 #include "terminal/pesagem/visaobalanca.h"
 #include "terminal/pesagem/visaoleitura.h"
 #include "terminal/pesagem/visaopesagem.h"
+#include "terminal/preetiqueta/visaopreetiqueta.h"
 #include "terminal/produto/visaoproduto.h"
 #include "terminal/tara/visaotara.h"
 
@@ -27,4 +28,5 @@ class VisaoTerminal : public VisaoLinha,
                       public VisaoEtiqueta,
                       public VisaoEstorno,
                       public VisaoPallet,
-                      public VisaoPacotesGRF { };
+                      public VisaoPacotesGRF,
+                      public VisaoPreEtiqueta { };
