@@ -19,8 +19,9 @@ INSERT INTO norta_mat.material (codigo_material, descricao, codigo_almoxarifado,
 -- gross weight of a box, from which the weight limits are derived. 1005 arrives portioned: its
 -- boxes are entered by the portioning machine's 32-character label (F, product, gross and net
 -- grams, pieces, production date), e.g. F0000100500125000120000401122026. 1006 asks for the
--- internal labels of its pieces: a 22-digit label carries the product in positions 11 to 18,
--- e.g. 2612150001000010060001. Every EAN-13 below passes the check-digit rule.
+-- internal labels of its pieces: a 22-digit label carries the order item in positions 1 to 10 and
+-- the product in 11 to 18, e.g. 0000010013000010060001 (160_preetiqueta.sql). Every EAN-13 below
+-- passes the check-digit rule.
 INSERT INTO norta_ven.produto
        (sequencial_produto, codigo_produto, descricao, codigo_barra, codigo_material, id_linha,
         codigo_unidade_medida, id_embalagem, permite_peso_padrao, tipo_peso_padrao, quantidade_embalagem,

@@ -37,7 +37,7 @@ Terminal::Terminal(Sessao &sessao, VisaoTerminal &visao, QObject *dono)
       tara_(std::make_unique<Tara>(*this, visao)),
       pallet_(std::make_unique<Pallet>(*this, visao)),
       parada_(std::make_unique<ControleParada>(*this, dono)),
-      preEtiqueta_(std::make_unique<PreEtiqueta>(*this)),
+      preEtiqueta_(std::make_unique<PreEtiqueta>(*this, visao)),
       requisicao_(std::make_unique<RequisicaoEtiqueta>(*this, visao)),
       estorno_(std::make_unique<Estorno>(*this, visao)),
       segundaVia_(std::make_unique<SegundaVia>(*this, visao)),

@@ -248,6 +248,15 @@ protected:
     QProgressBar *barraProgressaoMultiplas() override;
     QStatusBar *barraStatusMultiplas() override;
     void liberaProdutoPreEtiqueta() override;
+    // VisaoPreEtiqueta
+    bool preEtiquetaVisivel() const override;
+    void habilitaPreEtiqueta(bool habilitado) override;
+    void travaPecasPrePesagem() override;
+    void paraLeitorUSB() override;
+    void definePecasPreEtiqueta(int pecas) override;
+    void travaProdutoEPecas() override;
+    QWidget *donoDialogoPreEtiqueta() override;
+    QWidget *donoDialogoProduto() override;
     void apagaConfirmacao() override;
     bool janelaExibida() const override;
     void repeteReprocessamento() override;

@@ -876,6 +876,47 @@ void TF_ImpressaoEtiquetas::liberaProdutoPreEtiqueta()
     Edit2->setReadOnly(false);
 }
 
+bool TF_ImpressaoEtiquetas::preEtiquetaVisivel() const
+{
+    return botaoExibido(*btnLerPreEtiqueta);
+}
+
+void TF_ImpressaoEtiquetas::habilitaPreEtiqueta(bool habilitado)
+{
+    btnLerPreEtiqueta->setEnabled(habilitado);
+}
+
+void TF_ImpressaoEtiquetas::travaPecasPrePesagem()
+{
+    AdrockSpinEdit1->setReadOnly(true);
+}
+
+void TF_ImpressaoEtiquetas::paraLeitorUSB()
+{
+    TimerLeitorUSB->stop();
+}
+
+void TF_ImpressaoEtiquetas::definePecasPreEtiqueta(int pecas)
+{
+    AdrockSpinEdit1->setValue(pecas);
+}
+
+void TF_ImpressaoEtiquetas::travaProdutoEPecas()
+{
+    AdrockSpinEdit1->setReadOnly(true);
+    Edit2->setReadOnly(true);
+}
+
+QWidget *TF_ImpressaoEtiquetas::donoDialogoPreEtiqueta()
+{
+    return this;
+}
+
+QWidget *TF_ImpressaoEtiquetas::donoDialogoProduto()
+{
+    return this;
+}
+
 void TF_ImpressaoEtiquetas::apagaConfirmacao()
 {
     acendeLampadaConfirma(false);

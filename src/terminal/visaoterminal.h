@@ -12,6 +12,7 @@
 #include "terminal/pesagem/visaobalanca.h"
 #include "terminal/pesagem/visaoleitura.h"
 #include "terminal/pesagem/visaopesagem.h"
+#include "terminal/preetiqueta/visaopreetiqueta.h"
 #include "terminal/produto/visaoproduto.h"
 #include "terminal/segundavia/visaosegundavia.h"
 #include "terminal/tara/visaotara.h"
@@ -29,4 +30,5 @@ class VisaoTerminal : public VisaoLinha,
                       public VisaoEstorno,
                       public VisaoSegundaVia,
                       public VisaoPallet,
-                      public VisaoPacotesGRF { };
+                      public VisaoPacotesGRF,
+                      public VisaoPreEtiqueta { };

@@ -762,6 +762,61 @@ Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado
     </message>
 </context>
 <context>
+    <name>TF_ImpressaoEtiquetaConferencia</name>
+    <message>
+        <source>Etiquetas Lidas</source>
+        <translation>Etiquetas Leídas</translation>
+    </message>
+    <message>
+        <source>&amp;F5 - OK</source>
+        <translation>&amp;F5 - OK</translation>
+    </message>
+    <message>
+        <source>&amp;ESC - Cancela</source>
+        <translation>&amp;ESC - Cancela</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Lidas</source>
+        <translation>Leídas</translation>
+    </message>
+    <message>
+        <source>Etiqueta já Lida!</source>
+        <translation>¡Etiqueta ya leída!</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido, deverá possuir 22 posições!</source>
+        <translation>¡Código de barras inválido, debe tener 22 posiciones!</translation>
+    </message>
+    <message>
+        <source>Etiqueta pertence ao produto (</source>
+        <translation>La etiqueta pertenece al producto (</translation>
+    </message>
+    <message>
+        <source>), diferente do produto da produção!</source>
+        <translation>), distinto del producto de la producción!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Lida não pertence a ordem de Produção Selecionada !</source>
+        <translation>¡La etiqueta leída no pertenece a la orden de producción seleccionada!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Interna não encontrada!</source>
+        <translation>¡Etiqueta interna no encontrada!</translation>
+    </message>
+    <message>
+        <source>Etiqueta interna já foi lida já na montagem da caixa ( </source>
+        <translation>La etiqueta interna ya fue leída en el armado de la caja ( </translation>
+    </message>
+    <message>
+        <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
+        <translation>Esta operación cancela todas las etiquetas leídas, ¿desea continuar?</translation>
+    </message>
+</context>
+<context>
     <name>TF_ImpressaoEtiquetaInternaGRF</name>
     <message>
         <source>Impressão Etiquetas GRF</source>
@@ -1425,6 +1480,57 @@ Realizado</translation>
     <message>
         <source>Tara</source>
         <translation>Tara</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LeituraPreEtiqueta</name>
+    <message>
+        <source>Leitura de Pré-Etiqueta</source>
+        <translation>Lectura de Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <source>Pré-Etiqueta</source>
+        <translation>Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <source>Quantidade Peças</source>
+        <translation>Cantidad de Piezas</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancela&amp;r</source>
+        <translation>Cancela&amp;r</translation>
+    </message>
+    <message>
+        <source>ERROR_0004: Código não gerado no encaixotamento (Caixa não existe)</source>
+        <translation>ERROR_0004: Código no generado en el encajonado (La caja no existe)</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Essa etiqueta ainda não foi apontada no Controle de Coleta de Amostra!</source>
+        <translation>¡Operación no permitida! ¡Esta etiqueta aún no fue registrada en el Control de Recolección de Muestras!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Pré Etiqueta pertente a OP </source>
+        <translation>¡Operación no permitida! La Pre-Etiqueta pertenece a la OP </translation>
+    </message>
+    <message>
+        <source>ERROR_0005: Código com etiqueta de caixa gerada (Caixa já utilizada)</source>
+        <translation>ERROR_0005: Código con etiqueta de caja generada (Caja ya utilizada)</translation>
+    </message>
+    <message>
+        <source>A quantidade de peças não pode ser zero.</source>
+        <translation>La cantidad de piezas no puede ser cero.</translation>
+    </message>
+    <message>
+        <source>A leitura da Pré-Etiqueta não foi realizada.</source>
+        <translation>La lectura de la Pre-Etiqueta no fue realizada.</translation>
+    </message>
+    <message>
+        <source>A leitura da etiqueta de quantidade de peças não foi realizada.</source>
+        <translation>La lectura de la etiqueta de cantidad de piezas no fue realizada.</translation>
     </message>
 </context>
 <context>

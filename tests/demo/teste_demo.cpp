@@ -187,7 +187,7 @@ TEST_F(DemoCarregada, CodigosDeBarrasDosProdutos)
 
     const auto porcionado = LeituraCodigos::lePorcionado(QStringLiteral("F0000100500125000120000401122026"));
     ASSERT_TRUE(porcionado.has_value());
-    const auto interna = LeituraCodigos::produtoDaEtiquetaInterna(QStringLiteral("2612150001000010060001"));
+    const auto interna = LeituraCodigos::produtoDaEtiquetaInterna(QStringLiteral("0000010013000010060001"));
     ASSERT_TRUE(interna.has_value());
     Query q;
     q.SQL << "SELECT P.CODIGO_PRODUTO, NVL(P.EXIGE_ETIQUETA_INTERNA, 0) EXIGE, T.OPERACAO"
@@ -204,6 +204,22 @@ TEST_F(DemoCarregada, CodigosDeBarrasDosProdutos)
     ASSERT_FALSE(q.IsEmpty()) << "the product of the internal label";
     EXPECT_EQ(q.FieldByName(QStringLiteral("EXIGE")).AsInteger(), 1);
     EXPECT_EQ(q.FieldByName(QStringLiteral("OPERACAO")).AsString(), QStringLiteral("P"));
+
+    // The internal labels belong to 1006's item and are free; the pre-labels name their products.
+    Query etiquetas;
+    etiquetas.SQL
+        << "SELECT COUNT(*) FROM NORTA_PCP.ETIQUETA_INTERNA E"
+        << "  JOIN NORTA_PCP.ITEM_TABELA_PCP I ON I.ID_ITEM_TABELA_PCP = TO_NUMBER(SUBSTR(E.CODIGO_BARRA, 1, 10))"
+        << "  JOIN NORTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+        << " WHERE P.CODIGO_PRODUTO = '1006' AND E.ID_LOTE_ENTRADA IS NULL";
+    etiquetas.Open();
+    EXPECT_EQ(etiquetas.Fields(0).AsInteger(), 6);
+    Query pre;
+    pre.SQL << "SELECT COUNT(*) FROM NORTA_PCP.PRE_ETIQUETA PE"
+            << "  JOIN NORTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = PE.SEQUENCIAL_PRODUTO"
+            << " WHERE PE.ID_PRE_ETIQUETA = 160001 AND P.CODIGO_PRODUTO = '1001' AND PE.ID_TABELA_PCP = 1001";
+    pre.Open();
+    EXPECT_EQ(pre.Fields(0).AsInteger(), 1);
 }
 
 // Each line has a started order programmed for a day up to today and a started generic order,

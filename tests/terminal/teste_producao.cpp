@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -158,6 +160,53 @@ TEST_F(Producao, ConfirmarProdutoEsvaziaOCampoAposACaixa)
 
 // A request/reply scale on a serial line: each confirmation asks for one reading, whose answer
 // confirms the box.
+// A box made from a pre-label (F9) of a pre-weighed product: the pre-label names the product and
+// its pieces, locks both, and the box records its automatic production with the reading, the
+// pieces and the net grams.
+TEST_F(Producao, CaixaDaPreEtiquetaGravaSuaProducaoAutomatica)
+{
+    const auto semPrePesagem = qScopeGuard([] {
+        BancoTeste::executa(
+            QStringLiteral("UPDATE norta_ven.produto SET utiliza_pre_pesagem = NULL WHERE sequencial_produto = 20"));
+    });
+    BancoTeste::executa(QStringLiteral(R"SQL(
+UPDATE norta_ven.produto SET utiliza_pre_pesagem = 1 WHERE sequencial_produto = 20;
+DELETE FROM norta_pcp.producao_automatica WHERE id_pre_etiqueta = 9100;
+DELETE FROM norta_pcp.pre_etiqueta WHERE id_pre_etiqueta = 9100;
+INSERT INTO norta_pcp.pre_etiqueta (id_pre_etiqueta, id_linha_producao, sequencial_produto, id_tabela_pcp, pecas)
+  VALUES (9100, 16, 20, 900, 3);
+UPDATE norta_pcp.item_tabela_pcp SET qtd_minima_pecas = 1, qtd_maxima_pecas = 10 WHERE id_item_tabela_pcp = 9000;
+)SQL"));
+    balancaPesando(QStringLiteral("12.500"));
+    abreNaLinha(16);
+    const QString leitura = QStringLiteral("0000010200000009100");
+    operador.passosModais.prepend([&](QDialog &dialogo) {
+        auto *campo = dialogo.findChild<QLineEdit *>(QStringLiteral("edtEtiqueta"));
+        campo->setFocus();
+        QTest::keyClicks(campo, leitura);
+        QTest::keyClick(campo, Qt::Key_Return);
+        return dialogo.result();
+    });
+    ASSERT_TRUE(terminal->btnLerPreEtiqueta->isEnabled());
+    terminal->btnLerPreEtiqueta->click();
+    ASSERT_TRUE(operador.modaisExibidos.contains(QStringLiteral("F_LeituraPreEtiqueta"))) << mostrado();
+    EXPECT_EQ(terminal->Edit2->text(), QStringLiteral("1020"));
+    EXPECT_TRUE(terminal->Edit2->isReadOnly());
+    EXPECT_EQ(terminal->AdrockSpinEdit1->value(), 3);
+    EXPECT_TRUE(terminal->AdrockSpinEdit1->isReadOnly());
+    ASSERT_TRUE(espera([&] { return confirmada(); })) << mostrado();
+    terminal->BitBtn3->click();
+    ASSERT_TRUE(espera([&] { return !unidades().isEmpty(); }, 10000)) << mostrado();
+    const QStringList automatica = linhas(QStringLiteral(
+        "SELECT a.string_plc || ' ' || a.id_linha_producao || ' ' || a.id_tabela_pcp || ' ' || l.quantidade "
+        "FROM norta_pcp.producao_automatica a JOIN norta_pcp.lote_entrada l ON l.id_lote_entrada = a.id_lote_entrada "
+        "WHERE a.id_pre_etiqueta = 9100"));
+    EXPECT_EQ(automatica, QStringList{QStringLiteral("0000010200000009100%03%12500g 16 900 3")}) << mostrado();
+    ASSERT_TRUE(espera([&] { return !operacoes().requisicao().v_gera_etiqueta; }, 10000));
+    EXPECT_FALSE(terminal->Edit2->isReadOnly()) << "the next box names its product again";
+    EXPECT_DOUBLE_EQ(operacoes().dadosPesagem.vPreEtiquetasID, 0);
+}
+
 TEST_F(Producao, BalancaDePedidoERespostaLeUmaVezPorConfirmacao)
 {
     simulador = std::make_unique<Simulador>(

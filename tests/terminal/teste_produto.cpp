@@ -5,6 +5,7 @@
 #include "common/dialogospesquisa.h"
 #include "common/tf_pesquisaglobal5.h"
 #include "common/tnumedit.h"
+#include "dialogs/tf_impressaoetiquetaconferencia.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 #include "host/u_norta.h"
 #include "suporte/bancoteste.h"
@@ -32,10 +33,11 @@
 
 namespace {
 
-// A label of 22 digits whose positions 11 to 18 name the product.
+// A label of 22 digits of the order item 7002 (positions 1 to 10) whose positions 11 to 18 name
+// the product.
 QString etiquetaInterna(const char *produto8, const char *sequencia4)
 {
-    return QStringLiteral("0000000001") + QLatin1String(produto8) + QLatin1String(sequencia4);
+    return QStringLiteral("0000007002") + QLatin1String(produto8) + QLatin1String(sequencia4);
 }
 
 class EntradaProduto : public JanelaTerminal {
@@ -80,6 +82,10 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
   prioridade_producao, limite_minimo_peso, limite_maximo_peso)
   VALUES (7000, 700, 10, 'A', 1, 18, 24), (7001, 700, 2, 'A', 2, 0, 0), (7002, 700, 3, 'A', 3, NULL, NULL),
          (7003, 700, 5, 'A', 4, 0, 0), (7004, 700, 6, 'A', 5, 0, 0), (7010, 701, 4, 'A', 1, 0, 0), (7020, 702, 2, 'A', 1, 0, 0);
+DELETE FROM norta_pcp.etiqueta_interna WHERE id_etiqueta_interna BETWEEN 7100 AND 7199;
+INSERT INTO norta_pcp.etiqueta_interna (id_etiqueta_interna, id_lote_entrada, codigo_barra) VALUES
+  (7101, NULL, '0000007002000010030001'), (7102, NULL, '0000007002000010030002'),
+  (7107, NULL, '0000007002000010030007');
 )SQL"));
         JanelaTerminal::SetUp();
     }
@@ -94,10 +100,15 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
     }
 
     // Every modal message is read by the operator, who presses its first answer: its texts are kept.
+    // The internal labels read in the conference are confirmed (F5).
     void gravaMensagens()
     {
         for (int i = 0; i < 20; ++i)
             operador.passosModais << [this](QDialog &dialogo) {
+                if (auto *conferencia = qobject_cast<TF_ImpressaoEtiquetaConferencia *>(&dialogo)) {
+                    conferencia->SpeedButton2Click();
+                    return conferencia->result();
+                }
                 QStringList textos;
                 for (QLabel *rotulo : dialogo.findChildren<QLabel *>())
                     if (!rotulo->text().isEmpty())
@@ -310,8 +321,9 @@ INSTANTIATE_TEST_SUITE_P(Horas, DiaDeProducaoNaEntrada, ::testing::Values(1, 0),
                              return info.param ? std::string("UmMinutoAntesEhOntem") : std::string("NaHoraEhHoje");
                          });
 
-// Labels of the product's pieces count its pieces; one of another product is refused and the field
-// shows the product of the first label.
+// Labels of the product's pieces, scanned into the product field, open the conference with the
+// labels read before; the labels confirmed there count the pieces. One of another product is
+// refused and the field shows the product of the first label.
 TEST_F(EntradaProduto, EtiquetaInternaDeOutroProdutoEhRecusada)
 {
     abreNaLinha(15);
@@ -320,7 +332,10 @@ TEST_F(EntradaProduto, EtiquetaInternaDeOutroProdutoEhRecusada)
     ASSERT_EQ(operacoes().entradaProduto().internas.etiquetaInterna.size(), 1);
     EXPECT_EQ(operacoes().entradaProduto().internas.etiquetaInterna.first().CODIGO_BARRA,
               etiquetaInterna("00001003", "0001"));
+    EXPECT_DOUBLE_EQ(operacoes().entradaProduto().internas.etiquetaInterna.first().id, 7101);
+    EXPECT_EQ(operador.modaisExibidos.count(QStringLiteral("F_ImpressaoEtiquetaConferencia")), 1);
     EXPECT_EQ(terminal->AdrockSpinEdit1->value(), 1);
+    EXPECT_TRUE(terminal->AdrockSpinEdit1->isReadOnly());
     EXPECT_TRUE(produto().vProdutoExigeLeituraEtiqueta);
 
     digita(etiquetaInterna("00001003", "0002"));

@@ -13,12 +13,16 @@
 #include "common/tf_single_form5.h"
 #include "common/tfilter5.h"
 #include "common/tnumedit.h"
+#include "dialogs/terminalconferencia.h"
 #include "dialogs/terminallote.h"
+#include "dialogs/terminalpreetiqueta.h"
 #include "dialogs/tf_controleparadaproducao.h"
+#include "dialogs/tf_impressaoetiquetaconferencia.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "dialogs/tf_impressaoetiquetasalteralote.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 #include "dialogs/tf_impressaoetiquetastara.h"
+#include "dialogs/tf_leiturapreetiqueta.h"
 #include "dialogs/tf_loginliberacaopesagemdesossa.h"
 #include "dialogs/tf_mensagempadrao.h"
 #include "dialogs/tf_verificasenha.h"
@@ -150,6 +154,57 @@ std::unique_ptr<QWidget> alteraLote()
     return dialogo;
 }
 
+// The pre-label dialog of a line that also reads the piece-quantity label, a pre-label scanned.
+class TerminalPreEtiquetaDeDemonstracao : public TerminalPreEtiqueta {
+public:
+    double utilizaPreEtqQuantidade() const override { return 1; }
+    double utilizaColetaAmostraLote() const override { return 0; }
+    double ordemProducaoAtual() const override { return 1001; }
+    bool utilizaPrePesagem() const override { return false; }
+    void defineUtilizaPrePesagem(bool) override { }
+    void informaProduto(const QString &) override { }
+};
+
+std::unique_ptr<QWidget> leituraPreEtiqueta()
+{
+    static TerminalPreEtiquetaDeDemonstracao terminal;
+    auto dialogo = std::make_unique<TF_LeituraPreEtiqueta>(terminal);
+    dialogo->edtEtiqueta->setText(QStringLiteral("0000010010000160001"));
+    dialogo->edtQtdePecas->setText(QStringLiteral("4"));
+    return dialogo;
+}
+
+// The label conference with two internal labels of the demo's 1006 read.
+class TerminalConferenciaDeDemonstracao : public TerminalConferencia {
+public:
+    TerminalConferenciaDeDemonstracao()
+    {
+        etiquetas.setSQL(QStringLiteral("SELECT CAST(NULL AS VARCHAR(22)) CODBAR_ETIQUETA, CAST(NULL AS NUMERIC) ID, "
+                                        "CAST(NULL AS NUMERIC) CODIGO_PRODUTO FROM DUAL WHERE 1 = 2"));
+        etiquetas.CachedUpdates = true;
+    }
+    Query &etiquetasLidas() override { return etiquetas; }
+    QVariant empresaLinha() const override { return 1; }
+    void zeraPecas() override { }
+    void limpaEtiquetaInternaLida() override { }
+
+    Query etiquetas;
+};
+
+std::unique_ptr<QWidget> conferencia()
+{
+    static TerminalConferenciaDeDemonstracao terminal;
+    terminal.etiquetas.Close();
+    terminal.etiquetas.Open();
+    for (const char *codigo : {"0000010013000010060001", "0000010013000010060002"}) {
+        terminal.etiquetas.Append();
+        terminal.etiquetas.FieldByName(QStringLiteral("CODBAR_ETIQUETA")).setAsString(QString::fromLatin1(codigo));
+        terminal.etiquetas.FieldByName(QStringLiteral("CODIGO_PRODUTO")).setAsFloat(1006);
+        terminal.etiquetas.Post();
+    }
+    return std::make_unique<TF_ImpressaoEtiquetaConferencia>(terminal);
+}
+
 // The generic search as the product search opens it, over the demo's products.
 class PesquisaDeDemonstracao : public TF_PesquisaGlobal5 {
 public:
@@ -198,6 +253,8 @@ const Captura kCapturas[] = {
     {"TF_ImpressaoEtiquetaSaldoProducao.png", saldoProducao},
     {"TF_ImpressaoEtiquetasAlteraLote.png", alteraLote},
     {"TF_ControleParadaProducao.png", controleParada, true},
+    {"TF_LeituraPreEtiqueta.png", leituraPreEtiqueta},
+    {"TF_ImpressaoEtiquetaConferencia.png", conferencia, true},
 };
 
 void sessaoComEmpresa()

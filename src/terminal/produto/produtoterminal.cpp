@@ -3,6 +3,7 @@
 #include "terminal/grf/pacotesgrf.h"
 
 #include "common/tf_pesquisaglobal5.h"
+#include "dialogs/tf_impressaoetiquetaconferencia.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 #include "dialogs/tf_mensagempadrao.h"
 #include "host/u_norta.h"
@@ -757,9 +758,9 @@ void ProdutoTerminal::reabreEtiquetasLidas()
     qEtq.Open();
 }
 
-// The conference dialog of the internal labels comes with the pre-labels; until then a complete
-// label read in the product field is taken as the dialog would add it, and the piece count is the
-// number of labels read.
+// The internal labels of the box are read in the conference dialog, starting from those read
+// before and from a complete label scanned into the product field; the piece count is the
+// number of labels confirmed.
 bool ProdutoTerminal::LeEtiquetasInternas(bool solicitar)
 {
     const bool exige = exigeEtiquetaInterna();
@@ -768,6 +769,8 @@ bool ProdutoTerminal::LeEtiquetasInternas(bool solicitar)
     if (!exige || !(solicitar || etiquetaInternaCompleta(buffer)))
         return exige;
     reabreEtiquetasLidas();
+    TF_ImpressaoEtiquetaConferencia dialogo(*this, visao.donoDialogoProduto());
+    dialogo.vIdItemTabelaPCP = campo(QStringLiteral("ID_ITEM_TABELA_PCP")).toDouble();
     for (const TEtiquetaInterna &lida : std::as_const(internas.etiquetaInterna)) {
         qEtq.Append();
         qEtq.FieldByName(QStringLiteral("CODBAR_ETIQUETA")).setAsString(lida.CODIGO_BARRA);
@@ -775,26 +778,54 @@ bool ProdutoTerminal::LeEtiquetasInternas(bool solicitar)
         qEtq.FieldByName(QStringLiteral("ID")).setAsFloat(lida.id);
         qEtq.Post();
     }
-    const auto produto = produtoDaEtiquetaInterna(buffer);
-    const bool repetida = qEtq.Locate(QStringLiteral("CODBAR_ETIQUETA"), buffer);
-    if (produto && !repetida) {
-        qEtq.Append();
-        qEtq.FieldByName(QStringLiteral("CODBAR_ETIQUETA")).setAsString(buffer);
-        qEtq.FieldByName(QStringLiteral("CODIGO_PRODUTO")).setAsFloat(produto->toDouble());
-        qEtq.FieldByName(QStringLiteral("ID")).setAsFloat(0);
-        qEtq.Post();
+    const auto fim = qScopeGuard([this, &buffer] {
+        buffer.clear();
+        if (visao.entradaProdutoAberta())
+            visao.focaProduto();
+    });
+    // A dialog that ends by an error leaves no label read.
+    auto descarta = qScopeGuard([this] { internas.etiquetaInterna.clear(); });
+    if (etiquetaInternaCompleta(buffer)) {
+        dialogo.edtCodBarManual->setText(buffer);
+        dialogo.edtCodBarManualExit();
     }
+    t.dadosPesagem.pesagemAtiva = false;
+    if (t.leitores().leitorSerial())
+        t.leitores().fechaLeitor();
+    ExibeModal(dialogo);
+    if (!dialogo.vConfirmado)
+        return exige;
+    descarta.dismiss();
+    visao.definePecas(qEtq.RecordCount(), false);
+    t.pesagem().AdrockSpinEdit1Exit();
     internas.etiquetaInterna.clear();
     for (qEtq.First(); !qEtq.Eof(); qEtq.Next())
         internas.etiquetaInterna.append({qEtq.FieldByName(QStringLiteral("ID")).AsFloat(),
                                          qEtq.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsFloat(),
                                          qEtq.FieldByName(QStringLiteral("CODBAR_ETIQUETA")).AsString()});
-    if (!internas.etiquetaInterna.isEmpty())
-        visao.definePecas(static_cast<int>(internas.etiquetaInterna.size()), false);
-    buffer.clear();
-    if (visao.entradaProdutoAberta())
-        visao.focaProduto();
     return exige;
+}
+
+// ---- What the conference dialog reads and sets -----------------------------------------------
+
+Query &ProdutoTerminal::etiquetasLidas()
+{
+    return qEtq;
+}
+
+QVariant ProdutoTerminal::empresaLinha() const
+{
+    return t.sessao.empresaDaLinha();
+}
+
+void ProdutoTerminal::zeraPecas()
+{
+    visao.zeraPecas();
+}
+
+void ProdutoTerminal::limpaEtiquetaInternaLida()
+{
+    internas.codigoProtudoEtiquetaInterna.clear();
 }
 
 // ---- The production-order label --------------------------------------------------------------

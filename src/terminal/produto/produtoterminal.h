@@ -3,6 +3,7 @@
 // QR code, production-order label), the product record that the weighing and the label engine
 // read, the piece count, weight limits, lot and print date it sets, and the internal labels read
 // for the box.
+#include "dialogs/terminalconferencia.h"
 #include "platform/db/query.h"
 #include "terminal/estado/etiquetasinternas.h"
 
@@ -11,7 +12,7 @@
 class Terminal;
 class VisaoProduto;
 
-class ProdutoTerminal {
+class ProdutoTerminal : public TerminalConferencia {
 public:
     ProdutoTerminal(Terminal &terminal, VisaoProduto &visao);
 
@@ -51,6 +52,13 @@ public:
     void AdrockSpinEdit1Enter();
     // The piece count changed: the weighing waits and the product record is read again.
     void AdrockSpinEdit1Change();
+
+    // TerminalConferencia: the labels read for the box, the line's company, the piece count and
+    // the internal-label digits of the product field.
+    Query &etiquetasLidas() override;
+    QVariant empresaLinha() const override;
+    void zeraPecas() override;
+    void limpaEtiquetaInternaLida() override;
 
     // The description's font size by its length: up to 30 characters 24, up to 40 21, else 18.
     static int tamanhoFonteDescricao(int caracteres);

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QWidget;
+
 // The standard-weight, automatic-weighing and multiple-label check boxes for a product; an empty
 // check state leaves the box as it is.
 struct OpcoesPesoPadrao {
@@ -44,6 +46,9 @@ public:
     // The piece count, typed (window colour) or read-only (greyed).
     virtual void definePecas(int pecas, bool editavel) = 0;
     virtual bool focaPecas() = 0; // false when the piece edit cannot take the focus
+    virtual void zeraPecas() = 0;
+    // The window that owns the conference dialog of the internal labels.
+    virtual QWidget *donoDialogoProduto() = 0;
 
     virtual void aplicaOpcoesPesoPadrao(const OpcoesPesoPadrao &opcoes) = 0;
     virtual bool pesoPadraoMarcado() const = 0;
