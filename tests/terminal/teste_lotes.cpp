@@ -13,6 +13,7 @@
 #include "terminal/lote/pecaslote.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QSpinBox>
 #include <QTableView>
@@ -354,6 +355,41 @@ TEST_F(LotesTeste, CaixaGravaSeusLotesDeAbate)
                 + resumo->index(linha, 1).data().toString();
     noResumo.sort();
     EXPECT_EQ(noResumo, (QStringList{QStringLiteral("801:4"), QStringLiteral("802:6")}));
+}
+
+} // namespace
+
+namespace {
+
+// After a box the order is found again and its list emptied: the next box waits for its lots,
+// which F3 brings back from the box just recorded, and records the same pieces.
+TEST_F(LotesTeste, CaixaSeguinteRetomaOsLotesComF3)
+{
+    balancaComRoteiro("8.200 E 3000\n0.000 I 1500\n9.100 I 500\n9.100 E 60000\n");
+    produzindo(QStringLiteral("1046"));
+    digitaLote(QStringLiteral("1"), QStringLiteral("4"));
+    digitaLote(QStringLiteral("2"), QStringLiteral("6"));
+    QTest::keyClick(terminal->dbeNumeroLote, Qt::Key_F5);
+    terminal->CheckBox2->setChecked(true);
+    const QString sql = QStringLiteral(
+        "SELECT le.quantidade || ':' || (SELECT string_agg(ll.quantidade_peca::text, ',' ORDER BY ll.id_lote_abate) "
+        "FROM norta_pcp.lote_entrada_lote_abate ll WHERE ll.id_lote_entrada = le.id_lote_entrada) "
+        "FROM norta_pcp.lote_entrada le WHERE le.id_tabela_pcp = 945 ORDER BY le.id_lote_entrada");
+    ASSERT_TRUE(espera([&] { return linhas(sql) == QStringList{QStringLiteral("10:4,6")}; }, 10000)) << mostrado();
+    ASSERT_TRUE(espera([&] { return lista().IsEmpty() && terminal->b_confirmaLote->isEnabled(); })) << mostrado();
+    EXPECT_FALSE(terminal->BitBtn3->isEnabled()) << "no box before its lots";
+    QTest::keyClick(terminal->focusWidget(), Qt::Key_F3);
+    ASSERT_EQ(linhasDaGrade(), (QStringList{QStringLiteral("1:4"), QStringLiteral("2:6")}));
+    QTest::keyClick(terminal->focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(pecas(), 10);
+    // The next box confirmed by hand, at the weight the scale holds.
+    terminal->CheckBox2->setChecked(false);
+    terminal->lblPesoBruto->setText(QStringLiteral("9.100"));
+    terminal->lblPesoLiq->setText(QStringLiteral("9.100"));
+    terminal->BitBtn3->setEnabled(true);
+    terminal->BitBtn3->click();
+    ASSERT_TRUE(espera([&] { return linhas(sql).size() == 2; }, 15000)) << mostrado();
+    EXPECT_EQ(linhas(sql), (QStringList{QStringLiteral("10:4,6"), QStringLiteral("10:4,6")}));
 }
 
 } // namespace

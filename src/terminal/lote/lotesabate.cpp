@@ -329,8 +329,6 @@ bool LotesAbate::preparaLotesDaCaixa()
         if (Q_LoteAbate.FieldByName(kQuantidadePeca).AsFloat() == 0)
             Q_LoteAbate.Delete();
     }
-    // The box's pieces are the list's, also when no row was dropped.
-    SomaPecasLotesAbate();
     return true;
 }
 
