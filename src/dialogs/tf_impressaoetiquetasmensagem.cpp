@@ -135,6 +135,23 @@ int TF_ImpressaoEtiquetasMensagem::exibe(const QString &texto, int tamanhoFonte,
     return ExibeModal(*this);
 }
 
+int TF_ImpressaoEtiquetasMensagem::exibeLegenda(const QString &legenda)
+{
+    if (isVisible()) {
+        TF_ImpressaoEtiquetasMensagem outra(parentWidget());
+        const int modal = outra.exibeLegenda(legenda);
+        resultado = outra.resultado;
+        return modal;
+    }
+    resultado = 0;
+    Panel1->clear();
+    Label1->setText(QString(legenda).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    SpeedButton1->setVisible(true);
+    SpeedButton2->setVisible(false);
+    SpeedButton3->setVisible(false);
+    return ExibeModal(*this);
+}
+
 void TF_ImpressaoEtiquetasMensagem::BitBtn1Click()
 {
     resultado = 1;

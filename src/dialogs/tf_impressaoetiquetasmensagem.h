@@ -27,6 +27,8 @@ public:
     // The usual use: the message (in a font size and a colour when given), no second line, OK
     // alone (or Sim and Não), shown modally; the modal result.
     int exibe(const QString &texto, int tamanhoFonte = 0, const QColor &cor = QColor(), bool simNao = false);
+    // The panel empty and the message on the second line, OK alone.
+    int exibeLegenda(const QString &legenda);
 
 public slots:
     void BitBtn1Click();

@@ -18,6 +18,8 @@ inline constexpr int kAlturaPainelSuperior = 112, kAlturaProcesso = 36, kAlturaL
 inline constexpr int kAlturaTaras = 112, kAlturaTarasComRecipiente = 166;
 // The window's height when not maximised, and the width of the column beside the weights.
 inline constexpr int kAlturaProjeto = 757, kLarguraColunaLateral = 280;
+// The lots of the unit chosen in the station's last boxes, beside them.
+inline constexpr int kLarguraResumoLote = 200;
 // The window's width on lines with production stages, and without (less the product grid).
 inline constexpr int kLarguraProdutosProcessos = 265;
 inline constexpr int kLarguraComEtapas = 1023, kLarguraSemEtapas = 1035 - kLarguraProdutosProcessos;

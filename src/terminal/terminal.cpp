@@ -8,6 +8,7 @@
 #include "terminal/leitores/leitores.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
+#include "terminal/lote/lotesabate.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
 #include "terminal/pallet/pallet.h"
@@ -34,6 +35,7 @@ Terminal::Terminal(Sessao &sessao, VisaoTerminal &visao, QObject *dono)
       entradaProduto_(std::make_unique<ProdutoTerminal>(*this, visao)),
       pesagem_(std::make_unique<Pesagem>(*this, visao)),
       lotes_(std::make_unique<Lotes>(*this, visao)),
+      lotesAbate_(std::make_unique<LotesAbate>(*this, visao)),
       tara_(std::make_unique<Tara>(*this, visao)),
       pallet_(std::make_unique<Pallet>(*this, visao)),
       parada_(std::make_unique<ControleParada>(*this, dono)),
@@ -83,8 +85,8 @@ void Terminal::abre()
     linha_->ajustaEstornos();
     ordem_->reabreOrdens();
     dadosLinha.nomeTerminal = NomeEstacao();
-    lotes_->ConfiguraPainelLoteAbate();
-    lotes_->CarregaLotesAbateOrdem(0);
+    lotesAbate_->ConfiguraPainelLoteAbate();
+    lotesAbate_->CarregaLotesAbateOrdem(0);
     visao.travaLeituraEtiquetaOP();
     const bool paradas = linha_->Q_Parametros.FieldByName(QStringLiteral("UTILIZA_CONTROLE_PARADAS")).AsFloat() == 1;
     visao.exibeParar(paradas);

@@ -17,6 +17,7 @@ class ControleParada;
 class Leitores;
 class LeituraQuadros;
 class Lotes;
+class LotesAbate;
 class OrdemProducao;
 class Pallet;
 class Pesagem;
@@ -56,6 +57,7 @@ public:
     ProdutoTerminal &entradaProduto() { return *entradaProduto_; }
     Pesagem &pesagem() { return *pesagem_; }
     Lotes &lotes() { return *lotes_; }
+    LotesAbate &lotesAbate() { return *lotesAbate_; }
     Tara &tara() { return *tara_; }
     Pallet &pallet() { return *pallet_; }
     ControleParada &parada() { return *parada_; }
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<ProdutoTerminal> entradaProduto_;
     std::unique_ptr<Pesagem> pesagem_;
     std::unique_ptr<Lotes> lotes_;
+    std::unique_ptr<LotesAbate> lotesAbate_;
     std::unique_ptr<Tara> tara_;
     std::unique_ptr<Pallet> pallet_;
     std::unique_ptr<ControleParada> parada_;

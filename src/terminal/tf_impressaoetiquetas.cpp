@@ -24,6 +24,7 @@
 #include "terminal/leitores/leitores.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
+#include "terminal/lote/lotesabate.h"
 #include "terminal/ordem/barraprogressoproduto.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
@@ -39,10 +40,12 @@
 #include "terminal/tara/tara.h"
 #include "terminal/terminal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,10 +76,12 @@ TF_ImpressaoEtiquetas::~TF_ImpressaoEtiquetas()
     FormDestroy();
     // The grids are destroyed after the queries they show (the operations go before the child
     // widgets): they let go of their models first, so that nothing reads a query that is gone.
-    for (QTableView *grade : {ctrlProdutos, DBCtrlGrid1})
+    for (QTableView *grade : {ctrlProdutos, DBCtrlGrid1, DBCtrlGrid3, grdResumoLote})
         grade->setModel(nullptr);
     delete modeloProdutos;
     delete modeloResumo;
+    delete modeloLoteAbate;
+    delete modeloResumoLote;
 }
 
 // The lists and grids show the session's and the operations' queries.
@@ -107,6 +112,15 @@ void TF_ImpressaoEtiquetas::ligaConsultas()
                                 {tr("Hora"), tr("Produto"), tr("Caixa"), tr("Peso")});
     modeloResumo->ligaVisao(DBCtrlGrid1);
     DBCtrlGrid1->setItemDelegateForColumn(3, new FormatoNumerico(QStringLiteral("###,###,###,##0.000"), DBCtrlGrid1));
+    LotesAbate &lotes = operacoes->lotesAbate();
+    modeloLoteAbate = new ModeloQuery(lotes.Q_LoteAbate, this);
+    modeloLoteAbate->defineColunas({QStringLiteral("SEQUENCIA"), QStringLiteral("QUANTIDADE_PECA")},
+                                   {tr("Número Lote"), tr("Qtd de peças")});
+    modeloLoteAbate->ligaVisao(DBCtrlGrid3);
+    modeloResumoLote = new ModeloQuery(lotes.Q_ResumoLote, this);
+    modeloResumoLote->defineColunas({QStringLiteral("NUMERO_LOTE"), QStringLiteral("QUANTIDADE_PECA")},
+                                    {tr("Lote Abate"), tr("Quantidade")});
+    modeloResumoLote->ligaVisao(grdResumoLote);
 }
 
 void TF_ImpressaoEtiquetas::ligaEventos()
@@ -139,6 +153,54 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     ligaEventosSegundaVia();
     ligaEventosPallet();
     ligaEventosGRF();
+    ligaEventosLote();
+}
+
+// The lot button (Alt+F9) and the slaughter lots: the lot fields show and edit the list's current
+// row, focus arriving in the lots' group from elsewhere in the window enters it, F5 confirms.
+void TF_ImpressaoEtiquetas::ligaEventosLote()
+{
+    Terminal &t = *operacoes;
+    conecta(B_Lote, &QToolButton::clicked, this, [&t](bool) { t.lotes().B_LoteClick(); });
+    LotesAbate &lotes = t.lotesAbate();
+    conecta(b_confirmaLote, &QPushButton::clicked, this, [&lotes](bool) { lotes.b_confirmaLoteClick(); });
+    conecta(dbeNumeroLote, &QLineEdit::textEdited, this,
+            [&lotes](const QString &texto) { lotes.campoEditado(CampoLote::NumeroLote, texto); });
+    conecta(dbeQuantidadePecas, &QLineEdit::textEdited, this,
+            [&lotes](const QString &texto) { lotes.campoEditado(CampoLote::QuantidadePecas, texto); });
+    for (auto sinal : {&Query::linhaAtualMudou, &Query::linhaAlterada})
+        connect(&lotes.Q_LoteAbate, sinal, this, [this](int) { mostraLinhaLoteAbate(); });
+    connect(&lotes.Q_LoteAbate, &Query::reestruturado, this, [this] { mostraLinhaLoteAbate(); });
+    connect(qApp, &QApplication::focusChanged, this, &TF_ImpressaoEtiquetas::focoMudou);
+}
+
+void TF_ImpressaoEtiquetas::mostraLinhaLoteAbate()
+{
+    const LotesAbate &lotes = operacoes->lotesAbate();
+    for (auto [campo, edicao] :
+         {std::pair{CampoLote::NumeroLote, dbeNumeroLote}, std::pair{CampoLote::QuantidadePecas, dbeQuantidadePecas}}) {
+        const QString texto = lotes.textoDoCampo(campo);
+        if (edicao->text() != texto)
+            edicao->setText(texto);
+    }
+}
+
+// The lots' group is entered when the focus comes from another control of this window (not when
+// a message or another window gives it back).
+void TF_ImpressaoEtiquetas::focoMudou(QWidget *antes, QWidget *agora)
+{
+    if (!agora || !GroupBox3->isAncestorOf(agora) || !antes || antes->window() != this
+        || GroupBox3->isAncestorOf(antes))
+        return;
+    executaHandler([this] { operacoes->lotesAbate().GroupBox3Enter(); });
+}
+
+// The form's keys first; then Enter and Ctrl+Delete of the lot grid.
+bool TF_ImpressaoEtiquetas::teclaNoLoteAbate(QKeyEvent *evento)
+{
+    bool gasta = false;
+    executaHandler([&] { gasta = operacoes->lotesAbate().DBCtrlGrid3KeyDown(evento->key(), evento->modifiers()); });
+    return gasta;
 }
 
 // "&Carregar GRF": the graphics packages of the order's layouts to the printer.
@@ -271,6 +333,8 @@ bool TF_ImpressaoEtiquetas::eventFilter(QObject *alvo, QEvent *evento)
         && static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason;
     if (tipo == QEvent::KeyPress && alvo == Edit2)
         return TF_Single_Form5::eventFilter(alvo, evento) || teclaNoProduto(static_cast<QKeyEvent *>(evento));
+    if (tipo == QEvent::KeyPress && (alvo == dbeNumeroLote || alvo == dbeQuantidadePecas))
+        return TF_Single_Form5::eventFilter(alvo, evento) || teclaNoLoteAbate(static_cast<QKeyEvent *>(evento));
     if (tipo == QEvent::KeyPress && alvo == edtEtiqueta) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -362,7 +426,7 @@ void TF_ImpressaoEtiquetas::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
     case Qt::Key_F8: roda(B_UltimaEtiqueta); break;
     case Qt::Key_F3:
         if (!pnlLoteAbate->isHidden()) {
-            operacoes->lotes().RecuperaUltimosLotesAbate();
+            operacoes->lotesAbate().RecuperaUltimosLotesAbate();
             QWidget *alvo = foco == dbeQuantidadePecas ? static_cast<QWidget *>(dbeNumeroLote)
                 : foco == dbeNumeroLote                ? static_cast<QWidget *>(dbeQuantidadePecas)
                                                        : static_cast<QWidget *>(dbeNumeroLote);
@@ -382,6 +446,14 @@ void TF_ImpressaoEtiquetas::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift)
     case Qt::Key_Right:
         if (campoLote)
             (Key == Qt::Key_Left ? dbeNumeroLote : dbeQuantidadePecas)->setFocus();
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (campoLote) {
+            const bool paraCima = Key == Qt::Key_Up;
+            Key = 0;
+            operacoes->lotesAbate().moveLinha(paraCima);
+        }
         break;
     default: break;
     }

@@ -94,6 +94,7 @@ public:
     TNumEdit *edtVaras = nullptr;
     QLabel *lblTaraRecipiente = nullptr, *lblTaraVara = nullptr;
     QFrame *pnlLoteAbate = nullptr;
+    QGroupBox *GroupBox3 = nullptr; // the slaughter lots' group
     QTableView *DBCtrlGrid3 = nullptr;
     QLineEdit *dbeNumeroLote = nullptr, *dbeQuantidadePecas = nullptr;
     QPushButton *b_confirmaLote = nullptr;
@@ -109,6 +110,9 @@ public:
     QTableView *ctrlProdutos = nullptr;
     QComboBox *cmbItens = nullptr, *cmbClassificar = nullptr;
     QTableView *DBCtrlGrid1 = nullptr; // the station's last boxes
+    QFrame *pnlResumoLote = nullptr;   // the slaughter lots of the unit chosen there
+    QTableView *grdResumoLote = nullptr;
+    QWidget *PnlPesos = nullptr; // the weights and their options
     // The last label printed, as a picture.
     PainelPreviaEtiqueta *pnlPreviaEtiqueta = nullptr;
 
@@ -260,8 +264,23 @@ protected:
     void apagaConfirmacao() override;
     bool janelaExibida() const override;
     void repeteReprocessamento() override;
-    // VisaoLote, VisaoTara
+    // VisaoLote, VisaoLoteAbate, VisaoTara
     void mostraLote(const QString &numero, const QString &descricao) override;
+    void limpaNumeroLote() override;
+    void pintaLote(bool loteDoOperador) override;
+    void legendaBotaoLote(const char *legenda) override;
+    bool botaoLoteHabilitado() const override;
+    bool focaProdutoSePossivel() override;
+    QWidget *donoDialogoLote() override;
+    void exibePaineisLoteAbate(bool visivel) override;
+    void pecasSomenteLeitura(bool somenteLeitura) override;
+    void habilitaCamposLoteAbate() override;
+    CampoLote campoLoteFocado() const override;
+    void focaCampoLote(CampoLote campo, bool selecionaTexto) override;
+    QString textoCampoLote(CampoLote campo) const override;
+    void travaPesos(bool travados) override;
+    void habilitaConfirmaLote(bool habilitado) override;
+    void focaConfirmacao() override;
     void entraPesoPadrao() override;
     void focaPesoPadrao() override;
     void saiPesoPadrao(bool pesagemAutomaticaPermitida) override;
@@ -337,6 +356,11 @@ private:
     void ligaEventosSegundaVia();
     void ligaEventosPallet();
     void ligaEventosGRF();
+    void ligaEventosLote();
+    void montaPainelLoteAbate();
+    void mostraLinhaLoteAbate();
+    void focoMudou(QWidget *antes, QWidget *agora);
+    bool teclaNoLoteAbate(QKeyEvent *evento);
     void montaFigurasPallet(QGridLayout *pallet);
     // The product field's keys: each character through product entry, Enter spent there.
     bool teclaNoProduto(QKeyEvent *evento);
@@ -348,5 +372,7 @@ private:
     std::unique_ptr<Terminal> operacoes;
     ModeloQuery *modeloProdutos = nullptr;
     ModeloQuery *modeloResumo = nullptr;
+    ModeloQuery *modeloLoteAbate = nullptr;
+    ModeloQuery *modeloResumoLote = nullptr;
     bool saindoDoProduto = false; // the product field's exit is running
 };

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
@@ -69,7 +70,10 @@ void TF_ImpressaoEtiquetas::montaComponentes()
     auto *esquerda = new QVBoxLayout;
     for (QWidget *parte : {superior, produto, pesos})
         esquerda->addWidget(parte);
-    esquerda->addWidget(DBCtrlGrid1, 1);
+    auto *ultimasCaixas = new QHBoxLayout;
+    ultimasCaixas->addWidget(DBCtrlGrid1, 1);
+    ultimasCaixas->addWidget(pnlResumoLote);
+    esquerda->addLayout(ultimasCaixas, 1);
     auto *meio = new QHBoxLayout;
     meio->addLayout(esquerda, 1);
     meio->addWidget(montaColunaLateral());
@@ -241,6 +245,8 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelProduto()
 QWidget *TF_ImpressaoEtiquetas::montaPainelPesos()
 {
     auto *pesos = new QWidget(areaCliente);
+    pesos->setObjectName(QStringLiteral("PnlPesos"));
+    PnlPesos = pesos;
     lblPesoBruto = rotulo(QStringLiteral("lblPesoBruto"), kPesoZero, pesos, 28);
     lblTara = rotulo(QStringLiteral("lblTara"), kPesoZero, pesos, 28);
     lblPesoLiq = rotulo(QStringLiteral("lblPesoLiq"), kPesoZero, pesos, 28);
@@ -357,18 +363,7 @@ QWidget *TF_ImpressaoEtiquetas::montaPainelTaras(QWidget *pai)
 // Slaughter lots, pallet, stoppage and the station's last boxes.
 void TF_ImpressaoEtiquetas::montaPaineisInferiores()
 {
-    pnlLoteAbate = painel(QStringLiteral("pnlLoteAbate"), areaCliente);
-    DBCtrlGrid3 = cria<QTableView>(QStringLiteral("DBCtrlGrid3"), pnlLoteAbate);
-    dbeNumeroLote = cria<QLineEdit>(QStringLiteral("dbeNumeroLote"), pnlLoteAbate);
-    dbeQuantidadePecas = cria<QLineEdit>(QStringLiteral("dbeQuantidadePecas"), pnlLoteAbate);
-    b_confirmaLote = cria<QPushButton>(QStringLiteral("b_confirmaLote"), pnlLoteAbate);
-    b_confirmaLote->setText(QStringLiteral(QT_TR_NOOP("Confirma (F5)")));
-    auto *lotes = new QGridLayout(pnlLoteAbate);
-    lotes->addWidget(DBCtrlGrid3, 0, 0, 1, 3);
-    lotes->addWidget(dbeNumeroLote, 1, 0);
-    lotes->addWidget(dbeQuantidadePecas, 1, 1);
-    lotes->addWidget(b_confirmaLote, 1, 2);
-    pnlLoteAbate->hide();
+    montaPainelLoteAbate();
     PnlPallet = painel(QStringLiteral("PnlPallet"), areaCliente);
     b_pallet = cria<QPushButton>(QStringLiteral("b_pallet"), PnlPallet);
     b_pallet->setText(QStringLiteral(QT_TR_NOOP("<F4>Encerrar")));
@@ -388,6 +383,50 @@ void TF_ImpressaoEtiquetas::montaPaineisInferiores()
     pnlParar->hide();
     DBCtrlGrid1 = cria<QTableView>(QStringLiteral("DBCtrlGrid1"), areaCliente);
     DBCtrlGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+// The box's slaughter lots: the list, the row being typed (the lot's sequence number and its
+// pieces, digits only) and the confirmation; and the lots of the unit chosen in the last boxes.
+void TF_ImpressaoEtiquetas::montaPainelLoteAbate()
+{
+    pnlLoteAbate = painel(QStringLiteral("pnlLoteAbate"), areaCliente);
+    GroupBox3 = new QGroupBox(QStringLiteral(QT_TR_NOOP("Lote Abate (F3)")), pnlLoteAbate);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    DBCtrlGrid3 = cria<QTableView>(QStringLiteral("DBCtrlGrid3"), GroupBox3);
+    DBCtrlGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBCtrlGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBCtrlGrid3->setFocusPolicy(Qt::NoFocus);
+    DBCtrlGrid3->verticalHeader()->hide();
+    DBCtrlGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    DBCtrlGrid3->setMaximumHeight(72);
+    dbeNumeroLote = cria<QLineEdit>(QStringLiteral("dbeNumeroLote"), GroupBox3);
+    dbeQuantidadePecas = cria<QLineEdit>(QStringLiteral("dbeQuantidadePecas"), GroupBox3);
+    for (QLineEdit *campo : {dbeNumeroLote, dbeQuantidadePecas})
+        campo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), campo));
+    b_confirmaLote = cria<QPushButton>(QStringLiteral("b_confirmaLote"), GroupBox3);
+    b_confirmaLote->setText(QStringLiteral(QT_TR_NOOP("Confirma (F5)")));
+    auto *lotes = new QGridLayout(GroupBox3);
+    lotes->setContentsMargins(4, 2, 4, 2);
+    lotes->setVerticalSpacing(1);
+    // The grid's headings name the two fields below them.
+    lotes->addWidget(DBCtrlGrid3, 0, 0, 1, 3);
+    lotes->addWidget(dbeNumeroLote, 1, 0);
+    lotes->addWidget(dbeQuantidadePecas, 1, 1);
+    lotes->addWidget(b_confirmaLote, 1, 2);
+    auto *painelLotes = new QVBoxLayout(pnlLoteAbate);
+    painelLotes->setContentsMargins(0, 0, 0, 0);
+    painelLotes->addWidget(GroupBox3);
+    pnlLoteAbate->hide();
+    pnlResumoLote = painel(QStringLiteral("pnlResumoLote"), areaCliente);
+    pnlResumoLote->setFixedWidth(kLarguraResumoLote);
+    grdResumoLote = cria<QTableView>(QStringLiteral("grdResumoLote"), pnlResumoLote);
+    grdResumoLote->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdResumoLote->setFocusPolicy(Qt::NoFocus);
+    grdResumoLote->verticalHeader()->hide();
+    grdResumoLote->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    (new QVBoxLayout(pnlResumoLote))->addWidget(grdResumoLote);
+    pnlResumoLote->layout()->setContentsMargins(0, 0, 0, 0);
+    pnlResumoLote->hide();
 }
 
 // Products of the order and their progress, on lines with stages.
@@ -436,9 +475,9 @@ QWidget *TF_ImpressaoEtiquetas::montaColunaLateral()
     pnlPreviaEtiqueta = new PainelPreviaEtiqueta(coluna);
     auto *lateral = new QVBoxLayout(coluna);
     lateral->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *parte : {static_cast<QWidget *>(montaPainelTaras(coluna)), static_cast<QWidget *>(gbRastreabilidadePc),
-                           static_cast<QWidget *>(pnlLoteAbate), static_cast<QWidget *>(PnlPallet),
-                           static_cast<QWidget *>(pnlParar)})
+    for (QWidget *parte :
+         {static_cast<QWidget *>(montaPainelTaras(coluna)), static_cast<QWidget *>(gbRastreabilidadePc),
+          static_cast<QWidget *>(pnlLoteAbate), static_cast<QWidget *>(PnlPallet), static_cast<QWidget *>(pnlParar)})
         lateral->addWidget(parte);
     lateral->addWidget(pnlPreviaEtiqueta, 1);
     return coluna;

@@ -8,6 +8,7 @@
 #include "dialogs/tf_impressaoetiquetainternagrf.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "dialogs/tf_impressaoetiquetastara.h"
+#include "host/u_norta.h"
 #include "labels/impressaotexto.h"
 #include "platform/rtl/conversoes.h"
 #include "platform/ui/interacao.h"
@@ -1066,4 +1067,115 @@ void TF_ImpressaoEtiquetas::exibeReabrirPallet(bool visivel, const QString &lege
 bool TF_ImpressaoEtiquetas::processoVisivel() const
 {
     return !pnlProcesso->isHidden();
+}
+
+// ---- VisaoLote, VisaoLoteAbate -------------------------------------------------------------------
+
+void TF_ImpressaoEtiquetas::limpaNumeroLote()
+{
+    Label22->clear();
+}
+
+void TF_ImpressaoEtiquetas::pintaLote(bool loteDoOperador)
+{
+    const QColor texto = loteDoOperador ? QColor(Qt::red) : QColor(Qt::blue);
+    for (QLabel *rotuloLote : {Label22, Label16}) {
+        QPalette paleta = rotuloLote->palette();
+        paleta.setColor(QPalette::WindowText, texto);
+        rotuloLote->setPalette(paleta);
+    }
+    QPalette paleta = B_Lote->palette();
+    paleta.setColor(QPalette::ButtonText, loteDoOperador ? QColor(Qt::red) : QColor(0, 0, 0x80));
+    B_Lote->setPalette(paleta);
+}
+
+void TF_ImpressaoEtiquetas::legendaBotaoLote(const char *legenda)
+{
+    TraducaoTela::escreveTexto(*B_Lote, "TF_ImpressaoEtiquetas", legenda);
+}
+
+bool TF_ImpressaoEtiquetas::botaoLoteHabilitado() const
+{
+    return B_Lote->isEnabled();
+}
+
+bool TF_ImpressaoEtiquetas::focaProdutoSePossivel()
+{
+    if (!Edit2->isEnabled() || !Edit2->isVisible())
+        return false;
+    Edit2->setFocus();
+    return true;
+}
+
+QWidget *TF_ImpressaoEtiquetas::donoDialogoLote()
+{
+    return this;
+}
+
+// The window keeps its size: the lot panel takes its room in the column beside the weights, and
+// the unit's lots theirs beside the station's last boxes.
+void TF_ImpressaoEtiquetas::exibePaineisLoteAbate(bool visivel)
+{
+    pnlLoteAbate->setVisible(visivel);
+    pnlResumoLote->setVisible(visivel);
+}
+
+void TF_ImpressaoEtiquetas::pecasSomenteLeitura(bool somenteLeitura)
+{
+    AdrockSpinEdit1->setReadOnly(somenteLeitura);
+    pintaFundo(*AdrockSpinEdit1, somenteLeitura ? kCorBotao : QColor(Qt::white));
+    QPalette paleta = AdrockSpinEdit1->palette();
+    paleta.setColor(QPalette::Text, somenteLeitura ? palette().color(QPalette::Dark) : QColor(Qt::black));
+    AdrockSpinEdit1->setPalette(paleta);
+}
+
+void TF_ImpressaoEtiquetas::habilitaCamposLoteAbate()
+{
+    for (QLineEdit *campo : {dbeNumeroLote, dbeQuantidadePecas}) {
+        campo->setEnabled(true);
+        campo->setReadOnly(false);
+    }
+}
+
+VisaoLoteAbate::CampoLote TF_ImpressaoEtiquetas::campoLoteFocado() const
+{
+    const QWidget *foco = focusWidget();
+    return foco == dbeNumeroLote     ? CampoLote::NumeroLote
+        : foco == dbeQuantidadePecas ? CampoLote::QuantidadePecas
+                                     : CampoLote::Nenhum;
+}
+
+void TF_ImpressaoEtiquetas::focaCampoLote(CampoLote campo, bool selecionaTexto)
+{
+    QLineEdit *alvo = campo == CampoLote::NumeroLote ? dbeNumeroLote
+        : campo == CampoLote::QuantidadePecas        ? dbeQuantidadePecas
+                                                     : nullptr;
+    if (!alvo || !alvo->isEnabled() || !alvo->isVisible())
+        return;
+    alvo->setFocus();
+    if (selecionaTexto)
+        alvo->selectAll();
+}
+
+QString TF_ImpressaoEtiquetas::textoCampoLote(CampoLote campo) const
+{
+    return campo == CampoLote::NumeroLote     ? dbeNumeroLote->text()
+        : campo == CampoLote::QuantidadePecas ? dbeQuantidadePecas->text()
+                                              : QString();
+}
+
+void TF_ImpressaoEtiquetas::travaPesos(bool travados)
+{
+    HabilitaControles(PnlPesos, !travados);
+}
+
+void TF_ImpressaoEtiquetas::habilitaConfirmaLote(bool habilitado)
+{
+    b_confirmaLote->setEnabled(habilitado);
+}
+
+void TF_ImpressaoEtiquetas::focaConfirmacao()
+{
+    if (BitBtn3->isEnabled() && BitBtn3->isVisible())
+        BitBtn3->setFocus();
 }

@@ -6,6 +6,7 @@
 #include "terminal/grf/visaopacotesgrf.h"
 #include "terminal/linha/visaolinha.h"
 #include "terminal/lote/visaolote.h"
+#include "terminal/lote/visaoloteabate.h"
 #include "terminal/ordem/visaoordem.h"
 #include "terminal/ordem/visaoprogresso.h"
 #include "terminal/pallet/visaopallet.h"
@@ -25,6 +26,7 @@ class VisaoTerminal : public VisaoLinha,
                       public VisaoProduto,
                       public VisaoPesagem,
                       public VisaoLote,
+                      public VisaoLoteAbate,
                       public VisaoTara,
                       public VisaoEtiqueta,
                       public VisaoEstorno,

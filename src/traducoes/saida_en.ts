@@ -254,6 +254,44 @@
     </message>
 </context>
 <context>
+    <name>Lotes</name>
+    <message>
+        <source>Lote não cadastrado nos lotes de produção para este tipo de operação ou usuário sem permissão para o mesmo!</source>
+        <translation>Lot not registered among the production lots for this type of operation, or user without permission for it!</translation>
+    </message>
+    <message>
+        <source>Lote inválido!</source>
+        <translation>Invalid lot!</translation>
+    </message>
+    <message>
+        <source>O usuário &quot;%1&quot; não possui permissão para alterar o lote!</source>
+        <translation>User &quot;%1&quot; is not allowed to change the lot!</translation>
+    </message>
+    <message>
+        <source>Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado nos lotes de produção ou se o usuário possui permissão para o mesmo!</source>
+        <translation>Lot does not exist or is not allowed for the user! Check that it is registered among the production lots or that the user has permission for it!</translation>
+    </message>
+    <message>
+        <source>O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!</source>
+        <translation>The lot cannot be made permanent because the Production Order has not been found yet!</translation>
+    </message>
+</context>
+<context>
+    <name>LotesAbate</name>
+    <message>
+        <source>Lote de Abate %1 não informado na Matéria-Prima da OP!</source>
+        <translation>Slaughter Lot %1 is not among the PO's raw material!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar a Quantidade de Peças!</source>
+        <translation>The Number of Pieces must be entered!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar Lote Abate e a Quantidade de Peças!</source>
+        <translation>The Slaughter Lot and the Number of Pieces must be entered!</translation>
+    </message>
+</context>
+<context>
     <name>OrdemProducao</name>
     <message>
         <source>Produto encerrado e não existente em outra Ordem de Produção!</source>
@@ -392,6 +430,10 @@ Only dates between %1 and %2 are valid, by the limit of %3 days set in the produ
     <message>
         <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !</source>
         <translation>The number of pieces entered is outside the range set in Production Scheduling - Production Scheduling Details - Tab - Products to Produce (%1 to %2)!</translation>
+    </message>
+    <message>
+        <source>É necessário confirmar os Lotes &lt;F3&gt; </source>
+        <translation>The Lots must be confirmed &lt;F3&gt; </translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1275,34 @@ Done</translation>
     <message>
         <source>Balança desconectada</source>
         <translation>Scale disconnected</translation>
+    </message>
+    <message>
+        <source>&lt;F9&gt;&amp;Lote</source>
+        <translation>&lt;F9&gt;&amp;Lot</translation>
+    </message>
+    <message>
+        <source>&lt;F9&gt;&amp;Voltar Lote</source>
+        <translation>&lt;F9&gt;&amp;Back to Lot</translation>
+    </message>
+    <message>
+        <source>Número Lote</source>
+        <translation>Lot Number</translation>
+    </message>
+    <message>
+        <source>Qtd de peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Slaughter Lot</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Lote Abate (F3)</source>
+        <translation>Slaughter Lot (F3)</translation>
     </message>
 </context>
 <context>

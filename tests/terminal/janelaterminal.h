@@ -54,6 +54,10 @@ INSERT INTO norta_mat.material (codigo_material, codigo_almoxarifado) VALUES (1,
 INSERT INTO norta_ven.linha (id_linha, origem) VALUES (1, 'P');
 INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, id_linha, peso_bruto)
   VALUES (1, '1001', 'COSTELA BOVINA', 1, 1, 20);
+INSERT INTO norta_pcp.parametro_lote (id_parametro_lote, codigo_empresa, numero_lote, descricao, origem, operacao,
+  valida_peso, valida_qtde_peca, sobra_producao)
+  VALUES (9500, 1, 95, 'Lote da desossa', 'P', 'PR', 0, 0, 0), (9002, 1, 89, 'Lote dos industrializados', 'I', 'PR', 0, 0, 0);
+INSERT INTO norta_pcp.parametro_lote_usuario (id_parametro_lote, usuario) VALUES (9500, 'NORTA'), (9002, 'NORTA');
 )SQL"));
     }
 

@@ -12,6 +12,7 @@
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/log.h"
 #include "terminal/lote/lotes.h"
+#include "terminal/lote/lotesabate.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
 #include "terminal/pallet/pallet.h"
@@ -186,6 +187,7 @@ TEtiqueta RequisicaoEtiqueta::montaEtiqueta(int qtdEtq, const QString &numeroCai
     etq.qtdeVara = visao.varasInformadas();
     etq.Q_EtiquetaInterna = &t.entradaProduto().qEtq;
     preencheOrigemRecepcao(etq);
+    t.lotesAbate().entregaLotes(etq);
     return etq;
 }
 

@@ -6,6 +6,7 @@
 #include "terminal/leitores/leitores.h"
 #include "terminal/linha/visaolinha.h"
 #include "terminal/lote/lotes.h"
+#include "terminal/lote/lotesabate.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
 #include "terminal/parada/controleparada.h"
@@ -265,7 +266,7 @@ void ConfiguracaoLinha::DBLookupComboBox2CloseUp()
     ajustaPesoPadraoPermitido();
     verificaCodigoFabrica();
     ajustaEstornos();
-    t.lotes().ConfiguraPainelLoteAbate();
+    t.lotesAbate().ConfiguraPainelLoteAbate();
     visao.travaLeituraEtiquetaOP();
     if (t.sessao.possuiEtapas())
         t.progresso().atualizaGradeProdutos();

@@ -6,6 +6,7 @@
 #include "platform/ui/abort.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
+#include "terminal/lote/lotesabate.h"
 #include "terminal/ordem/consultasordem.h"
 #include "terminal/ordem/progressoproducao.h"
 #include "terminal/ordem/visaoordem.h"
@@ -136,8 +137,8 @@ void OrdemProducao::LocalizaOrdemProducao(const QString &codigo_produto)
     t.progresso().BuscaResumoProducao(QString(), idOrdemAtual());
 
     visao.habilitaListaOrdens(t.sessao.linha(QStringLiteral("PERMITE_SELECIONAR_OP")).AsFloat() == 1);
-    t.lotes().ConfiguraPainelLoteAbate();
-    t.lotes().CarregaLotesAbateOrdem(idOrdemAtual());
+    t.lotesAbate().ConfiguraPainelLoteAbate();
+    t.lotesAbate().CarregaLotesAbateOrdem(idOrdemAtual());
 
     if (Q_OrdemProducaoDefault.IsEmpty() && (!Q_OrdemProducao.Active() || Q_OrdemProducao.IsEmpty())
         && Q_Prioridade_OP.IsEmpty()) {
@@ -299,7 +300,7 @@ void OrdemProducao::cmbPrioridadeOPClick()
     t.entradaProduto().reabreDetalhesProduto(
         idOrdemAtual(), Q_OrdemProducao.FieldByName(QStringLiteral("ID_ITEM_TABELA_PCP")).AsString(),
         t.produto.codigo_produto_new);
-    t.lotes().CarregaLotesAbateOrdem(idOrdemAtual());
+    t.lotesAbate().CarregaLotesAbateOrdem(idOrdemAtual());
     t.entradaProduto().ConfiguraDataImpressao();
 }
 

@@ -1,6 +1,7 @@
 #include "terminal/ordem/progressoproducao.h"
 
 #include "host/u_norta.h"
+#include "terminal/lote/lotesabate.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/produto/produtoterminal.h"
 #include "terminal/sessao/sessao.h"
@@ -70,6 +71,14 @@ ProgressoProducao::ProgressoProducao(Terminal &terminal, VisaoProgresso &visao) 
 {
     Q_SaldoProducao.setSQL(QString::fromUtf8(SQL_PROGRESSO));
     Q_Resumo.setSQL(QString::fromUtf8(SQL_RESUMO));
+    Q_Resumo.AfterScroll = [this](Query &) { Q_ResumoAfterScroll(); };
+}
+
+// The slaughter lots follow the unit chosen in the station's last boxes.
+void ProgressoProducao::Q_ResumoAfterScroll()
+{
+    t.lotesAbate().resumoMudou(Q_Resumo.IsEmpty() ? QVariant(0.0)
+                                                  : Q_Resumo.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).Value());
 }
 
 void ProgressoProducao::BuscaResumoProducao(const QString &, double vIdOp)

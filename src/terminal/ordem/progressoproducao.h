@@ -24,6 +24,7 @@ public:
     void cmbItensCloseUp();
     void cmbClassificarCloseUp();
     void ctrlProdutosClick();
+    void Q_ResumoAfterScroll();
 
 private:
     Terminal &t;

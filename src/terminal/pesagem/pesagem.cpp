@@ -10,6 +10,7 @@
 #include "terminal/etiqueta/requisicaoetiqueta.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
+#include "terminal/lote/lotesabate.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
 #include "terminal/pallet/pallet.h"
@@ -231,6 +232,8 @@ void Pesagem::validaConfirmacao()
     if (numeroAtual(detalhes, QStringLiteral("EXIGE_ETIQUETA_INTERNA")) == 1
         && t.entradaProduto().internas.etiquetaInterna.isEmpty())
         recusaFocando(traduz(QT_TRANSLATE_NOOP("Pesagem", "É necessário informar as etiquetas Internas <F3> ")));
+    if (!t.lotesAbate().preparaLotesDaCaixa())
+        recusaFocando(traduz(QT_TRANSLATE_NOOP("Pesagem", "É necessário confirmar os Lotes <F3> ")));
     verificaItemConcluido();
     if (produto.vIdTabelaPcP <= 0)
         recusaFocando(traduz(

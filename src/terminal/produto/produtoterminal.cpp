@@ -14,6 +14,7 @@
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/log.h"
 #include "terminal/lote/lotes.h"
+#include "terminal/lote/lotesabate.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
 #include "terminal/parada/controleparada.h"
@@ -410,8 +411,8 @@ void ProdutoTerminal::carregaDetalhes()
         ? ordem.Q_OrdemProducao.FieldByName(QStringLiteral("ID_ITEM_TABELA_PCP")).AsString()
         : p.id_item_tabela_pcp_new;
     reabreDetalhesProduto(ordem.idOrdemAtual(), item, p.codigo_produto_new);
-    t.lotes().ConfiguraPainelLoteAbate();
-    t.lotes().CarregaLotesAbateOrdem(ordem.idOrdemAtual());
+    t.lotesAbate().ConfiguraPainelLoteAbate();
+    t.lotesAbate().CarregaLotesAbateOrdem(ordem.idOrdemAtual());
     ConfiguraPesoPadrao(true);
     p.idioma_padrao = Q_DetalhesProduto.FieldByName(QStringLiteral("ID_IDIOMA")).AsFloat();
     if (t.balanca().parametroPeriferico.TerminalSemPortaSerial == 1
@@ -593,8 +594,11 @@ void ProdutoTerminal::finalizaEntrada()
     const bool comProduto = !visao.textoProduto().isEmpty();
     if (comProduto && Q_DetalhesProduto.Active()
         && Q_DetalhesProduto.FieldByName(QStringLiteral("LOTE_ABATE_ETIQUETA")).AsFloat() == 1
-        && visao.painelLoteAbateVisivel())
+        && visao.painelLoteAbateVisivel()) {
+        if (!t.lotesAbate().Q_LoteAbate.Active())
+            t.lotesAbate().Q_LoteAbate.Open();
         visao.focaNumeroLote();
+    }
     if (t.balanca().parametroPeriferico.protocoloBalancaPrix == 1 && !visao.pesoPadraoMarcado() && comProduto)
         visao.aguardaPesagem();
     internas.codigoProtudoEtiquetaInterna.clear();
