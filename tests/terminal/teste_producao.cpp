@@ -188,7 +188,9 @@ UPDATE norta_pcp.item_tabela_pcp SET qtd_minima_pecas = 1, qtd_maxima_pecas = 10
         return dialogo.result();
     });
     ASSERT_TRUE(terminal->btnLerPreEtiqueta->isEnabled());
-    terminal->btnLerPreEtiqueta->click();
+    // F9 pressed where the operator's focus is, as at the station.
+    QWidget *foco = QApplication::focusWidget();
+    QTest::keyClick(foco ? foco : terminal.get(), Qt::Key_F9);
     ASSERT_TRUE(operador.modaisExibidos.contains(QStringLiteral("F_LeituraPreEtiqueta"))) << mostrado();
     EXPECT_EQ(terminal->Edit2->text(), QStringLiteral("1020"));
     EXPECT_TRUE(terminal->Edit2->isReadOnly());
