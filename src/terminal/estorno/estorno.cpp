@@ -93,7 +93,7 @@ void Estorno::prepara()
 
 void Estorno::criaDialogo()
 {
-    detalhe = std::make_unique<TF_ImpressaoEtiquetasDetalhe>(*this, visao.donoDialogoEstorno());
+    detalhe = std::make_unique<TF_ImpressaoEtiquetasDetalhe>(ladoTerminal, visao.donoDialogoEstorno());
     detalhe->setWindowTitle(QCoreApplication::translate("Estorno", "Estorno de Etiqueta"));
     detalhe->origemChamada = QStringLiteral("ESTORNO_PRODUCAO");
     detalhe->empresaLinha = t.sessao.empresaDaLinha();
@@ -148,11 +148,11 @@ void Estorno::B_EstornoClick()
                             t.pallet().ImprimeEtiquetaPallet(palletReimprimir);
                         const QVariant fluxo = BuscaConfiguracao(QStringLiteral("UTILIZA_WF_PRODUCAO"));
                         if (fluxo.isNull() || fluxo.toDouble() != 0)
-                            mensagemEtiquetas().exibe(
+                            ladoTerminal.mensagemEtiquetas().exibe(
                                 QCoreApplication::translate("Estorno", "Estorno encaminhado para aprovação!"), 0,
                                 Qt::blue);
                         else
-                            mensagemEtiquetas().exibe(
+                            ladoTerminal.mensagemEtiquetas().exibe(
                                 QCoreApplication::translate("Estorno", "Estorno de Etiqueta realizado com sucesso!"), 0,
                                 Qt::blue);
                         atualizaProducao();
@@ -240,10 +240,10 @@ bool Estorno::abreUnidade()
     ConsultaUnidade::abre(Q_Produto, numero_caixa);
     if (Q_Produto.IsEmpty()) {
         if (detalhe && detalhe->v_OrigemEstorno == QLatin1String("ULTIMA_ETIQUETA"))
-            mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "Número de Etiqueta inexistente!"), 0,
+            ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "Número de Etiqueta inexistente!"), 0,
                                       Qt::red);
         else
-            mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "Número de Etiqueta inexistente! [")
+            ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "Número de Etiqueta inexistente! [")
                                           + numero_caixa + QStringLiteral("]"),
                                       0, Qt::red);
         return false;
@@ -271,7 +271,7 @@ bool Estorno::origemRecusada()
         return false;
     if (const char *final = finalOrigem(origem.AsString());
         !origem.IsNull() && final && finalOrigem(t.dadosLinha.Origem))
-        mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "A Etiqueta ") + numero_caixa.trimmed()
+        ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "A Etiqueta ") + numero_caixa.trimmed()
                                       + QCoreApplication::translate("Estorno", final),
                                   20);
     return true;
@@ -292,7 +292,7 @@ bool Estorno::jaEstornadaOuExpedida()
 
 void Estorno::recusaEtiqueta(const QString &final)
 {
-    mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "A Etiqueta ") + numero_caixa.trimmed() + final,
+    ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "A Etiqueta ") + numero_caixa.trimmed() + final,
                               20, Qt::red);
 }
 
@@ -355,7 +355,7 @@ bool Estorno::estornaUnidade(const QVariant &motivo, bool liberaProducaoAutomati
         recusaEtiqueta(QCoreApplication::translate("Estorno", " já foi Expedida!"));
         break;
     case EstornoUnidade::Resultado::Inexistente:
-        mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "Número de Etiqueta inexistente! [")
+        ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "Número de Etiqueta inexistente! [")
                                       + numero_caixa + QStringLiteral("]"),
                                   0, Qt::red);
         break;
@@ -370,39 +370,4 @@ void Estorno::atualizaProducao()
     if (visao.painelProcessoVisivel())
         t.progresso().atualizaGradeProdutos();
     t.pallet().atualizaPalletAberto();
-}
-
-bool Estorno::utilizaPrePesagem() const
-{
-    return t.dadosPesagem.vUtilizaPrePesagem;
-}
-
-bool Estorno::esteiraAutomatizada() const
-{
-    return t.sessao.linha(QStringLiteral("UTILIZA_ESTEIRA_AUTOMATIZADA")).AsFloat() == 1;
-}
-
-bool Estorno::reprocessando() const
-{
-    return t.modo.reprocessa;
-}
-
-bool Estorno::segundaViaOuEstorno() const
-{
-    return t.modo.segunda_via || t.modo.Estorno;
-}
-
-double Estorno::limiteTempoEstorno() const
-{
-    return t.linha().Q_Parametros.FieldByName(QStringLiteral("LIMITE_TEMPO_ESTORNO_ETIQUETA")).AsFloat();
-}
-
-TF_ImpressaoEtiquetasMensagem &Estorno::mensagemEtiquetas()
-{
-    return *F_ImpressaoEtiquetasMensagem;
-}
-
-void Estorno::defineIdiomaPadrao(double idIdioma)
-{
-    t.produto.idioma_padrao = idIdioma;
 }

@@ -3,8 +3,8 @@
 // this station printed for the order (Alt+F11) within the company's time limit. Both check the
 // user's rights, the line kind, a unit already reversed or shipped and a closed pallet, then
 // reverse the unit (estornounidade.h) and refresh the station's figures.
-#include "dialogs/terminaldetalhe.h"
 #include "platform/db/query.h"
+#include "terminal/estorno/detalheterminal.h"
 
 #include <QString>
 
@@ -14,10 +14,10 @@ class Terminal;
 class TF_ImpressaoEtiquetasDetalhe;
 class VisaoEstorno;
 
-class Estorno : public TerminalDetalhe {
+class Estorno {
 public:
     Estorno(Terminal &terminal, VisaoEstorno &visao);
-    ~Estorno() override;
+    ~Estorno();
 
     QString numero_caixa; // the label being reversed
     Query Q_Produto;      // the unit by its box number
@@ -27,15 +27,6 @@ public:
 
     // The dialog of the reversal running (null otherwise): tests and the window reach it.
     TF_ImpressaoEtiquetasDetalhe *dialogo() { return detalhe.get(); }
-
-    // TerminalDetalhe
-    bool utilizaPrePesagem() const override;
-    bool esteiraAutomatizada() const override;
-    bool reprocessando() const override;
-    bool segundaViaOuEstorno() const override;
-    double limiteTempoEstorno() const override;
-    TF_ImpressaoEtiquetasMensagem &mensagemEtiquetas() override;
-    void defineIdiomaPadrao(double idIdioma) override;
 
 private:
     QString formaLeitura();
@@ -53,5 +44,6 @@ private:
 
     Terminal &t;
     VisaoEstorno &visao;
+    DetalheTerminal ladoTerminal{t}; // what the detail dialog asks the terminal
     std::unique_ptr<TF_ImpressaoEtiquetasDetalhe> detalhe;
 };

@@ -103,7 +103,7 @@ void SegundaVia::B_SegundaViaClick()
                 if (PermiteSegundaVia(senha->Usuario->text()))
                     escolheEImprimeCopia();
                 else
-                    mensagemEtiquetas().exibe(QCoreApplication::translate(
+                    ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate(
                         "SegundaVia",
                         "Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões "
                         "no cadastro de funcionário!"));
@@ -176,7 +176,7 @@ void SegundaVia::imprimeCopia()
         Abort();
     }
     if (Q_Produto.IsEmpty()) {
-        mensagemEtiquetas().exibe(QCoreApplication::translate("SegundaVia", "Número de Etiqueta inexistente!"));
+        ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("SegundaVia", "Número de Etiqueta inexistente!"));
         return;
     }
     // Over the limit the copy still prints while the unit is not marked as copied (its last copy
@@ -202,7 +202,7 @@ bool SegundaVia::limiteAtingido()
     const double limite = t.linha().Q_Parametros.FieldByName(QStringLiteral("QUANTIDADE_SEGUNDA_VIA")).AsFloat();
     if (limite > quantidade)
         return false;
-    mensagemEtiquetas().exibe(
+    ladoTerminal.mensagemEtiquetas().exibe(
         QCoreApplication::translate("SegundaVia", "A quantidade permitida de 2° Via para etiqueta ")
             + entreAspas(numero_caixa) + QCoreApplication::translate("SegundaVia", " foi atingida. Limite: ")
             + FloatToStr(limite),
@@ -279,7 +279,7 @@ QString SegundaVia::ultimaEtiqueta()
 void SegundaVia::imprimeUltima()
 {
     if (numero_caixa.isEmpty()) {
-        mensagemEtiquetas().exibe(QCoreApplication::translate("SegundaVia", "Etiqueta Inexistente!"));
+        ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("SegundaVia", "Etiqueta Inexistente!"));
         visao.habilitaBotaoProducao();
         return;
     }
@@ -357,7 +357,7 @@ void SegundaVia::habilitaSeProdutoAberto()
 
 void SegundaVia::criaDetalhe(const QString &titulo)
 {
-    detalhe = std::make_unique<TF_ImpressaoEtiquetasDetalhe>(*this, visao.donoDialogoSegundaVia());
+    detalhe = std::make_unique<TF_ImpressaoEtiquetasDetalhe>(ladoTerminal, visao.donoDialogoSegundaVia());
     detalhe->setWindowTitle(titulo);
 }
 
@@ -415,41 +415,4 @@ void SegundaVia::entregaAoMotor(const TEtiqueta &etiqueta)
 {
     qCInfo(lcTerminal) << "label printed again: box" << etiqueta.numeroCaixa;
     t.requisicao().v_gera_etiqueta = TGeraEtiquetaTesteira::CriarEtq(etiqueta);
-}
-
-// TerminalDetalhe
-
-bool SegundaVia::utilizaPrePesagem() const
-{
-    return t.dadosPesagem.vUtilizaPrePesagem;
-}
-
-bool SegundaVia::esteiraAutomatizada() const
-{
-    return t.sessao.linha(QStringLiteral("UTILIZA_ESTEIRA_AUTOMATIZADA")).AsFloat() == 1;
-}
-
-bool SegundaVia::reprocessando() const
-{
-    return t.modo.reprocessa;
-}
-
-bool SegundaVia::segundaViaOuEstorno() const
-{
-    return t.modo.segunda_via || t.modo.Estorno;
-}
-
-double SegundaVia::limiteTempoEstorno() const
-{
-    return t.linha().Q_Parametros.FieldByName(QStringLiteral("LIMITE_TEMPO_ESTORNO_ETIQUETA")).AsFloat();
-}
-
-TF_ImpressaoEtiquetasMensagem &SegundaVia::mensagemEtiquetas()
-{
-    return *F_ImpressaoEtiquetasMensagem;
-}
-
-void SegundaVia::defineIdiomaPadrao(double idIdioma)
-{
-    t.produto.idioma_padrao = idIdioma;
 }

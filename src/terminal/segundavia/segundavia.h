@@ -4,8 +4,8 @@
 // printed again (F8); both after the password is typed again by a user who holds the right, and
 // printed by the label engine from the unit as recorded, without weighing. And reprocessing: the
 // label of a unit read, whose product the next weighings produce as its reprocessing.
-#include "dialogs/terminaldetalhe.h"
 #include "platform/db/query.h"
+#include "terminal/estorno/detalheterminal.h"
 
 #include <QString>
 
@@ -17,10 +17,10 @@ class TF_ImpressaoEtiquetasDetalhe;
 class TF_VerificaSenha;
 class VisaoSegundaVia;
 
-class SegundaVia : public TerminalDetalhe {
+class SegundaVia {
 public:
     SegundaVia(Terminal &terminal, VisaoSegundaVia &visao);
-    ~SegundaVia() override;
+    ~SegundaVia();
 
     QString numero_caixa; // the label printed again, or read for reprocessing
     Query Q_Produto;      // the unit by its box number
@@ -36,15 +36,6 @@ public:
     // The dialogs of the operation running (null otherwise): tests reach them.
     TF_ImpressaoEtiquetasDetalhe *dialogo() { return detalhe.get(); }
     TF_VerificaSenha *dialogoSenha() { return senha.get(); }
-
-    // TerminalDetalhe
-    bool utilizaPrePesagem() const override;
-    bool esteiraAutomatizada() const override;
-    bool reprocessando() const override;
-    bool segundaViaOuEstorno() const override;
-    double limiteTempoEstorno() const override;
-    TF_ImpressaoEtiquetasMensagem &mensagemEtiquetas() override;
-    void defineIdiomaPadrao(double idIdioma) override;
 
 private:
     // The second copy's steps.
@@ -72,5 +63,6 @@ private:
     Terminal &t;
     VisaoSegundaVia &visao;
     std::unique_ptr<TF_VerificaSenha> senha;
+    DetalheTerminal ladoTerminal{t}; // what the detail dialog asks the terminal
     std::unique_ptr<TF_ImpressaoEtiquetasDetalhe> detalhe;
 };
