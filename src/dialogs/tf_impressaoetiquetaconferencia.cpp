@@ -1,5 +1,6 @@
 #include "dialogs/tf_impressaoetiquetaconferencia.h"
 
+#include "common/pinturacampo.h"
 #include "dialogs/terminalconferencia.h"
 #include "dialogs/tf_mensagempadrao.h"
 #include "host/u_norta.h"
@@ -33,14 +34,8 @@ const char *const SQL_ETIQUETA_INTERNA = R"(SELECT /*PRG# 4903*/ i.*, le.numero_
  WHERE i.codigo_barra = :codigo_barra)";
 
 const QColor kCorJanela(Qt::white);
-const QColor kCorBotao(0xd4, 0xd0, 0xc8); // the button face
-
-void pintaFundo(QWidget &campo, const QColor &cor)
-{
-    QPalette paleta = campo.palette();
-    paleta.setColor(QPalette::Base, cor);
-    campo.setPalette(paleta);
-}
+using PinturaCampo::kCorBotao;
+using PinturaCampo::pintaFundo;
 
 } // namespace
 

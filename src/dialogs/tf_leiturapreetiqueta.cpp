@@ -1,5 +1,6 @@
 #include "dialogs/tf_leiturapreetiqueta.h"
 
+#include "common/pinturacampo.h"
 #include "dialogs/log.h"
 #include "dialogs/terminalpreetiqueta.h"
 #include "dialogs/tf_mensagempadrao.h"
@@ -36,14 +37,8 @@ const char *const SQL_CAIXA_PRODUZIDA = R"(SELECT /*PRG# 4903*/ ID_LOTE_ENTRADA
    AND ID_LOTE_ENTRADA IS NOT NULL)";
 
 const QColor kCorJanela(Qt::white);
-const QColor kCorBotao(0xd4, 0xd0, 0xc8); // the button face
-
-void pintaFundo(QWidget &campo, const QColor &cor)
-{
-    QPalette paleta = campo.palette();
-    paleta.setColor(QPalette::Base, cor);
-    campo.setPalette(paleta);
-}
+using PinturaCampo::kCorBotao;
+using PinturaCampo::pintaFundo;
 
 QString traduz(const char *texto)
 {

@@ -43,13 +43,6 @@ QLabel *rotulo(const QString &nome, const QString &texto, QWidget *pai, int tama
     return r;
 }
 
-void pintaFundo(QWidget &campo, const QColor &cor)
-{
-    QPalette paleta = campo.palette();
-    paleta.setColor(QPalette::Base, cor);
-    campo.setPalette(paleta);
-}
-
 void acendeLampada(QLabel &lampada, bool acesa)
 {
     lampada.setProperty("acesa", acesa);

@@ -1,5 +1,7 @@
 #pragma once
 // Small makers and painters of the terminal window's components.
+#include "common/pinturacampo.h"
+
 #include <QColor>
 #include <QString>
 
@@ -10,7 +12,7 @@ class QWidget;
 namespace ComponentesTerminal {
 
 // The button face the locked fields are shown in.
-inline const QColor kCorBotao = QColor(0xd4, 0xd0, 0xc8);
+using PinturaCampo::kCorBotao;
 inline const QString kPesoZero = QStringLiteral("0.000");
 // The line panel's height with the process and label-reading panels both shown, and theirs.
 inline constexpr int kAlturaPainelSuperior = 112, kAlturaProcesso = 36, kAlturaLeituraEtiqueta = 40;
@@ -40,7 +42,7 @@ Componente *cria(const QString &nome, QWidget *pai)
     c->setObjectName(nome);
     return c;
 }
-void pintaFundo(QWidget &campo, const QColor &cor);
+using PinturaCampo::pintaFundo;
 void acendeLampada(QLabel &lampada, bool acesa);
 
 } // namespace ComponentesTerminal
