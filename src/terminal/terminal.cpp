@@ -9,6 +9,7 @@
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
 #include "terminal/lote/lotesabate.h"
+#include "terminal/multiplas/multiplasetiquetas.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
 #include "terminal/pallet/pallet.h"
@@ -41,6 +42,7 @@ Terminal::Terminal(Sessao &sessao, VisaoTerminal &visao, QObject *dono)
       parada_(std::make_unique<ControleParada>(*this, dono)),
       preEtiqueta_(std::make_unique<PreEtiqueta>(*this, visao)),
       requisicao_(std::make_unique<RequisicaoEtiqueta>(*this, visao)),
+      multiplas_(std::make_unique<MultiplasEtiquetas>(*this, visao)),
       estorno_(std::make_unique<Estorno>(*this, visao)),
       segundaVia_(std::make_unique<SegundaVia>(*this, visao)),
       pacotesGRF_(std::make_unique<PacotesGRF>(*this, visao))

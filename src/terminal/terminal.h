@@ -18,6 +18,7 @@ class Leitores;
 class LeituraQuadros;
 class Lotes;
 class LotesAbate;
+class MultiplasEtiquetas;
 class OrdemProducao;
 class Pallet;
 class Pesagem;
@@ -63,6 +64,7 @@ public:
     ControleParada &parada() { return *parada_; }
     PreEtiqueta &preEtiqueta() { return *preEtiqueta_; }
     RequisicaoEtiqueta &requisicao() { return *requisicao_; }
+    MultiplasEtiquetas &multiplas() { return *multiplas_; }
     Estorno &estorno() { return *estorno_; }
     SegundaVia &segundaVia() { return *segundaVia_; }
     PacotesGRF &pacotesGRF() { return *pacotesGRF_; }
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<ControleParada> parada_;
     std::unique_ptr<PreEtiqueta> preEtiqueta_;
     std::unique_ptr<RequisicaoEtiqueta> requisicao_;
+    std::unique_ptr<MultiplasEtiquetas> multiplas_;
     std::unique_ptr<Estorno> estorno_;
     std::unique_ptr<SegundaVia> segundaVia_;
     std::unique_ptr<PacotesGRF> pacotesGRF_;

@@ -4,6 +4,7 @@
 #include "common/comboconsulta.h"
 #include "common/formatonumerico.h"
 #include "common/tnumedit.h"
+#include "dialogs/tf_impressaoetiquetaquantidade.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 #include "dialogs/tf_impressaoetiquetastara.h"
@@ -25,6 +26,7 @@
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
 #include "terminal/lote/lotesabate.h"
+#include "terminal/multiplas/multiplasetiquetas.h"
 #include "terminal/ordem/barraprogressoproduto.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
@@ -464,6 +466,7 @@ void TF_ImpressaoEtiquetas::FormCreate()
     F_ImpressaoEtiquetasTara = new TF_ImpressaoEtiquetasTara(this);
     F_ImpressaoEtiquetaSaldoProducao = new TF_ImpressaoEtiquetaSaldoProducao(this);
     F_ImpressaoEtiquetaSaldoProducao->Q_DetalhesProduto = &operacoes->entradaProduto().Q_DetalhesProduto;
+    F_ImpressaoEtiquetaQuantidade = new TF_ImpressaoEtiquetaQuantidade(operacoes->multiplas(), this);
     F_MensagemPadrao = new TF_MensagemPadrao(this);
     if (!F_ImpressaoEtiquetasMensagem)
         F_ImpressaoEtiquetasMensagem = new TF_ImpressaoEtiquetasMensagem(this);

@@ -30,6 +30,7 @@ class QToolButton;
 class PainelPreviaEtiqueta;
 class Sessao;
 class Terminal;
+class TF_ImpressaoEtiquetaQuantidade;
 class TF_ImpressaoEtiquetaSaldoProducao;
 class TF_ImpressaoEtiquetasTara;
 class TF_MensagemPadrao;
@@ -121,6 +122,7 @@ public:
     // Companions, owned here.
     TF_ImpressaoEtiquetasTara *F_ImpressaoEtiquetasTara = nullptr;
     TF_ImpressaoEtiquetaSaldoProducao *F_ImpressaoEtiquetaSaldoProducao = nullptr;
+    TF_ImpressaoEtiquetaQuantidade *F_ImpressaoEtiquetaQuantidade = nullptr;
     TF_MensagemPadrao *F_MensagemPadrao = nullptr;
 
 public slots:
@@ -260,6 +262,12 @@ protected:
     void definePecasPreEtiqueta(int pecas) override;
     void travaProdutoEPecas() override;
     QWidget *donoDialogoPreEtiqueta() override;
+    // VisaoMultiplasEtiquetas
+    void suspendeBalanca() override;
+    double pesoBrutoMostrado() const override;
+    TF_ImpressaoEtiquetaQuantidade *dialogoQuantidade() override;
+    void encerraMultiplas() override;
+    void reiniciaChaveBalanca() override;
     QWidget *donoDialogoProduto() override;
     void apagaConfirmacao() override;
     bool janelaExibida() const override;

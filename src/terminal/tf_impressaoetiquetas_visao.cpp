@@ -6,6 +6,7 @@
 #include "common/tnumedit.h"
 #include "common/traducaotela.h"
 #include "dialogs/tf_impressaoetiquetainternagrf.h"
+#include "dialogs/tf_impressaoetiquetaquantidade.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "dialogs/tf_impressaoetiquetastara.h"
 #include "host/u_norta.h"
@@ -861,15 +862,47 @@ QTimer *TF_ImpressaoEtiquetas::timerConfirmacao()
     return TimerEtiquetaLida;
 }
 
-// The multiple-labels dialog's gauge and status bar arrive with that dialog.
 QProgressBar *TF_ImpressaoEtiquetas::barraProgressaoMultiplas()
 {
-    return nullptr;
+    return F_ImpressaoEtiquetaQuantidade ? F_ImpressaoEtiquetaQuantidade->Gauge1 : nullptr;
 }
 
 QStatusBar *TF_ImpressaoEtiquetas::barraStatusMultiplas()
 {
-    return nullptr;
+    return F_ImpressaoEtiquetaQuantidade ? F_ImpressaoEtiquetaQuantidade->BarEtiquetas : nullptr;
+}
+
+// VisaoMultiplasEtiquetas
+
+void TF_ImpressaoEtiquetas::suspendeBalanca()
+{
+    b_Liga->setEnabled(false);
+    acendeLampadaConfirma(false);
+    Timer2->stop();
+}
+
+double TF_ImpressaoEtiquetas::pesoBrutoMostrado() const
+{
+    return lblPesoBruto->text().toDouble();
+}
+
+TF_ImpressaoEtiquetaQuantidade *TF_ImpressaoEtiquetas::dialogoQuantidade()
+{
+    return F_ImpressaoEtiquetaQuantidade;
+}
+
+void TF_ImpressaoEtiquetas::encerraMultiplas()
+{
+    BitBtn3->setEnabled(false);
+    acendeLampadaConfirma(false);
+    CheckBox1->setChecked(false);
+}
+
+void TF_ImpressaoEtiquetas::reiniciaChaveBalanca()
+{
+    b_Liga->setEnabled(true);
+    b_Liga->setChecked(false);
+    b_Liga->setChecked(true);
 }
 
 void TF_ImpressaoEtiquetas::liberaProdutoPreEtiqueta()

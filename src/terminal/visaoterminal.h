@@ -7,6 +7,7 @@
 #include "terminal/linha/visaolinha.h"
 #include "terminal/lote/visaolote.h"
 #include "terminal/lote/visaoloteabate.h"
+#include "terminal/multiplas/visaomultiplas.h"
 #include "terminal/ordem/visaoordem.h"
 #include "terminal/ordem/visaoprogresso.h"
 #include "terminal/pallet/visaopallet.h"
@@ -33,4 +34,5 @@ class VisaoTerminal : public VisaoLinha,
                       public VisaoSegundaVia,
                       public VisaoPallet,
                       public VisaoPacotesGRF,
-                      public VisaoPreEtiqueta { };
+                      public VisaoPreEtiqueta,
+                      public VisaoMultiplasEtiquetas { };

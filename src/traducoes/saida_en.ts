@@ -280,7 +280,7 @@
     <name>LotesAbate</name>
     <message>
         <source>Lote de Abate %1 não informado na Matéria-Prima da OP!</source>
-        <translation>Slaughter Lot %1 is not among the PO's raw material!</translation>
+        <translation>Slaughter Lot %1 is not among the PO&apos;s raw material!</translation>
     </message>
     <message>
         <source>É necessário Informar a Quantidade de Peças!</source>
@@ -935,6 +935,53 @@ Only dates between %1 and %2 are valid, by the limit of %3 days set in the produ
     <message>
         <source>Registros Enviados com Sucesso!</source>
         <translation>Records Sent Successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetaQuantidade</name>
+    <message>
+        <source>Informe a Quantidade de Etiquetas.....</source>
+        <translation>Enter the Number of Labels.....</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Sair do programa</source>
+        <translation>Exit the program</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de </source>
+        <translation>The maximum number of multiple labels cannot exceed </translation>
+    </message>
+    <message>
+        <source>Este parâmetro está definido na guia Etiquetas.</source>
+        <translation>This parameter is set on the Labels tab.</translation>
+    </message>
+    <message>
+        <source>Processo em andamento !!!<byte value="xd"/><byte value="xd"/>Aguarde o encerramento</source>
+        <translation>Process in progress !!!<byte value="xd"/><byte value="xd"/>Wait for it to finish</translation>
+    </message>
+    <message>
+        <source>Informe a quantidade de Etiquetas!</source>
+        <translation>Enter the number of labels!</translation>
+    </message>
+    <message>
+        <source>Processando Impressão de Etiquetas...</source>
+        <translation>Printing Labels...</translation>
+    </message>
+    <message>
+        <source>Processo Cancelado</source>
+        <translation>Process Cancelled</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,53 @@ Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado
     </message>
 </context>
 <context>
+    <name>TF_ImpressaoEtiquetaQuantidade</name>
+    <message>
+        <source>Informe a Quantidade de Etiquetas.....</source>
+        <translation>Informe la Cantidad de Etiquetas.....</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Sair do programa</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de </source>
+        <translation>La cantidad máxima de etiquetas múltiples no puede exceder el valor de </translation>
+    </message>
+    <message>
+        <source>Este parâmetro está definido na guia Etiquetas.</source>
+        <translation>Este parámetro está definido en la pestaña Etiquetas.</translation>
+    </message>
+    <message>
+        <source>Processo em andamento !!!<byte value="xd"/><byte value="xd"/>Aguarde o encerramento</source>
+        <translation>¡¡¡Proceso en curso!!!<byte value="xd"/><byte value="xd"/>Aguarde la finalización</translation>
+    </message>
+    <message>
+        <source>Informe a quantidade de Etiquetas!</source>
+        <translation>¡Informe la cantidad de Etiquetas!</translation>
+    </message>
+    <message>
+        <source>Processando Impressão de Etiquetas...</source>
+        <translation>Procesando Impresión de Etiquetas...</translation>
+    </message>
+    <message>
+        <source>Processo Cancelado</source>
+        <translation>Proceso Cancelado</translation>
+    </message>
+</context>
+<context>
     <name>TF_ImpressaoEtiquetaSaldoProducao</name>
     <message>
         <source>Saldo Produção</source>

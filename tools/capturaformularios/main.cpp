@@ -16,8 +16,10 @@
 #include "dialogs/terminalconferencia.h"
 #include "dialogs/terminallote.h"
 #include "dialogs/terminalpreetiqueta.h"
+#include "dialogs/terminalquantidade.h"
 #include "dialogs/tf_controleparadaproducao.h"
 #include "dialogs/tf_impressaoetiquetaconferencia.h"
+#include "dialogs/tf_impressaoetiquetaquantidade.h"
 #include "dialogs/tf_impressaoetiquetasaldoproducao.h"
 #include "dialogs/tf_impressaoetiquetasalteralote.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
@@ -205,6 +207,22 @@ std::unique_ptr<QWidget> conferencia()
     return std::make_unique<TF_ImpressaoEtiquetaConferencia>(terminal);
 }
 
+// The multiple-labels dialog over the demo company, its maximum filled in.
+class TerminalQuantidadeDeDemonstracao : public TerminalQuantidade {
+public:
+    void defineMultiplasEtiquetas(bool) override { }
+    QVariant empresaParametros() const override { return 1; }
+    bool geracaoEmAndamento() const override { return false; }
+    bool terminaGeracao() override { return false; }
+    void imprimeEtiquetas(int) override { }
+};
+
+std::unique_ptr<QWidget> quantidadeEtiquetas()
+{
+    static TerminalQuantidadeDeDemonstracao terminal;
+    return std::make_unique<TF_ImpressaoEtiquetaQuantidade>(terminal);
+}
+
 // The generic search as the product search opens it, over the demo's products.
 class PesquisaDeDemonstracao : public TF_PesquisaGlobal5 {
 public:
@@ -255,6 +273,7 @@ const Captura kCapturas[] = {
     {"TF_ControleParadaProducao.png", controleParada, true},
     {"TF_LeituraPreEtiqueta.png", leituraPreEtiqueta},
     {"TF_ImpressaoEtiquetaConferencia.png", conferencia, true},
+    {"TF_ImpressaoEtiquetaQuantidade.png", quantidadeEtiquetas, true},
 };
 
 void sessaoComEmpresa()

@@ -7,6 +7,7 @@
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
 #include "terminal/lote/lotesabate.h"
+#include "terminal/multiplas/multiplasetiquetas.h"
 #include "terminal/ordem/consultasordem.h"
 #include "terminal/ordem/progressoproducao.h"
 #include "terminal/ordem/visaoordem.h"
@@ -247,6 +248,7 @@ void OrdemProducao::LocalizaProximaOrdem()
         return;
     }
     if (t.dadosPesagem.replicar && t.dadosPesagem.multiplas_etiquetas) {
+        t.multiplas().fechaDialogo();
         visao.descartaProduto();
         F_ImpressaoEtiquetasMensagem->exibe(QCoreApplication::translate("OrdemProducao", kProdutoEncerrado), 11);
     }

@@ -11,6 +11,7 @@
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/lote/lotes.h"
 #include "terminal/lote/lotesabate.h"
+#include "terminal/multiplas/multiplasetiquetas.h"
 #include "terminal/ordem/ordemproducao.h"
 #include "terminal/ordem/progressoproducao.h"
 #include "terminal/pallet/pallet.h"
@@ -203,9 +204,10 @@ void Pesagem::BitBtn31Click(bool doPacote)
         try {
             validaConfirmacao();
             dataImpressaoPermitida(); // a refused date prints nothing, the rest of the pass goes on
-            imprimeConfirmacao();
-            aposImpressao();
-            passouAteOFim = true;
+            if (imprimeConfirmacao()) {
+                aposImpressao();
+                passouAteOFim = true;
+            }
         } catch (const ConfirmacaoRecusada &) { }
     }
     if (passouAteOFim && numeroAtual(t.linha().Q_Parametros, QStringLiteral("CONFIRMAR_PRODUTO_SAIDA_PROD")) == 1)
@@ -302,8 +304,9 @@ bool Pesagem::dataImpressaoPermitida()
     return false;
 }
 
-// The weight, the pre-label and the standard weight; then the label, while still valid.
-void Pesagem::imprimeConfirmacao()
+// The weight, the pre-label and the standard weight; then the label, while still valid. False
+// when a multiple-labels run took the pass over, which ends there.
+bool Pesagem::imprimeConfirmacao()
 {
     EstadoPesagem &pesagem = t.dadosPesagem;
     pesagem.p_data = visao.dataImpressao();
@@ -322,8 +325,7 @@ void Pesagem::imprimeConfirmacao()
     t.tara().estado.p_tara = visao.taraMostrada();
     if (visao.pesoPadraoVariavelMarcado())
         aplicaPesoPadraoVariavel();
-    if (validou)
-        imprime();
+    return !validou || imprime();
 }
 
 void Pesagem::aplicaPesoPadraoVariavel()
@@ -351,7 +353,7 @@ void Pesagem::aplicaPesoPadraoVariavel()
     pesagem.Peso_Gravar = produto.IsEmpty() ? 0 : produto.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsFloat();
 }
 
-void Pesagem::imprime()
+bool Pesagem::imprime()
 {
     AdrockSpinEdit1Exit(); // the engine checks the pieces again
     CapturaBalanca &balanca = t.balanca();
@@ -362,6 +364,10 @@ void Pesagem::imprime()
     }
     if (t.dadosLinha.Origem == QLatin1String("T"))
         visao.ligaConfirmacao();
+    if (pesagem.replicar == 1) {
+        t.multiplas().imprimeMultiplas();
+        return false;
+    }
     t.pallet().concluiPalletCheio(); // the box goes onto the next pallet
     t.requisicao().ImprimeEtiqueta(1, QString(), false);
     const bool automatica = visao.pesagemAutomaticaMarcada(), padrao = visao.pesoPadraoMarcado();
@@ -382,6 +388,7 @@ void Pesagem::imprime()
     } else {
         visao.focaProduto();
     }
+    return true;
 }
 
 void Pesagem::aposImpressao()

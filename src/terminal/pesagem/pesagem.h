@@ -42,9 +42,9 @@ private:
     void recusaFocando(const QString &texto);
     void verificaItemConcluido();
     bool dataImpressaoPermitida();
-    void imprimeConfirmacao();
+    bool imprimeConfirmacao();
     void aplicaPesoPadraoVariavel();
-    void imprime();
+    bool imprime();
     void aposImpressao();
     void rearmaPesagem();
     bool informaPecas();
