@@ -8,14 +8,19 @@
 #include "labels/impressoraredeteste.h"
 #include "terminal/producaoteste.h"
 
+#include "dialogs/tf_impressaoetiquetaquantidade.h"
 #include "labels/tgeraetiquetatesteira.h"
 #include "suporte/bancoteste.h"
 #include "terminal/etiqueta/requisicaoetiqueta.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
+#include <QStatusBar>
+#include <QToolButton>
 
 #include <memory>
 
@@ -62,14 +67,11 @@ INSERT INTO norta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, 
         ASSERT_TRUE(espera([&] { return !operacoes().requisicao().v_gera_etiqueta; }, 15000)) << mostrado();
     }
 
-    QStringList numerosGravados() const
+    QStringList numerosGravados(int item = 9000) const
     {
-        QStringList numeros;
-        for (const QString &unidade :
-             linhas(QStringLiteral("SELECT numero_caixa FROM norta_pcp.lote_entrada "
-                                   "WHERE id_item_tabela_pcp = 9000 ORDER BY id_lote_entrada")))
-            numeros << unidade;
-        return numeros;
+        return linhas(QStringLiteral("SELECT numero_caixa FROM norta_pcp.lote_entrada "
+                                     "WHERE id_item_tabela_pcp = %1 ORDER BY id_lote_entrada")
+                          .arg(item));
     }
 
     // The box numbers the printer received, from every label it holds.
@@ -219,6 +221,53 @@ TEST_F(Falhas, ServidorForaDoArEVoltando)
     ASSERT_EQ(gravados.size(), 2) << mostrado() << errosDaFalha().join('\n').toStdString();
     EXPECT_EQ(numerosImpressos(etiquetasImpressas()), QStringList{gravados[1]}) << mostrado();
     errosDaFalha();
+}
+
+// Every session of the station ends between two labels of one multiple-labels run: the sessions
+// are opened again and the run ends; whatever the labels after it meet, no label stands for a box
+// that was not recorded, none is printed twice, and every box recorded has its label or the
+// operator is told to print it again.
+TEST_F(Falhas, SessoesEncerradasEntreDuasEtiquetasDeUmaTiragem)
+{
+    produtoDePesoPadraoFixo();
+    ImpressoraRedeTeste impressora(ImpressoraRedeTeste::Estado::Pronta);
+    arquivoEtiquetas = QStringLiteral("tcp://127.0.0.1:%1").arg(impressora.porta());
+    produzindo(QStringLiteral("1022"));
+    terminal->CheckBox1->click();
+    digitaPesoPadrao(QStringLiteral("5.000"));
+    ASSERT_TRUE(espera([&] { return confirmada(); })) << mostrado();
+    bool terminou = false;
+    operador.passosModais.prepend([&](QDialog &janela) {
+        auto *dialogo = qobject_cast<TF_ImpressaoEtiquetaQuantidade *>(&janela);
+        if (!dialogo)
+            return int(mrCancel);
+        dialogo->nedQtdEtq->setText(QStringLiteral("3"));
+        dialogo->SpeedButton2->click();
+        // The first label out: the run shows its confirmation before it starts the second.
+        espera([&] { return !numerosImpressos(QString::fromLatin1(impressora.recebido())).isEmpty(); }, 15000);
+        BancoTeste::executaComoAdministrador(
+            QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '%1'")
+                .arg(nomeDoBanco()));
+        terminou = espera([&] { return !operacoes().requisicao().geracaoEmAndamento(); }, 30000);
+        dialogo->B_Sair->click();
+        return dialogo->result();
+    });
+    terminal->BitBtn3->click();
+    ASSERT_TRUE(terminou) << mostrado();
+
+    const QStringList gravados = numerosGravados(9002),
+                      impressos = numerosImpressos(QString::fromLatin1(impressora.recebido()));
+    errosDaFalha();
+    ASSERT_FALSE(gravados.isEmpty());
+    ASSERT_FALSE(impressos.isEmpty());
+    EXPECT_EQ(impressos.first(), gravados.first());
+    EXPECT_EQ(QSet<QString>(impressos.cbegin(), impressos.cend()).size(), impressos.size()) << "a label printed twice";
+    for (const QString &impresso : impressos)
+        EXPECT_TRUE(gravados.contains(impresso)) << "a label without its box: " << impresso.toStdString();
+    for (const QString &gravado : gravados)
+        EXPECT_TRUE(impressos.contains(gravado) || mostrouReimpressao(gravado))
+            << "box " << gravado.toStdString() << " recorded without a label, and nobody told\n"
+            << mostrado();
 }
 
 // The scale switched off with a stable box on it, before the operator confirmed: the weight is no

@@ -4,12 +4,14 @@
 // printer and the network scale simulator. Suites that weigh real boxes derive from it.
 #include "janelaproducao.h"
 
+#include "common/tnumedit.h"
+
 class Producao : public JanelaProducao {
 protected:
     void SetUp() override
     {
         BancoTeste::executa(QStringLiteral(R"SQL(
-DELETE FROM norta_pcp.lote_entrada WHERE id_item_tabela_pcp IN (9000, 9001);
+DELETE FROM norta_pcp.lote_entrada WHERE id_item_tabela_pcp IN (9000, 9001, 9002);
 DELETE FROM norta_pcp.item_tabela_pcp WHERE id_tabela_pcp = 900;
 DELETE FROM norta_pcp.tabela_pcp WHERE id_tabela_pcp = 900;
 INSERT INTO norta_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, ativa,
@@ -73,6 +75,34 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
                                      "FROM norta_pcp.lote_entrada WHERE id_item_tabela_pcp = %1 "
                                      "ORDER BY id_lote_entrada")
                           .arg(item));
+    }
+
+    // The product 1022 of the order (item 9002), of fixed standard weight: the only kind that may
+    // print multiple labels. No maximum of multiple labels.
+    void produtoDePesoPadraoFixo()
+    {
+        BancoTeste::executa(QStringLiteral(R"SQL(
+UPDATE norta_rh.funcionario SET utiliza_peso_padrao = 1 WHERE username = 'NORTA';
+UPDATE norta_pcp.parametros SET quantidade_max_etiq_multipla = 0 WHERE codigo_empresa = 1;
+INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, id_linha, peso_bruto,
+  id_embalagem, imprimir_etiqueta_producao, dias_validade, permite_peso_padrao, tipo_peso_padrao, peso_liquido)
+  VALUES (22, '1022', 'PICANHA 5 KG', 9, 1, 5, 1, 1, 30, 1, 'A', 5.0) ON CONFLICT DO NOTHING;
+DELETE FROM norta_ven.produto_ean WHERE sequencial_produto = 22;
+INSERT INTO norta_ven.produto_ean (sequencial_produto, codigo_ean, codigo_empresa, padrao)
+  VALUES (22, '7891234510228', 1, '13');
+INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,
+  prioridade_producao, id_layout_exp, limite_minimo_peso, limite_maximo_peso, quantidade_produzir, id_parametro_lote)
+  VALUES (9002, 900, 22, 'A', 3, 950, 0, 0, 1000, 9500);
+)SQL"));
+    }
+
+    // The standard weight typed and left for the product field: the weighing is confirmed.
+    void digitaPesoPadrao(const QString &peso)
+    {
+        terminal->ndtPesoPadrao->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(terminal->ndtPesoPadrao, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(terminal->ndtPesoPadrao, peso);
+        terminal->Edit2->setFocus(Qt::TabFocusReason);
     }
 
     int etiquetasNoArquivo() const { return int(etiquetasImpressas().count(QStringLiteral("^XA"))); }

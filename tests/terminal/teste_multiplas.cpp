@@ -23,22 +23,8 @@ class Multiplas : public Producao {
 protected:
     void SetUp() override
     {
-        BancoTeste::executa(QStringLiteral("DELETE FROM norta_pcp.lote_entrada WHERE id_item_tabela_pcp = 9002"));
         Producao::SetUp();
-        // A product of fixed standard weight: the only kind that may print multiple labels.
-        BancoTeste::executa(QStringLiteral(R"SQL(
-UPDATE norta_rh.funcionario SET utiliza_peso_padrao = 1 WHERE username = 'NORTA';
-UPDATE norta_pcp.parametros SET quantidade_max_etiq_multipla = 0 WHERE codigo_empresa = 1;
-INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, id_linha, peso_bruto,
-  id_embalagem, imprimir_etiqueta_producao, dias_validade, permite_peso_padrao, tipo_peso_padrao, peso_liquido)
-  VALUES (22, '1022', 'PICANHA 5 KG', 9, 1, 5, 1, 1, 30, 1, 'A', 5.0) ON CONFLICT DO NOTHING;
-DELETE FROM norta_ven.produto_ean WHERE sequencial_produto = 22;
-INSERT INTO norta_ven.produto_ean (sequencial_produto, codigo_ean, codigo_empresa, padrao)
-  VALUES (22, '7891234510228', 1, '13');
-INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,
-  prioridade_producao, id_layout_exp, limite_minimo_peso, limite_maximo_peso, quantidade_produzir, id_parametro_lote)
-  VALUES (9002, 900, 22, 'A', 3, 950, 0, 0, 1000, 9500);
-)SQL"));
+        produtoDePesoPadraoFixo();
         impressora = std::make_unique<ImpressoraRedeTeste>(ImpressoraRedeTeste::Estado::Pronta);
         arquivoEtiquetas = QStringLiteral("tcp://127.0.0.1:%1").arg(impressora->porta());
     }
@@ -69,11 +55,7 @@ TEST_F(Multiplas, CincoCanceladasNaSegundaGravamEImprimemDuas)
     ASSERT_TRUE(terminal->CheckBox5->isChecked()) << mostrado();
     ASSERT_TRUE(terminal->CheckBox1->isEnabled()) << mostrado();
     terminal->CheckBox1->click();
-    // The standard weight typed and left: the weighing is confirmed.
-    terminal->ndtPesoPadrao->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(terminal->ndtPesoPadrao, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(terminal->ndtPesoPadrao, QStringLiteral("5.000"));
-    terminal->Edit2->setFocus(Qt::TabFocusReason);
+    digitaPesoPadrao(QStringLiteral("5.000"));
     ASSERT_TRUE(espera([&] { return confirmada(); })) << mostrado();
 
     QString durante, aoCancelar, statusFinal;
