@@ -10,8 +10,8 @@
 // Run: build/bench/bench_ciclo (needs scripts/devdb start; the offscreen platform is set here).
 #include "common/comboconsulta.h"
 #include "labels/tgeraetiquetatesteira.h"
-#include "platform/db/query.h"
 #include "login/tf_impressaoetiquetaslogin.h"
+#include "platform/db/query.h"
 #include "suporte/bancoteste.h"
 #include "suporte/interacaoroteirizada.h"
 #include "terminal/etiqueta/requisicaoetiqueta.h"
@@ -22,8 +22,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,8 +39,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
 #include <chrono>
+#include <map>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -79,8 +80,10 @@ INSERT INTO norta_ven.produto (sequencial_produto, codigo_produto, descricao, co
   VALUES (20, '1020', 'CUPIM', 9, 1, 20, 1, 1, 30);
 INSERT INTO norta_ven.produto_ean (sequencial_produto, codigo_ean, codigo_empresa, padrao)
   VALUES (20, '7891234510204', 1, '13');
+-- The operator's production lot of the line's origin.
 INSERT INTO norta_pcp.parametro_lote (id_parametro_lote, codigo_empresa, numero_lote, descricao, origem, operacao,
-  valida_peso, valida_qtde_peca) VALUES (9500, 1, 95, 'Lote da desossa', 'D', 'PR', 0, 0);
+  valida_peso, valida_qtde_peca, sobra_producao) VALUES (9500, 1, 95, 'Lote da desossa', 'P', 'PR', 0, 0, 0);
+INSERT INTO norta_pcp.parametro_lote_usuario (id_parametro_lote, usuario) VALUES (9500, 'NORTA');
 INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, prioridade, situacao, operacao)
   VALUES (900, 1, 16, 'Desossa com etiquetas', 1, 'A', 'P');
 INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao,
@@ -189,6 +192,14 @@ void CicloTerminal(benchmark::State &estado)
                                        "WHERE id_parametro_balanca_item = 71")
                             .arg(balanca.serverPort()));
     InteracaoRoteirizada operador;
+    QStringList textosModais;
+    for (int i = 0; i < 20; ++i)
+        operador.passosModais << [&textosModais](QDialog &d) {
+            for (const QLabel *l : d.findChildren<QLabel *>())
+                if (!l->text().isEmpty())
+                    textosModais << l->text();
+            return 1;
+        };
     const QString arquivo = pasta().filePath(QStringLiteral("terminal.prn"));
     auto login = std::make_unique<TF_ImpressaoEtiquetasLogin>();
     login->show();
@@ -236,6 +247,9 @@ void CicloTerminal(benchmark::State &estado)
             QFile escrito(arquivo);
             escrito.open(QIODevice::ReadOnly);
             qWarning() << "printer file:" << escrito.readAll();
+            for (const Mensagem &m : operador.mensagens)
+                qWarning() << "shown:" << m.texto;
+            qWarning() << "dialogs:" << operador.modaisExibidos << textosModais;
             estado.SkipWithError("no label in the printer file");
             break;
         }
@@ -249,7 +263,8 @@ void CicloTerminal(benchmark::State &estado)
         if (qEnvironmentVariableIsSet("SAIDA_BENCH_LINHA_DO_TEMPO")) {
             const QMutexLocker travado(&gravacao.trava);
             for (const auto &[quando, instrucao] : gravacao.instrucoes)
-                qInfo().noquote() << QString::number(std::chrono::duration<double, std::milli>(quando - inicio).count(), 'f', 2)
+                qInfo().noquote() << QString::number(std::chrono::duration<double, std::milli>(quando - inicio).count(),
+                                                     'f', 2)
                                   << instrucao.texto.simplified().left(90);
             qInfo() << "ultimo byte" << std::chrono::duration<double, std::milli>(vigia.instante() - inicio).count();
         }
