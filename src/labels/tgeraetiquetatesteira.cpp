@@ -19,7 +19,6 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include <exception>
 #include <optional>
 
 namespace {
@@ -78,6 +77,8 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta &etq)
     dataBaseNameThread = etiqueta.dataBaseName.trimmed();
     if (dataBaseNameThread.isEmpty())
         dataBaseNameThread = QStringLiteral("data_base");
+    if (QCoreApplication *aplicacao = QCoreApplication::instance())
+        passos.moveToThread(aplicacao->thread());
 }
 
 void TGeraEtiquetaTesteira::sincronizado(const std::function<void()> &passo)
@@ -87,19 +88,7 @@ void TGeraEtiquetaTesteira::sincronizado(const std::function<void()> &passo)
         passo();
         return;
     }
-    std::exception_ptr erro;
-    QMetaObject::invokeMethod(
-        aplicacao,
-        [&] {
-            try {
-                passo();
-            } catch (...) {
-                erro = std::current_exception();
-            }
-        },
-        Qt::BlockingQueuedConnection);
-    if (erro)
-        std::rethrow_exception(erro);
+    passos.executa(passo);
 }
 
 void TGeraEtiquetaTesteira::MostraMensagemSincronizada(const QString &texto, int tamanhoFonte, bool somErro)

@@ -9,6 +9,7 @@
 // The caller keeps only the guarded pointer that CriarEtq returns: the object frees itself when
 // the run ends, after `finished` (QThread's) was emitted, and the pointer then reads null.
 #include "labels/execucaoetiqueta.h"
+#include "labels/passosincronizado.h"
 
 #include <QPointer>
 #include <QThread>
@@ -84,6 +85,9 @@ private:
     QPointer<Query> qBuscaPallet;
     QPointer<Query> qSaldoProducao;
     QPointer<QWidget> pnlConfirmaPesagem;
+
+    // Runs the synchronised steps on the user-interface thread.
+    PassoSincronizado passos;
 
     // The box of the label under way once it is recorded, until its label is printed or its
     // failure told.

@@ -1,5 +1,7 @@
 #include "peripherals/leituraetiquetainterna.h"
 
+#include <cmath>
+
 namespace LeituraEtiquetaInterna {
 
 namespace {
@@ -8,7 +10,8 @@ std::optional<double> numero(const QString &trecho)
 {
     bool ok = false;
     const double valor = trecho.toDouble(&ok);
-    return ok && !trecho.isEmpty() ? std::optional<double>(valor) : std::nullopt;
+    // Qt reads "inf" and "nan" as numbers; no label position holds them as one.
+    return ok && !trecho.isEmpty() && std::isfinite(valor) ? std::optional<double>(valor) : std::nullopt;
 }
 
 bool ehDigito(QChar c)

@@ -15,8 +15,13 @@ struct PreEtiqueta {
 };
 PreEtiqueta lePreEtiqueta(const QString &codigo);
 
-// The text as a number for a bind or a comparison: anything that is not a number counts as 0.
+// The text as a number for a bind or a comparison: anything that is not a number counts as 0,
+// "inf" and "nan" included.
 double numeroOuZero(const QString &texto);
+
+// The piece quantity as the terminal's piece field takes it: the whole part of the number (0 for
+// what is no number), held to what an int can carry.
+int pecasOuZero(const QString &texto);
 
 // The pre-label may be confirmed: a pre-label number, a product code above 0 and a piece
 // quantity above 0.

@@ -283,7 +283,9 @@ TEST_F(MotorEtiqueta, InterrupcaoNaSegundaDeCincoTerminaASegundaEPara)
     geracao = TGeraEtiquetaTesteira::CriarEtq(e);
     std::atomic<bool> terminadoAoFim{false};
     TGeraEtiquetaTesteira *bruta = geracao.data();
-    QObject::connect(bruta, &QThread::finished,
+    // Read on this thread as `finished` arrives, before the object frees itself.
+    QObject contexto;
+    QObject::connect(bruta, &QThread::finished, &contexto,
                      [bruta, &terminadoAoFim] { terminadoAoFim = bruta->processoTerminado(); });
 
     ASSERT_TRUE(esperaFim(geracao));

@@ -69,15 +69,43 @@ INSTANTIATE_TEST_SUITE_P(Campos, BotaoConfirmar,
                                            CasoConfirmar{"0000160001", "000016001", "0", false},
                                            CasoConfirmar{"0000160001", "000016001", "", false},
                                            CasoConfirmar{"0000160001", "000016001", "X", false},
-                                           CasoConfirmar{"0000160001", "000016001", " 12 ", true}));
+                                           CasoConfirmar{"0000160001", "000016001", " 12 ", true},
+                                           // Qt reads these as numbers; a scan holding them holds none
+                                           CasoConfirmar{"0000160001", "      inf", "4", false},
+                                           CasoConfirmar{"0000160001", "000016001", "inf", false},
+                                           CasoConfirmar{"0000160001", "000016001", "nan", false}));
 
-TEST(NumeroOuZero, TextoQueNaoEhNumeroValeZero)
+struct CasoNumero {
+    const char *texto;
+    double numero; // numeroOuZero
+    int pecas;     // pecasOuZero
+};
+
+void PrintTo(const CasoNumero &caso, std::ostream *saida)
 {
-    EXPECT_DOUBLE_EQ(LeituraPreEtiqueta::numeroOuZero(QStringLiteral("0000160001")), 160001);
-    EXPECT_DOUBLE_EQ(LeituraPreEtiqueta::numeroOuZero(QStringLiteral("ABCDEFGHI")), 0);
-    EXPECT_DOUBLE_EQ(LeituraPreEtiqueta::numeroOuZero(QString()), 0);
-    EXPECT_DOUBLE_EQ(LeituraPreEtiqueta::numeroOuZero(QStringLiteral("12A")), 0);
+    *saida << '"' << caso.texto << '"';
 }
+
+class NumeroOuZero : public ::testing::TestWithParam<CasoNumero> { };
+
+// What is bound for the lookups and what the piece field takes: a finite number or 0, and an int
+// whatever the digits say.
+TEST_P(NumeroOuZero, NumeroEPecas)
+{
+    const QString texto = QString::fromLatin1(GetParam().texto);
+    EXPECT_DOUBLE_EQ(LeituraPreEtiqueta::numeroOuZero(texto), GetParam().numero);
+    EXPECT_EQ(LeituraPreEtiqueta::pecasOuZero(texto), GetParam().pecas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Textos, NumeroOuZero,
+                         ::testing::Values(CasoNumero{"0000160001", 160001, 160001}, CasoNumero{"ABCDEFGHI", 0, 0},
+                                           CasoNumero{"", 0, 0}, CasoNumero{"12A", 0, 0}, CasoNumero{" 12 ", 12, 12},
+                                           CasoNumero{"2.9", 2.9, 2}, CasoNumero{"inf", 0, 0}, CasoNumero{"-inf", 0, 0},
+                                           CasoNumero{"nan", 0, 0}, CasoNumero{"1e400", 0, 0},
+                                           // beyond what an int carries: held at its ends
+                                           CasoNumero{"99999999999", 99999999999.0, 2147483647},
+                                           CasoNumero{"-99999999999", -99999999999.0, -2147483647 - 1},
+                                           CasoNumero{"5.555e+15", 5.555e15, 2147483647}));
 
 TEST(EtiquetaInterna, ItemEProdutoDasPosicoes)
 {
@@ -90,6 +118,32 @@ TEST(EtiquetaInterna, ItemEProdutoDasPosicoes)
     EXPECT_FALSE(letras.produto.has_value());
     EXPECT_EQ(letras.produtoTexto, QStringLiteral("0000X603"));
 }
+
+struct CasoPosicoes {
+    const char *codigo;
+    bool temItem, temProduto;
+};
+
+void PrintTo(const CasoPosicoes &caso, std::ostream *saida)
+{
+    *saida << '"' << caso.codigo << '"';
+}
+
+class PosicoesDaEtiquetaInterna : public ::testing::TestWithParam<CasoPosicoes> { };
+
+// A position that is no number gives nothing, even when Qt would read it as one.
+TEST_P(PosicoesDaEtiquetaInterna, SoNumerosFinitos)
+{
+    const auto etiqueta = LeituraEtiquetaInterna::leEtiquetaInterna(QString::fromLatin1(GetParam().codigo));
+    EXPECT_EQ(etiqueta.item.has_value(), GetParam().temItem);
+    EXPECT_EQ(etiqueta.produto.has_value(), GetParam().temProduto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codigos, PosicoesDaEtiquetaInterna,
+                         ::testing::Values(CasoPosicoes{"0000016013000016030004", true, true},
+                                           CasoPosicoes{"       nan000016030004", false, true},
+                                           CasoPosicoes{"0000016013     inf0004", true, false},
+                                           CasoPosicoes{"nan", false, false}, CasoPosicoes{"", false, false}));
 
 struct CasoPacote {
     const char *pacote;

@@ -50,7 +50,7 @@ void PreEtiqueta::LeituraPreEtiqueta()
     pesagem.vPreEtiquetasID = dialogo.vID_PreEtiqueta;
     pesagem.vPreEtiquetasEtiqueta = dialogo.edtEtiqueta->text();
     visao.paraLeitorUSB();
-    visao.definePecasPreEtiqueta(static_cast<int>(::LeituraPreEtiqueta::numeroOuZero(dialogo.FQtdePecas.trimmed())));
+    visao.definePecasPreEtiqueta(::LeituraPreEtiqueta::pecasOuZero(dialogo.FQtdePecas));
     pesagem.vPreEtiquetasQtdePecas = visao.pecasInformadas();
     t.pesagem().AdrockSpinEdit1Exit();
     visao.travaProdutoEPecas();
