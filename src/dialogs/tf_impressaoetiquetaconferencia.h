@@ -10,6 +10,8 @@
 #include <functional>
 
 class ModeloQuery;
+class PacoteDados;
+class PortaSerial;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -36,6 +38,9 @@ public:
     QLabel *lblLidas = nullptr;
     QTimer *TimerLeitorUSB = nullptr;
     Query *Q_EtiquetaInterna = nullptr;
+    // The station's serial reader, lent by the terminal while the dialog shows.
+    PortaSerial *ComPortLeitor = nullptr;
+    PacoteDados *DataPacketLeitor = nullptr;
 
     // The check of the code in the field (leaving it, Enter, a reader's packet).
     void edtCodBarManualExit();
@@ -58,7 +63,6 @@ protected:
 
 private:
     void FormShow();
-    // The serial reader's side arrives with the barcode readers.
     void AbreLeitorSerial();
     void DescartaNulosLeitor();
     void LimpaLeitor();
