@@ -61,8 +61,7 @@ TF_ImpressaoEtiquetaConferencia::TF_ImpressaoEtiquetaConferencia(TerminalConfere
     DataPacketLeitor = new PacoteDados(this);
     DataPacketLeitor->setObjectName(QStringLiteral("DataPacketLeitor"));
     monta();
-    conecta(DataPacketLeitor, &PacoteDados::Packet, this,
-            [this](const QString &pacote) { DataPacketLeitorPacket(pacote); });
+    conecta(DataPacketLeitor, &PacoteDados::Packet, this, [this](const QString &pacote) { fila.recebe(pacote); });
     conecta(TimerLeitorUSB, &QTimer::timeout, this, [this](auto &&...) { TimerLeitorUSBTimer(); });
     conecta(edtCodBarManual, &QLineEdit::textEdited, this, [this](const QString &texto) {
         if (texto != texto.toUpper()) {

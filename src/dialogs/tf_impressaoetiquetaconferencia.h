@@ -4,6 +4,7 @@
 // labels already read and the internal-label table, must not be packed in a box yet and must not
 // be read twice; accepted codes join the terminal's list. Nothing is written to the database.
 #include "common/tfilter5.h"
+#include "peripherals/filapacotes.h"
 #include "peripherals/leituraetiquetainterna.h"
 #include "peripherals/tparametrizacaoperiferico.h"
 
@@ -80,4 +81,5 @@ private:
     std::function<void(Query &)> afterPostAnterior;
     bool verificando = false; // the check runs: a message taking the focus does not start another
     bool encerrado = false;
+    FilaPacotes fila{[this](const QString &pacote) { DataPacketLeitorPacket(pacote); }};
 };

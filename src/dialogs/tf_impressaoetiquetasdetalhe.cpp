@@ -314,8 +314,7 @@ void TF_ImpressaoEtiquetasDetalhe::ligaEventos()
     conecta(btnMotivoEstorno, &QToolButton::clicked, this, [this](bool) { btnMotivoEstornoClick(); });
     conecta(SpeedButton6, &QToolButton::clicked, this, [this](bool) { SpeedButton6Click(); });
     conecta(B_ConfigScanner, &QToolButton::clicked, this, [this](bool) { B_ConfigScannerClick(); });
-    conecta(DataPacketLeitor, &PacoteDados::Packet, this,
-            [this](const QString &pacote) { DataPacketLeitorPacket(pacote); });
+    conecta(DataPacketLeitor, &PacoteDados::Packet, this, [this](const QString &pacote) { fila.recebe(pacote); });
     for (QLineEdit *campo : {Edit1, Edit4, Edit2, edtMotivoEstorno, Edit3})
         campo->installEventFilter(this);
 }

@@ -11,7 +11,8 @@
 
 #include <QScopeGuard>
 
-Leitores::Leitores(Terminal &terminal, VisaoLeitores &visao, QObject *dono) : t(terminal), visao(visao)
+Leitores::Leitores(Terminal &terminal, VisaoLeitores &visao, QObject *dono)
+    : t(terminal), visao(visao), fila([this](const QString &pacote) { trataPacote(pacote); })
 {
     ComPortLeitor = new PortaSerial(dono);
     ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
@@ -52,20 +53,11 @@ void Leitores::fechaLeitor()
 
 void Leitores::DataPacketLeitorPacket(const QString &pacote)
 {
-    pendentes << pacote;
-    if (tratando)
-        return;
-    tratando = true;
-    const auto fim = qScopeGuard([this] { tratando = false; });
-    // In the order they arrived; an error in one leaves the next ones to be handled.
-    while (!pendentes.isEmpty()) {
-        const QString proximo = pendentes.takeFirst();
-        executaHandler([this, &proximo] { trataPacote(proximo); });
-    }
+    fila.recebe(pacote);
 }
 
-// Every packet empties the product and switches the scale file off; a blank one stops there,
-// with the reader's buffers cleared.
+// Every packet empties the product and switches the scale file off; one of blanks only has the
+// reader's buffers cleared besides.
 void Leitores::trataPacote(const QString &pacote)
 {
     visao.chaveBalanca(false);

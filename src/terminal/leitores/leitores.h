@@ -3,9 +3,10 @@
 // into codes by the station's start and end texts; each code empties the product and is handed to
 // product entry (an EAN-13 on a line that identifies products by barcode, else the product code).
 // Any other reader types into the product field, where product entry reads it.
+#include "peripherals/filapacotes.h"
+
 #include <QMetaObject>
 #include <QString>
-#include <QStringList>
 
 class PacoteDados;
 class PortaSerial;
@@ -41,7 +42,5 @@ private:
     Terminal &t;
     VisaoLeitores &visao;
     QMetaObject::Connection ligacao;
-    // A message shown while a code is handled lets the next packet in: it waits for this one's end.
-    bool tratando = false;
-    QStringList pendentes;
+    FilaPacotes fila;
 };
