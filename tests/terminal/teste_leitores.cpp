@@ -1,7 +1,8 @@
 // The station's serial barcode reader on the terminal: a code sent by the simulator's reader (a
 // program of its own, on a pseudo-terminal) enters its product on a line that names products by
-// code and on one that reads EAN-13 barcodes; a blank packet only empties the product; the reader
-// lent to the label conference comes back when the conference closes.
+// code and on one that reads EAN-13 barcodes; a blank packet only empties the product; the same
+// product scanned again comes back whole; the reader lent to the label conference comes back when
+// the conference closes.
 #include "producaoteste.h"
 
 #include "dialogs/tf_impressaoetiquetaconferencia.h"
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableView>
 
 namespace {
 
@@ -134,6 +136,27 @@ TEST_F(LeitorSerial, LeitorEmprestadoAConferenciaVoltaAoTerminal)
     leitor.escreve("\x02"
                    "1021\r\n");
     EXPECT_TRUE(espera([&] { return terminal->Label5->text() == QStringLiteral("FRALDINHA"); })) << mostrado();
+}
+
+// The same product scanned again after the operator came back to its field: the scan empties the
+// description and the pieces, and the product comes back whole, as from any other scan.
+TEST_F(LeitorSerial, MesmoProdutoLidoDeNovoVoltaComDescricaoEPecas)
+{
+    PseudoTerminal leitor;
+    leitorSerialEm(leitor.caminho());
+    produzindo(QStringLiteral("1020"));
+    ASSERT_EQ(terminal->Label5->text(), QStringLiteral("CUPIM")) << mostrado();
+    const int pecas = terminal->AdrockSpinEdit1->value();
+    ASSERT_GT(pecas, 0);
+    terminal->DBCtrlGrid1->setFocus();
+    terminal->Edit2->setFocus(Qt::TabFocusReason); // the field entered again, its product remembered
+
+    leitor.escreve("\x02"
+                   "1020\r\n");
+    ASSERT_TRUE(espera([&] { return !terminal->Label5->text().isEmpty(); }, 3000)) << mostrado();
+    EXPECT_EQ(terminal->Label5->text(), QStringLiteral("CUPIM"));
+    EXPECT_EQ(terminal->Edit2->text(), QStringLiteral("1020"));
+    EXPECT_EQ(terminal->AdrockSpinEdit1->value(), pecas);
 }
 
 } // namespace
