@@ -7,6 +7,8 @@
 #include "peripherals/rotinas.h"
 #include "platform/db/modeloquery.h"
 #include "platform/db/query.h"
+#include "platform/devices/pacotedados.h"
+#include "platform/devices/portaserial.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
 #include "platform/ui/sons.h"
@@ -53,7 +55,13 @@ TF_ImpressaoEtiquetaConferencia::TF_ImpressaoEtiquetaConferencia(TerminalConfere
     TimerLeitorUSB = new QTimer(this);
     TimerLeitorUSB->setObjectName(QStringLiteral("TimerLeitorUSB"));
     TimerLeitorUSB->setInterval(1000);
+    ComPortLeitor = new PortaSerial(this);
+    ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
+    ComPortLeitor->Port = QStringLiteral("COM1");
+    DataPacketLeitor = new PacoteDados(this);
+    DataPacketLeitor->setObjectName(QStringLiteral("DataPacketLeitor"));
     monta();
+    conecta(DataPacketLeitor, &PacoteDados::Packet, this, [this](const QString &pacote) { fila.recebe(pacote); });
     conecta(TimerLeitorUSB, &QTimer::timeout, this, [this](auto &&...) { TimerLeitorUSBTimer(); });
     conecta(edtCodBarManual, &QLineEdit::textEdited, this, [this](const QString &texto) {
         if (texto != texto.toUpper()) {
@@ -70,6 +78,8 @@ TF_ImpressaoEtiquetaConferencia::TF_ImpressaoEtiquetaConferencia(TerminalConfere
 TF_ImpressaoEtiquetaConferencia::~TF_ImpressaoEtiquetaConferencia()
 {
     qEtq.AfterPost = afterPostAnterior;
+    // A dialog that ends without being closed still gives the reader back to the terminal.
+    FecharPorta(ComPortLeitor);
 }
 
 void TF_ImpressaoEtiquetaConferencia::monta()
@@ -139,9 +149,23 @@ bool TF_ImpressaoEtiquetaConferencia::leitorSerial() const
     return parametroPeriferico.TipoLeitor == QLatin1String("S");
 }
 
-void TF_ImpressaoEtiquetaConferencia::AbreLeitorSerial() { }
-void TF_ImpressaoEtiquetaConferencia::DescartaNulosLeitor() { }
-void TF_ImpressaoEtiquetaConferencia::LimpaLeitor() { }
+void TF_ImpressaoEtiquetaConferencia::AbreLeitorSerial()
+{
+    if (leitorSerial())
+        AbrirPortaLeitor(ComPortLeitor, *DataPacketLeitor, parametroPeriferico);
+}
+
+void TF_ImpressaoEtiquetaConferencia::DescartaNulosLeitor()
+{
+    if (leitorSerial())
+        DescartaNulosPortaLeitor(ComPortLeitor);
+}
+
+void TF_ImpressaoEtiquetaConferencia::LimpaLeitor()
+{
+    if (leitorSerial())
+        LimpaPortaLeitor(ComPortLeitor);
+}
 
 void TF_ImpressaoEtiquetaConferencia::SomLeituraOk()
 {
@@ -169,8 +193,8 @@ void TF_ImpressaoEtiquetaConferencia::DataPacketLeitorPacket(const QString &paco
         return;
     edtCodBarManual->setText(codigoDoPacote(pacote));
     DescartaNulosLeitor();
+    const auto limpa = qScopeGuard([this] { LimpaLeitor(); });
     edtCodBarManualExit();
-    LimpaLeitor();
 }
 
 bool TF_ImpressaoEtiquetaConferencia::edtCodBarManualKeyPress(QChar tecla)
@@ -287,6 +311,7 @@ void TF_ImpressaoEtiquetaConferencia::done(int resultado)
 {
     encerrado = true;
     TimerLeitorUSB->stop();
+    FecharPorta(ComPortLeitor);
     TFilter5::done(resultado);
 }
 

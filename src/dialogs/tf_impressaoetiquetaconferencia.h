@@ -4,12 +4,15 @@
 // labels already read and the internal-label table, must not be packed in a box yet and must not
 // be read twice; accepted codes join the terminal's list. Nothing is written to the database.
 #include "common/tfilter5.h"
+#include "peripherals/filapacotes.h"
 #include "peripherals/leituraetiquetainterna.h"
 #include "peripherals/tparametrizacaoperiferico.h"
 
 #include <functional>
 
 class ModeloQuery;
+class PacoteDados;
+class PortaSerial;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -36,6 +39,9 @@ public:
     QLabel *lblLidas = nullptr;
     QTimer *TimerLeitorUSB = nullptr;
     Query *Q_EtiquetaInterna = nullptr;
+    // The station's serial reader, lent by the terminal while the dialog shows.
+    PortaSerial *ComPortLeitor = nullptr;
+    PacoteDados *DataPacketLeitor = nullptr;
 
     // The check of the code in the field (leaving it, Enter, a reader's packet).
     void edtCodBarManualExit();
@@ -58,7 +64,6 @@ protected:
 
 private:
     void FormShow();
-    // The serial reader's side arrives with the barcode readers.
     void AbreLeitorSerial();
     void DescartaNulosLeitor();
     void LimpaLeitor();
@@ -76,4 +81,5 @@ private:
     std::function<void(Query &)> afterPostAnterior;
     bool verificando = false; // the check runs: a message taking the focus does not start another
     bool encerrado = false;
+    FilaPacotes fila{[this](const QString &pacote) { DataPacketLeitorPacket(pacote); }};
 };

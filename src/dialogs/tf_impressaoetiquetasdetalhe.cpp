@@ -314,8 +314,7 @@ void TF_ImpressaoEtiquetasDetalhe::ligaEventos()
     conecta(btnMotivoEstorno, &QToolButton::clicked, this, [this](bool) { btnMotivoEstornoClick(); });
     conecta(SpeedButton6, &QToolButton::clicked, this, [this](bool) { SpeedButton6Click(); });
     conecta(B_ConfigScanner, &QToolButton::clicked, this, [this](bool) { B_ConfigScannerClick(); });
-    conecta(DataPacketLeitor, &PacoteDados::Packet, this,
-            [this](const QString &pacote) { DataPacketLeitorPacket(pacote); });
+    conecta(DataPacketLeitor, &PacoteDados::Packet, this, [this](const QString &pacote) { fila.recebe(pacote); });
     for (QLineEdit *campo : {Edit1, Edit4, Edit2, edtMotivoEstorno, Edit3})
         campo->installEventFilter(this);
 }
@@ -507,20 +506,17 @@ void TF_ImpressaoEtiquetasDetalhe::DataPacketLeitorPacket(const QString &pacote)
 // Serial readers may send null characters between scans: none of them reaches the next scan.
 void TF_ImpressaoEtiquetasDetalhe::DescartaNulosLeitor()
 {
-    if (parametroPeriferico.TipoLeitor == QLatin1String("S"))
-        DadosEntrada.remove(QChar(0));
-}
-
-void TF_ImpressaoEtiquetasDetalhe::LimpaLeitor()
-{
     if (parametroPeriferico.TipoLeitor != QLatin1String("S"))
         return;
-    try {
-        if (ComPortLeitor->Connected())
-            ComPortLeitor->ClearBuffer(true, true);
-    } catch (const std::exception &) {
-        // a reader that went away is only told by its lamp
-    }
+    DadosEntrada.remove(QChar(0));
+    DescartaNulosPortaLeitor(ComPortLeitor);
+}
+
+// A reader that went away is only told by its lamp.
+void TF_ImpressaoEtiquetasDetalhe::LimpaLeitor()
+{
+    if (parametroPeriferico.TipoLeitor == QLatin1String("S"))
+        LimpaPortaLeitor(ComPortLeitor);
 }
 
 bool TF_ImpressaoEtiquetasDetalhe::empresaImprimeCodigoFabrica()

@@ -4,6 +4,7 @@
 // terminal reverses it, prints its second copy or reprocesses it. It checks the reversal time
 // limit, the closed order and the reason codes, and changes nothing in the database.
 #include "common/tfilter5.h"
+#include "peripherals/filapacotes.h"
 #include "peripherals/leituracodigos.h"
 #include "peripherals/tparametrizacaoperiferico.h"
 
@@ -137,4 +138,5 @@ private:
 
     TerminalDetalhe &terminal;
     bool buscando = false; // the lookup is running: a message taking the focus does not run it again
+    FilaPacotes fila{[this](const QString &pacote) { DataPacketLeitorPacket(pacote); }};
 };

@@ -444,6 +444,25 @@ void FecharPorta(QObject *componente)
     }
 }
 
+void DescartaNulosPortaLeitor(QObject *componente)
+{
+    if (auto *porta = qobject_cast<PortaSerial *>(componente))
+        porta->DescartaNulos = true;
+}
+
+void LimpaPortaLeitor(QObject *componente)
+{
+    auto *porta = qobject_cast<PortaSerial *>(componente);
+    if (!porta)
+        return;
+    try {
+        porta->ClearBuffer(true, true);
+    } catch (const std::exception &erro) {
+        qCDebug(lcBalanca) << "buffers do leitor não limpos:" << erro.what();
+    }
+    porta->DescartaNulos = false;
+}
+
 bool ConexaoBalancaAtiva(ClienteSocket &cliente)
 {
     static bool esperando = false; // events processed below may call here again

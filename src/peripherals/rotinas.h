@@ -20,6 +20,11 @@ bool AbrirPortaBalanca(QObject *componente, const TParametrizacaoPeriferico &par
 bool AbrirPortaLeitor(QObject *porta, PacoteDados &pacote, const TParametrizacaoPeriferico &parametros);
 void GravarConfiguracaoPorta(QObject *porta, const QString &pasta, const QString &arquivo);
 void FecharPorta(QObject *componente);
+// The steps around each code a serial reader sends: its port drops null characters while the code
+// is handled; then both buffers are cleared and nulls are kept again. Errors are ignored: the
+// reader's next code, or its next opening, tells of a port that went away.
+void DescartaNulosPortaLeitor(QObject *componente);
+void LimpaPortaLeitor(QObject *componente);
 bool ConexaoBalancaAtiva(ClienteSocket &cliente);
 void GravarPortaSerialBalanca(const TParametrizacaoPeriferico &parametros, const QString &porta);
 QString LerPortaSerial(PortaSerial &porta, const QString &nomePorta);

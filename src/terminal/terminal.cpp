@@ -30,7 +30,7 @@ Terminal::Terminal(Sessao &sessao, VisaoTerminal &visao, QObject *dono)
       linha_(std::make_unique<ConfiguracaoLinha>(*this, visao)),
       balanca_(std::make_unique<CapturaBalanca>(*this, visao, dono)),
       quadros_(std::make_unique<LeituraQuadros>(*this, visao)),
-      leitores_(std::make_unique<Leitores>(*this, dono)),
+      leitores_(std::make_unique<Leitores>(*this, visao, dono)),
       ordem_(std::make_unique<OrdemProducao>(*this, visao)),
       progresso_(std::make_unique<ProgressoProducao>(*this, visao)),
       entradaProduto_(std::make_unique<ProdutoTerminal>(*this, visao)),

@@ -272,12 +272,14 @@ void TF_ImpressaoEtiquetas::produtoSomenteLeitura(bool somenteLeitura, bool)
     Edit2->setReadOnly(somenteLeitura);
 }
 
+// Started by a scan's first character, not restarted by the next ones: the scan must end within
+// the timer's interval.
 void TF_ImpressaoEtiquetas::ligaLeitorUSB(bool ligado)
 {
-    if (ligado)
-        TimerLeitorUSB->start();
-    else
+    if (!ligado)
         TimerLeitorUSB->stop();
+    else if (!TimerLeitorUSB->isActive())
+        TimerLeitorUSB->start();
 }
 
 void TF_ImpressaoEtiquetas::definePecas(int pecas, bool editavel)

@@ -4,6 +4,7 @@
 #include "terminal/estorno/visaoestorno.h"
 #include "terminal/etiqueta/visaoetiqueta.h"
 #include "terminal/grf/visaopacotesgrf.h"
+#include "terminal/leitores/visaoleitores.h"
 #include "terminal/linha/visaolinha.h"
 #include "terminal/lote/visaolote.h"
 #include "terminal/lote/visaoloteabate.h"
@@ -35,4 +36,5 @@ class VisaoTerminal : public VisaoLinha,
                       public VisaoPallet,
                       public VisaoPacotesGRF,
                       public VisaoPreEtiqueta,
-                      public VisaoMultiplasEtiquetas { };
+                      public VisaoMultiplasEtiquetas,
+                      public VisaoLeitores { };

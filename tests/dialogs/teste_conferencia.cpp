@@ -1,14 +1,19 @@
 // The label conference on the development server: the internal labels of a box checked against
 // the length, the labels already read, the product of the first label, the order item and the
 // internal-label table; a label packed into another box names that box; a typed QR code yields its
-// 22 digits; Cancel asks before giving up the labels read.
+// 22 digits; Cancel asks before giving up the labels read; the station's serial reader is the
+// dialog's while it shows, and its codes are not typed.
+#include "estacaoleitor.h"
+
 #include "dialogs/terminalconferencia.h"
 #include "dialogs/tf_impressaoetiquetaconferencia.h"
 #include "platform/db/query.h"
+#include "platform/devices/portaserial.h"
 #include "platform/ui/interacao.h"
 #include "platform/ui/manipulador.h"
 #include "suporte/bancoteste.h"
 #include "suporte/interacaoroteirizada.h"
+#include "suporte/pseudoterminal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -246,6 +251,52 @@ TEST_F(Conferencia, EscFechaSemPerguntar)
     EXPECT_TRUE(operador.mensagens.isEmpty());
     EXPECT_FALSE(terminal.pecasZeradas);
     EXPECT_FALSE(dialogo.vConfirmado);
+}
+
+// The code field takes typed codes unless the station's reader is a serial one (whose codes
+// arrive as packets); the serial reader's port is open from the showing to the closing.
+struct CasoLeitor {
+    const char *nome;
+    const char *tipo;
+    int semPortaSerial;
+    bool somenteLeitura;
+};
+
+class TipoDeLeitor : public Conferencia, public ::testing::WithParamInterface<CasoLeitor> { };
+
+TEST_P(TipoDeLeitor, CampoDoCodigoEPortaDoLeitor)
+{
+    const CasoLeitor &caso = GetParam();
+    PseudoTerminal dispositivo;
+    EstacaoLeitor estacao(QString::fromLatin1(caso.tipo), dispositivo.caminho(), QString(), QStringLiteral("\r\n"),
+                          caso.semPortaSerial);
+    dialogo.show();
+    EXPECT_EQ(dialogo.edtCodBarManual->isReadOnly(), caso.somenteLeitura);
+    const bool serial = caso.tipo == std::string("S") && caso.semPortaSerial == 0;
+    EXPECT_EQ(dialogo.ComPortLeitor->Connected(), serial);
+    EXPECT_TRUE(operador.mensagens.isEmpty()) << operador.mensagens.first().texto.toStdString();
+    dialogo.SpeedButton2Click();
+    EXPECT_FALSE(dialogo.ComPortLeitor->Connected()) << "closed with the dialog";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leitores, TipoDeLeitor,
+                         ::testing::Values(CasoLeitor{"Serial", "S", 0, true}, CasoLeitor{"Teclado", "T", 0, false},
+                                           CasoLeitor{"TerminalSemPortaSerial", "S", 1, false}),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
+
+// A label scanned by the serial reader, between the station's texts, is checked and read.
+TEST_F(Conferencia, LeitorSerialLeAEtiqueta)
+{
+    PseudoTerminal dispositivo;
+    EstacaoLeitor estacao(QStringLiteral("S"), dispositivo.caminho(), QStringLiteral("\x02"), QStringLiteral("\r\n"));
+    dialogo.show();
+    ASSERT_TRUE(dialogo.ComPortLeitor->Connected());
+    dispositivo.escreve("\x02" + kLivre1.toLatin1() + "\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !terminal.lidas().isEmpty(); }, 5000))
+        << mensagens.join('|').toStdString();
+    EXPECT_EQ(terminal.lidas(), QStringList{kLivre1});
+    EXPECT_FALSE(dialogo.ComPortLeitor->DescartaNulos) << "the reader's steps around the code ended";
+    EXPECT_TRUE(dialogo.edtCodBarManual->text().isEmpty());
 }
 
 } // namespace

@@ -2,16 +2,20 @@
 // layout of the scanned length, the factory code), the boxes it does not offer (shipped, tied to a
 // sales order), the pre-label whose production failed, the closed order, the reversal time limit,
 // the cancelled label, the reasons, a foreign barcode while reprocessing and the box's language.
+#include "estacaoleitor.h"
+
 #include "dialogs/terminaldetalhe.h"
 #include "dialogs/tf_configuraleitor.h"
 #include "dialogs/tf_impressaoetiquetasdetalhe.h"
 #include "dialogs/tf_impressaoetiquetasmensagem.h"
 #include "platform/db/query.h"
+#include "platform/devices/pacotedados.h"
 #include "platform/devices/portaserial.h"
 #include "platform/rtl/conversoes.h"
 #include "platform/ui/abort.h"
 #include "suporte/bancoteste.h"
 #include "suporte/interacaoroteirizada.h"
+#include "suporte/pseudoterminal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -388,6 +393,27 @@ TEST_F(Detalhe, LeitorDeTecladoDigitaOCodigoInteiro)
                           "7777"));
     EXPECT_TRUE(okLigado());
     EXPECT_EQ(dialogo.Label10->text(), QStringLiteral("0100012001"));
+}
+
+// The serial reader's scans end at CR LF whatever end text the station has: a "#" configured as
+// the end is part of the code, and the box is found by the code's layout of 16 characters.
+TEST_F(Detalhe, LeitorSerialCortaEmCrLfQualquerQueSejaOFimDaEstacao)
+{
+    PseudoTerminal dispositivo;
+    EstacaoLeitor estacao(QStringLiteral("S"), dispositivo.caminho(), QString(), QStringLiteral("#"));
+    dialogo.show();
+    ASSERT_TRUE(dialogo.ComPortLeitor->Connected());
+    EXPECT_TRUE(dialogo.ComLed3->property("aceso").toBool());
+    EXPECT_EQ(dialogo.DataPacketLeitor->StopString, QStringLiteral("\r\n"));
+    dispositivo.escreve("99"
+                        "0100012001"
+                        "7#77\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogo.Label10->text().isEmpty(); }, 5000)) << mensagem().toStdString();
+    EXPECT_EQ(dialogo.Label10->text(), QStringLiteral("0100012001"));
+    EXPECT_TRUE(okLigado());
+    EXPECT_FALSE(dialogo.ComPortLeitor->DescartaNulos);
+    dialogo.SpeedButton1Click();
+    EXPECT_FALSE(dialogo.ComPortLeitor->Connected()) << "closed with the dialog";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The port layer under the faults of a plant floor: a serial adapter pulled while open, a scale
-// whose frames never end, frames cut by the reads, and a network scale left while connecting.
+// The port layer under the faults of a plant floor: a serial adapter pulled while open, a reader's
+// null characters, a scale whose frames never end, frames cut by the reads, and a network scale
+// left while connecting.
 #include "platform/devices/clientesocket.h"
 #include "platform/devices/pacotedados.h"
 #include "platform/devices/portaserial.h"
@@ -80,6 +81,30 @@ TEST(PortaSerialPerdida, FecharDePropositoNaoEPerda)
     // Events that were pending when the port closed find it closed, not lost.
     QCoreApplication::processEvents();
     EXPECT_TRUE(perdas.isEmpty());
+}
+
+// A barcode reader's port drops the null characters it receives while asked to, and only then.
+TEST(PortaSerialNulos, DescartadosSoEnquantoPedido)
+{
+    PseudoTerminal dispositivo;
+    PortaSerial porta;
+    porta.Port = dispositivo.caminho();
+    porta.Open();
+    QByteArray recebido;
+    QObject::connect(&porta, &PortaSerial::dadosRecebidos, [&](const QByteArray &d) { recebido += d; });
+    const QByteArray comNulos("\0"
+                              "12\0"
+                              "34\0",
+                              7);
+    porta.DescartaNulos = true;
+    dispositivo.escreve(comNulos);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recebido.endsWith("34"); }, ESPERA_MS));
+    EXPECT_EQ(recebido, QByteArray("1234"));
+    recebido.clear();
+    porta.DescartaNulos = false;
+    dispositivo.escreve(comNulos);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recebido.size() == comNulos.size(); }, ESPERA_MS));
+    EXPECT_EQ(recebido, comNulos);
 }
 
 // ---- The data packet: frames out of a byte stream ------------------------------------------------

@@ -35,6 +35,12 @@ public:
         processo.kill(); // the simulator this test started, by its process
         processo.waitForFinished(5000);
     }
+    // Lines for its standard input: the codes its barcode reader sends.
+    void escreve(const QByteArray &linhas)
+    {
+        processo.write(linhas);
+        processo.waitForBytesWritten(1000);
+    }
     QString resposta; // the address or device it announced
     QString saida;
 

@@ -454,8 +454,29 @@ TEST_P(LeituraEan13, ProdutoOuMensagem)
 
 INSTANTIATE_TEST_SUITE_P(Codigos, LeituraEan13,
                          ::testing::Values(CasoEan{"7891234510020", "1002"},
-                                           CasoEan{"4006381333931", ""},   // a valid code of no product
-                                           CasoEan{"7891234510021", ""})); // a wrong check digit
+                                           CasoEan{"4006381333931", ""}, // a valid code of no product
+                                           CasoEan{"7891234510021", ""}));
+
+// A keyboard reader's scan must end within 200 ms of its first character: one whose characters come
+// slower is wiped from the field before it ends, though each came soon after the one before.
+TEST_F(EntradaProduto, LeituraDeTecladoLentaEApagadaAntesDoFim)
+{
+    abreNaLinha(14);
+    terminal->DBCtrlGrid1->setFocus();
+    terminal->Edit2->setFocus(Qt::TabFocusReason);
+    int digitados = 0;
+    bool apagada = false;
+    QObject::connect(terminal->Edit2, &QLineEdit::textChanged, terminal.get(),
+                     [&](const QString &texto) { apagada = apagada || (texto.isEmpty() && digitados > 0); });
+    const QByteArray codigo("7891234510020");
+    for (const char digito : codigo) {
+        ++digitados;
+        QTest::keyClick(terminal->Edit2, digito);
+        QTest::qWait(60);
+    }
+    EXPECT_TRUE(apagada) << "the scan outlived the reader's 200 ms";
+    EXPECT_NE(terminal->Edit2->text(), QString::fromLatin1(codigo));
+} // a wrong check digit
 
 // The search lists the products of the line's open orders, without those whose material is
 // blocked now; the choice is entered as if typed.

@@ -4,13 +4,17 @@
 
 #include "servidorbalanca.h"
 #include "simuladorbalanca.h"
+#include "terminalleitor.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 
 JanelaSimulador::JanelaSimulador(SimuladorBalanca &simulador, ServidorBalanca &servidor, QWidget *parent)
     : QWidget(parent), m_simulador(simulador), m_servidor(servidor)
@@ -64,4 +68,36 @@ void JanelaSimulador::mostraAoLado()
         const QRect area = tela->availableGeometry();
         move(area.right() - frameGeometry().width() + 1, area.top());
     }
+}
+
+void JanelaSimulador::adicionaLeitor(TerminalLeitor &leitor)
+{
+    m_leitor = &leitor;
+    m_codigo = new QLineEdit(this);
+    m_codigo->setObjectName(QStringLiteral("edtCodigo"));
+    m_codigo->setPlaceholderText(QStringLiteral("código de barras"));
+    m_ler = new QPushButton(QStringLiteral("Ler"), this);
+    m_ler->setObjectName(QStringLiteral("btnLerCodigo"));
+    m_lido = new QLabel(leitor.dispositivo(), this);
+    m_lido->setObjectName(QStringLiteral("lblLido"));
+    auto *linha = new QHBoxLayout;
+    linha->addWidget(m_codigo, 1);
+    linha->addWidget(m_ler);
+    auto *layout = static_cast<QFormLayout *>(this->layout());
+    layout->addRow(QStringLiteral("Leitor"), linha);
+    layout->addRow(m_lido);
+    connect(m_ler, &QPushButton::clicked, this, &JanelaSimulador::leCodigo);
+    connect(m_codigo, &QLineEdit::returnPressed, this, &JanelaSimulador::leCodigo);
+}
+
+// The code goes out as the reader sends it; the field empties for the next one.
+void JanelaSimulador::leCodigo()
+{
+    const QString codigo = m_codigo->text();
+    if (codigo.isEmpty())
+        return;
+    const bool enviado = m_leitor->envia(codigo.toLatin1());
+    m_lido->setText(enviado ? QStringLiteral("Lido: %1").arg(codigo) : QStringLiteral("Não enviado: %1").arg(codigo));
+    if (enviado)
+        m_codigo->clear();
 }

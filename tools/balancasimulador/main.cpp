@@ -3,8 +3,11 @@
 // pseudo-terminal; with --arquivo, writes its weight to a file), for the demo and the end-to-end
 // tests. With a window the operator sets the weight, stability and signal; with --roteiro a script
 // plays them; with --comando-leitura it answers read commands instead of sending by itself; with
-// --sem-janela it runs until it is killed.
+// --leitor-pty it is also a serial barcode reader on a pseudo-terminal of its own, reading the codes
+// to send from standard input (without a window) or from its window; with --sem-janela it runs
+// until it is killed.
 #include "arquivopeso.h"
+#include "entradacodigos.h"
 #include "janelasimulador.h"
 #include "modelosbalanca.h"
 #include "opcoessimulador.h"
@@ -13,6 +16,7 @@
 #include "servidorbalanca.h"
 #include "simuladorbalanca.h"
 #include "terminalbalanca.h"
+#include "terminalleitor.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -64,6 +68,24 @@ int executa(const OpcoesSimulador &opcoes, const std::optional<RoteiroBalanca> &
         }
         std::printf("balanca-simulador: serial scale on %s\n", qPrintable(terminal->dispositivo()));
     }
+    std::unique_ptr<TerminalLeitor> leitor;
+    std::unique_ptr<EntradaCodigos> entrada;
+    if (opcoes.leitorPty) {
+        leitor = std::make_unique<TerminalLeitor>(opcoes.leitorInicio, opcoes.leitorFim);
+        if (!leitor->abre()) {
+            std::fprintf(stderr, "balanca-simulador: no pseudo-terminal for the reader: %s\n",
+                         qPrintable(leitor->erro()));
+            return 1;
+        }
+        std::printf("balanca-simulador: barcode reader on %s\n", qPrintable(leitor->dispositivo()));
+        if (opcoes.semJanela) {
+            entrada = std::make_unique<EntradaCodigos>();
+            QObject::connect(entrada.get(), &EntradaCodigos::codigo, leitor.get(), [&leitor](const QByteArray &codigo) {
+                if (!leitor->envia(codigo))
+                    std::fprintf(stderr, "balanca-simulador: code not sent: %s\n", codigo.constData());
+            });
+        }
+    }
     std::fflush(stdout);
     std::unique_ptr<ReprodutorRoteiro> reprodutor;
     if (roteiro) {
@@ -75,6 +97,8 @@ int executa(const OpcoesSimulador &opcoes, const std::optional<RoteiroBalanca> &
     std::unique_ptr<JanelaSimulador> janela;
     if (!opcoes.semJanela) {
         janela = std::make_unique<JanelaSimulador>(simulador, servidor);
+        if (leitor)
+            janela->adicionaLeitor(*leitor);
         janela->mostraAoLado();
     }
     return QCoreApplication::exec();

@@ -3,8 +3,11 @@
 #include "textopeso.h"
 
 #include "modelosbalanca.h"
+#include "textoescapado.h"
 
 #include <QCommandLineParser>
+
+#include <utility>
 
 std::optional<OpcoesSimulador> OpcoesSimulador::interpreta(const QStringList &argumentos, QString &erro)
 {
@@ -40,8 +43,22 @@ std::optional<OpcoesSimulador> OpcoesSimulador::interpreta(const QStringList &ar
         QStringLiteral("Request/reply scale: send nothing by itself, answer one frame per received character of this "
                        "code (1-255, e.g. 5), on TCP and on the pseudo-terminal."),
         QStringLiteral("CODIGO"));
+    const QCommandLineOption leitorPty(
+        QStringLiteral("leitor-pty"),
+        QStringLiteral("Also a serial barcode reader on a pseudo-terminal of its own (its device is printed): it sends "
+                       "each line of standard input (without a window) or each code of the window's field."));
+    const QCommandLineOption leitorInicio(
+        QStringLiteral("leitor-inicio"),
+        QStringLiteral("Text the reader sends before each code (default none); escapes \\r, \\n, \\t, \\\\ "
+                       "and \\xHH."),
+        QStringLiteral("TEXTO"));
+    const QCommandLineOption leitorFim(
+        QStringLiteral("leitor-fim"),
+        QStringLiteral("Text the reader sends after each code (default \\r\\n), with the same escapes."),
+        QStringLiteral("TEXTO"));
     const QCommandLineOption semJanela(QStringLiteral("sem-janela"), QStringLiteral("No window; runs until killed."));
-    leitor.addOptions({modelo, porta, peso, instavel, intervalo, roteiro, comandoLeitura, arquivo, pty, semJanela});
+    leitor.addOptions({modelo, porta, peso, instavel, intervalo, roteiro, comandoLeitura, arquivo, pty, leitorPty,
+                       leitorInicio, leitorFim, semJanela});
     if (!leitor.parse(argumentos)) {
         erro = leitor.errorText();
         return std::nullopt;
@@ -97,6 +114,22 @@ std::optional<OpcoesSimulador> OpcoesSimulador::interpreta(const QStringList &ar
             return std::nullopt;
         }
         opcoes.comandoLeitura = static_cast<char>(codigo);
+    }
+    opcoes.leitorPty = leitor.isSet(leitorPty);
+    if ((leitor.isSet(leitorInicio) || leitor.isSet(leitorFim)) && !opcoes.leitorPty) {
+        erro = QStringLiteral("--leitor-inicio and --leitor-fim need --leitor-pty");
+        return std::nullopt;
+    }
+    for (const auto &[opcao, destino] :
+         {std::pair{&leitorInicio, &opcoes.leitorInicio}, std::pair{&leitorFim, &opcoes.leitorFim}}) {
+        if (!leitor.isSet(*opcao))
+            continue;
+        const auto bytes = textoDeEscapes(leitor.value(*opcao), erro);
+        if (!bytes) {
+            erro = QStringLiteral("--%1: %2").arg(opcao->names().first(), erro);
+            return std::nullopt;
+        }
+        *destino = *bytes;
     }
     opcoes.roteiro = leitor.value(roteiro);
     opcoes.estavel = !leitor.isSet(instavel);

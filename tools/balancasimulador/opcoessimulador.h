@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +8,7 @@
 
 // The simulator's command line: balanca-simulador [--modelo NOME] [--porta N] [--peso KG]
 // [--instavel] [--intervalo MS] [--roteiro ARQUIVO] [--comando-leitura CODIGO] [--arquivo PATH]
-// [--pty] [--sem-janela].
+// [--pty] [--leitor-pty [--leitor-inicio TEXTO] [--leitor-fim TEXTO]] [--sem-janela].
 class OpcoesSimulador {
 public:
     // The scale model whose frames are sent (modelosBalanca()).
@@ -25,6 +26,11 @@ public:
     QString roteiro;
     // A request/reply scale answering this character; none: the scale sends by itself.
     std::optional<char> comandoLeitura;
+    // Also a serial barcode reader on a pseudo-terminal of its own, sending each code between
+    // these texts (the station's start and end texts).
+    bool leitorPty = false;
+    QByteArray leitorInicio;
+    QByteArray leitorFim = QByteArrayLiteral("\r\n");
 
     // The options of a command line (argumentos[0] is the program), or nothing with erro filled
     // when one is not understood or out of range (the weight against the model's largest).

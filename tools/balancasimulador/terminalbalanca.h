@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pseudoterminalbruto.h"
+
 #include <QObject>
 #include <QString>
 
@@ -20,7 +22,7 @@ public:
     // False, with erro(), when the system gave no pseudo-terminal.
     bool abre();
     // The device the terminal opens.
-    QString dispositivo() const { return m_dispositivo; }
+    QString dispositivo() const { return m_pty.dispositivo; }
     QString erro() const { return m_erro; }
 
 private:
@@ -30,9 +32,6 @@ private:
     SimuladorBalanca &m_simulador;
     QSocketNotifier *m_pedidos = nullptr;
 
-    int m_mestre = -1;
-    // Held open so the device outlives each client that opens and closes it.
-    int m_escravo = -1;
-    QString m_dispositivo;
+    PseudoTerminalBruto m_pty;
     QString m_erro;
 };

@@ -57,7 +57,9 @@ void PortaSerial::recebe()
 {
     if (lendoDireto)
         return; // Read() takes the bytes itself
-    const QByteArray dados = serial.readAll();
+    QByteArray dados = serial.readAll();
+    if (DescartaNulos)
+        dados.replace(QByteArrayView("\0", 1), QByteArrayView());
     if (!dados.isEmpty())
         emit dadosRecebidos(dados);
 }

@@ -27,6 +27,8 @@ public:
     ParadaSerial StopBits = ParadaSerial::Um;
     ParidadeSerial Parity = ParidadeSerial::Nenhuma;
     FluxoSerial FlowControl = FluxoSerial::Nenhum;
+    // Null characters received are dropped while set: barcode readers send them around their scans.
+    bool DescartaNulos = false;
 
     // Raises std::runtime_error with the system's reason when the device cannot be opened.
     void Open();

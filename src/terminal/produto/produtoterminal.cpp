@@ -8,8 +8,10 @@
 #include "dialogs/tf_mensagempadrao.h"
 #include "host/u_norta.h"
 #include "peripherals/leituracodigos.h"
+#include "platform/devices/portaserial.h"
 #include "platform/ui/abort.h"
 #include "platform/ui/interacao.h"
+#include "platform/ui/manipulador.h"
 #include "terminal/leitores/leitores.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/log.h"
@@ -773,6 +775,13 @@ bool ProdutoTerminal::LeEtiquetasInternas(bool solicitar)
     if (!exige || !(solicitar || etiquetaInternaCompleta(buffer)))
         return exige;
     reabreEtiquetasLidas();
+    // The serial reader lent to the dialog comes back once the dialog has let it go, or the
+    // station's scans would be lost until production starts again.
+    bool leitorEmprestado = false;
+    const auto devolveLeitor = qScopeGuard([this, &leitorEmprestado] {
+        if (leitorEmprestado)
+            executaHandler([this] { t.leitores().AbreLeitorSerial(); });
+    });
     TF_ImpressaoEtiquetaConferencia dialogo(*this, visao.donoDialogoProduto());
     dialogo.vIdItemTabelaPCP = campo(QStringLiteral("ID_ITEM_TABELA_PCP")).toDouble();
     for (const TEtiquetaInterna &lida : std::as_const(internas.etiquetaInterna)) {
@@ -794,8 +803,10 @@ bool ProdutoTerminal::LeEtiquetasInternas(bool solicitar)
         dialogo.edtCodBarManualExit();
     }
     t.dadosPesagem.pesagemAtiva = false;
-    if (t.leitores().leitorSerial())
+    if (t.leitores().leitorSerial()) {
+        leitorEmprestado = t.leitores().ComPortLeitor->Connected();
         t.leitores().fechaLeitor();
+    }
     ExibeModal(dialogo);
     if (!dialogo.vConfirmado)
         return exige;
