@@ -6,10 +6,13 @@
 
 #include "dialogs/tf_impressaoetiquetasdetalhe.h"
 #include "platform/db/database.h"
+#include "platform/devices/portaserial.h"
 #include "platform/ui/interacao.h"
 #include "suporte/bancoteste.h"
+#include "suporte/pseudoterminal.h"
 #include "terminal/estorno/estorno.h"
 #include "terminal/estorno/estornounidade.h"
+#include "terminal/leitores/leitores.h"
 #include "terminal/linha/configuracaolinha.h"
 #include "terminal/ordem/progressoproducao.h"
 
@@ -201,6 +204,27 @@ TEST_F(Estornos, SemFluxoDeAprovacaoRealizado)
     estornaPeloDialogo(caixa(13002));
     EXPECT_EQ(estornada(13002), 1);
     EXPECT_TRUE(foiMostrado(QStringLiteral("Estorno de Etiqueta realizado com sucesso!"))) << mostrado();
+}
+
+// The station's serial reader, let go while the reversal's dialog reads labels, is open again
+// once the reversal is done: the next scans reach the terminal.
+TEST_F(Estornos, LeitorSerialVoltaAoTerminalDepoisDoEstorno)
+{
+    unidade(13004);
+    PseudoTerminal leitor;
+    QSqlQuery q(BancoTeste::banco().conexao());
+    q.prepare(QStringLiteral("UPDATE norta_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = ?, "
+                             "string_fim_leitor = chr(13) || chr(10), bits_segundos_leitor = 9600, "
+                             "bits_dados_leitor = 8, bits_parada_leitor = 1, paridade_leitor = 'NENHUM', "
+                             "controle_fluxo_leitor = 'NENHUM' WHERE id_parametro_balanca = 7"));
+    q.addBindValue(leitor.caminho());
+    ASSERT_TRUE(q.exec());
+    abreNaLinha(10);
+    const PortaSerial &porta = *operacoes().leitores().ComPortLeitor;
+    ASSERT_TRUE(porta.Connected()) << mostrado();
+    estornaPeloDialogo(caixa(13004));
+    EXPECT_EQ(estornada(13004), 1) << mostrado();
+    EXPECT_TRUE(porta.Connected());
 }
 
 TEST_F(Estornos, EtiquetaDaDesossaRecusadaNosMiudos)

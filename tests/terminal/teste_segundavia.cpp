@@ -8,9 +8,12 @@
 #include "dialogs/tf_impressaoetiquetasdetalhe.h"
 #include "dialogs/tf_verificasenha.h"
 #include "labels/tgeraetiquetatesteira.h"
+#include "platform/devices/portaserial.h"
 #include "platform/ui/interacao.h"
 #include "suporte/bancoteste.h"
+#include "suporte/pseudoterminal.h"
 #include "terminal/etiqueta/requisicaoetiqueta.h"
+#include "terminal/leitores/leitores.h"
 #include "terminal/segundavia/segundavia.h"
 
 #include <QCheckBox>
@@ -254,6 +257,31 @@ TEST_F(SegundasVias, UltimaEtiquetaDaEstacaoNaOrdemImpressaDeNovo)
               1);
     EXPECT_FALSE(terminal->BitBtn3->isEnabled());
     EXPECT_FALSE(terminal->Edit2->isEnabled());
+}
+
+// The station's serial reader, let go while a copy is chosen or the last label printed again, is
+// open again afterwards: the next scans reach the terminal.
+TEST_F(SegundasVias, LeitorSerialVoltaAoTerminalDepoisDaCopiaEDaReimpressao)
+{
+    unidade(14008, 0, 60);
+    PseudoTerminal leitor;
+    QSqlQuery q(BancoTeste::banco().conexao());
+    q.prepare(QStringLiteral("UPDATE norta_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = ?, "
+                             "string_fim_leitor = chr(13) || chr(10), bits_segundos_leitor = 9600, "
+                             "bits_dados_leitor = 8, bits_parada_leitor = 1, paridade_leitor = 'NENHUM', "
+                             "controle_fluxo_leitor = 'NENHUM' WHERE id_parametro_balanca = 7"));
+    q.addBindValue(leitor.caminho());
+    ASSERT_TRUE(q.exec());
+    abreNaLinha();
+    const PortaSerial &porta = *operacoes().leitores().ComPortLeitor;
+    ASSERT_TRUE(porta.Connected()) << mostrado();
+    etiquetaEscolhida = caixa(14008);
+    tecla(Qt::Key_F10);
+    ASSERT_EQ(titulosDetalhe.size(), 1) << mostrado();
+    EXPECT_TRUE(porta.Connected()) << "after the copy";
+    terminal->B_UltimaEtiqueta->setEnabled(true);
+    tecla(Qt::Key_F8);
+    EXPECT_TRUE(porta.Connected()) << "after the reprint";
 }
 
 TEST_F(SegundasVias, UltimaEtiquetaInexistenteHabilitaProducao)

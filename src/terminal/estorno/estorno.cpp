@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace {
 
 // The pallet that holds the box, and how many units it holds.
@@ -84,8 +86,7 @@ QString Estorno::formaLeitura()
 void Estorno::prepara()
 {
     t.dadosPesagem.pesagemAtiva = false;
-    if (t.leitores().leitorSerial())
-        t.leitores().fechaLeitor();
+    leitorEmprestado = t.leitores().emprestaLeitor();
     t.modo.iniciaEstorno();
     t.pesagem().Habilita_Desabilita_Botoes(false);
     criaDialogo();
@@ -103,6 +104,7 @@ void Estorno::restaura(bool configuraData)
 {
     t.modo.terminaEstorno();
     detalhe.reset();
+    t.leitores().devolveLeitor(std::exchange(leitorEmprestado, false));
     t.pesagem().Habilita_Desabilita_Botoes(true);
     const QString tipo = t.sessao.linha(QStringLiteral("TIPO_PROCESSO")).AsString();
     visao.fechaEntradaAposEstorno(tipo != QLatin1String("D") && tipo != QLatin1String("E"));
@@ -240,12 +242,13 @@ bool Estorno::abreUnidade()
     ConsultaUnidade::abre(Q_Produto, numero_caixa);
     if (Q_Produto.IsEmpty()) {
         if (detalhe && detalhe->v_OrigemEstorno == QLatin1String("ULTIMA_ETIQUETA"))
-            ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "Número de Etiqueta inexistente!"), 0,
-                                      Qt::red);
+            ladoTerminal.mensagemEtiquetas().exibe(
+                QCoreApplication::translate("Estorno", "Número de Etiqueta inexistente!"), 0, Qt::red);
         else
-            ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "Número de Etiqueta inexistente! [")
-                                          + numero_caixa + QStringLiteral("]"),
-                                      0, Qt::red);
+            ladoTerminal.mensagemEtiquetas().exibe(
+                QCoreApplication::translate("Estorno", "Número de Etiqueta inexistente! [") + numero_caixa
+                    + QStringLiteral("]"),
+                0, Qt::red);
         return false;
     }
     const Campo &ativo = Q_Produto.FieldByName(QStringLiteral("ATIVO"));
@@ -271,9 +274,10 @@ bool Estorno::origemRecusada()
         return false;
     if (const char *final = finalOrigem(origem.AsString());
         !origem.IsNull() && final && finalOrigem(t.dadosLinha.Origem))
-        ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "A Etiqueta ") + numero_caixa.trimmed()
-                                      + QCoreApplication::translate("Estorno", final),
-                                  20);
+        ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "A Etiqueta ")
+                                                   + numero_caixa.trimmed()
+                                                   + QCoreApplication::translate("Estorno", final),
+                                               20);
     return true;
 }
 
@@ -292,8 +296,8 @@ bool Estorno::jaEstornadaOuExpedida()
 
 void Estorno::recusaEtiqueta(const QString &final)
 {
-    ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "A Etiqueta ") + numero_caixa.trimmed() + final,
-                              20, Qt::red);
+    ladoTerminal.mensagemEtiquetas().exibe(
+        QCoreApplication::translate("Estorno", "A Etiqueta ") + numero_caixa.trimmed() + final, 20, Qt::red);
 }
 
 bool Estorno::ordemComPallet()
@@ -355,9 +359,10 @@ bool Estorno::estornaUnidade(const QVariant &motivo, bool liberaProducaoAutomati
         recusaEtiqueta(QCoreApplication::translate("Estorno", " já foi Expedida!"));
         break;
     case EstornoUnidade::Resultado::Inexistente:
-        ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("Estorno", "Número de Etiqueta inexistente! [")
-                                      + numero_caixa + QStringLiteral("]"),
-                                  0, Qt::red);
+        ladoTerminal.mensagemEtiquetas().exibe(
+            QCoreApplication::translate("Estorno", "Número de Etiqueta inexistente! [") + numero_caixa
+                + QStringLiteral("]"),
+            0, Qt::red);
         break;
     }
     return false;

@@ -46,4 +46,6 @@ private:
     VisaoEstorno &visao;
     DetalheTerminal ladoTerminal{t}; // what the detail dialog asks the terminal
     std::unique_ptr<TF_ImpressaoEtiquetasDetalhe> detalhe;
+    // The station's serial reader, lent to the dialog while it is up.
+    bool leitorEmprestado = false;
 };

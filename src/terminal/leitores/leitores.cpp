@@ -51,6 +51,21 @@ void Leitores::fechaLeitor()
     FecharPorta(ComPortLeitor);
 }
 
+bool Leitores::emprestaLeitor()
+{
+    if (!leitorSerial())
+        return false;
+    const bool aberto = ComPortLeitor->Connected();
+    fechaLeitor();
+    return aberto;
+}
+
+void Leitores::devolveLeitor(bool estavaAberto)
+{
+    if (estavaAberto)
+        executaHandler([this] { AbreLeitorSerial(); });
+}
+
 void Leitores::DataPacketLeitorPacket(const QString &pacote)
 {
     fila.recebe(pacote);

@@ -30,6 +30,11 @@ public:
     void DataPacketLeitorPacket(const QString &pacote);
     void ProcessaLeituraCodigo();
     void fechaLeitor();
+    // The serial reader let go for a dialog that reads the same device; true when it was open.
+    bool emprestaLeitor();
+    // The reader lent comes back when it was open before, or the station's scans would be lost
+    // until production starts again; a port that does not open is reported and left closed.
+    void devolveLeitor(bool estavaAberto);
     // The station's reader is a serial one.
     bool leitorSerial();
 

@@ -775,13 +775,9 @@ bool ProdutoTerminal::LeEtiquetasInternas(bool solicitar)
     if (!exige || !(solicitar || etiquetaInternaCompleta(buffer)))
         return exige;
     reabreEtiquetasLidas();
-    // The serial reader lent to the dialog comes back once the dialog has let it go, or the
-    // station's scans would be lost until production starts again.
+    // The serial reader lent to the dialog comes back once the dialog has let it go.
     bool leitorEmprestado = false;
-    const auto devolveLeitor = qScopeGuard([this, &leitorEmprestado] {
-        if (leitorEmprestado)
-            executaHandler([this] { t.leitores().AbreLeitorSerial(); });
-    });
+    const auto devolveLeitor = qScopeGuard([this, &leitorEmprestado] { t.leitores().devolveLeitor(leitorEmprestado); });
     TF_ImpressaoEtiquetaConferencia dialogo(*this, visao.donoDialogoProduto());
     dialogo.vIdItemTabelaPCP = campo(QStringLiteral("ID_ITEM_TABELA_PCP")).toDouble();
     for (const TEtiquetaInterna &lida : std::as_const(internas.etiquetaInterna)) {
@@ -803,10 +799,7 @@ bool ProdutoTerminal::LeEtiquetasInternas(bool solicitar)
         dialogo.edtCodBarManualExit();
     }
     t.dadosPesagem.pesagemAtiva = false;
-    if (t.leitores().leitorSerial()) {
-        leitorEmprestado = t.leitores().ComPortLeitor->Connected();
-        t.leitores().fechaLeitor();
-    }
+    leitorEmprestado = t.leitores().emprestaLeitor();
     ExibeModal(dialogo);
     if (!dialogo.vConfirmado)
         return exige;

@@ -30,6 +30,9 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace {
 
@@ -97,6 +100,8 @@ void SegundaVia::B_SegundaViaClick()
 {
     t.modo.iniciaSegundaVia();
     if (visao.segundaViaHabilitada()) {
+        const auto devolveLeitor
+            = qScopeGuard([this] { t.leitores().devolveLeitor(std::exchange(leitorEmprestado, false)); });
         const bool reconecta = pausaPesagem();
         try {
             if (senhaConfirmada()) {
@@ -131,8 +136,7 @@ bool SegundaVia::pausaPesagem()
         t.dadosPesagem.pesagemAtiva = false;
     if (portaAberta)
         balanca.ComPortBalanca->Close();
-    if (t.leitores().leitorSerial())
-        t.leitores().fechaLeitor();
+    leitorEmprestado = t.leitores().emprestaLeitor();
     return portaAberta;
 }
 
@@ -176,7 +180,8 @@ void SegundaVia::imprimeCopia()
         Abort();
     }
     if (Q_Produto.IsEmpty()) {
-        ladoTerminal.mensagemEtiquetas().exibe(QCoreApplication::translate("SegundaVia", "Número de Etiqueta inexistente!"));
+        ladoTerminal.mensagemEtiquetas().exibe(
+            QCoreApplication::translate("SegundaVia", "Número de Etiqueta inexistente!"));
         return;
     }
     // Over the limit the copy still prints while the unit is not marked as copied (its last copy
@@ -252,8 +257,8 @@ void SegundaVia::B_UltimaEtiquetaClick()
                             24, true);
         Abort();
     }
-    if (t.leitores().leitorSerial())
-        t.leitores().fechaLeitor();
+    const bool leitorAberto = t.leitores().emprestaLeitor();
+    const auto devolveLeitor = qScopeGuard([this, leitorAberto] { t.leitores().devolveLeitor(leitorAberto); });
     if (balanca.ComPortBalanca && balanca.ComPortBalanca->Connected() && balanca.ssClientBalanca->Active())
         t.dadosPesagem.pesagemAtiva = false;
     t.modo.iniciaUltimaEtiqueta();

@@ -65,4 +65,6 @@ private:
     std::unique_ptr<TF_VerificaSenha> senha;
     DetalheTerminal ladoTerminal{t}; // what the detail dialog asks the terminal
     std::unique_ptr<TF_ImpressaoEtiquetasDetalhe> detalhe;
+    // The station's serial reader, lent to the copy's dialog while it is up.
+    bool leitorEmprestado = false;
 };
