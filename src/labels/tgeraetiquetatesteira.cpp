@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -56,6 +57,9 @@ QPointer<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta 
     auto *geracao = new TGeraEtiquetaTesteira(etq);
     // The object lives on the thread that created it, which deletes it once the run is over.
     connect(geracao, &QThread::finished, geracao, &QObject::deleteLater);
+    const QCoreApplication *aplicacao = QCoreApplication::instance();
+    if (aplicacao && QThread::currentThread() == aplicacao->thread())
+        geracao->emprestaConexao();
     QPointer<TGeraEtiquetaTesteira> guardada(geracao);
     geracao->start();
     return guardada;
@@ -79,6 +83,21 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta &etq)
         dataBaseNameThread = QStringLiteral("data_base");
     if (QCoreApplication *aplicacao = QCoreApplication::instance())
         passos.moveToThread(aplicacao->thread());
+    comBarras = etq.BarraProgressao || etq.BarraStatus;
+    comAtualizacoes = comBarras || etq.Q_Rastreabilidade || etq.Q_Resumo || etq.Q_BuscaPallet || etq.Q_SaldoProducao;
+}
+
+// The terminal's connection belongs to the user-interface thread: the worker borrows a clone of
+// its own there.
+void TGeraEtiquetaTesteira::emprestaConexao()
+{
+    try {
+        Database &principal = Database::porNome(dataBaseNameThread);
+        empresaSessao = EmpresaSessao();
+        conexao.emplace(principal.paraThread(this));
+    } catch (...) {
+        erroConexao = std::current_exception();
+    }
 }
 
 void TGeraEtiquetaTesteira::sincronizado(const std::function<void()> &passo)
@@ -102,17 +121,12 @@ void TGeraEtiquetaTesteira::run()
     if (!etiqueta.usaSpoolImpressora)
         trava.lock();
     try {
-        // The terminal's connection belongs to the user-interface thread: the worker borrows a
-        // clone of its own there, and gives it back from here as it ends.
-        std::optional<ConexaoEmprestada> conexao;
-        int empresa = 0;
-        sincronizado([&] {
-            Database &principal = Database::porNome(dataBaseNameThread);
-            empresa = EmpresaSessao();
-            conexao.emplace(principal.paraThread(this));
-        });
+        if (!conexao && !erroConexao) // a request made on another thread
+            sincronizado([this] { emprestaConexao(); });
+        if (erroConexao)
+            std::rethrow_exception(std::exchange(erroConexao, nullptr));
         EscopoDatabase escopo(conexao->database());
-        assumeEmpresaDaSessao(empresa);
+        assumeEmpresaDaSessao(empresaSessao);
         Execute();
     } catch (const EAbort &) {
         qCDebug(lcEtiquetas) << "geração abandonada na etiqueta" << etiqueta.iteracaoEtiquetas;
@@ -121,6 +135,7 @@ void TGeraEtiquetaTesteira::run()
         qCWarning(lcEtiquetas) << "geração encerrada na etiqueta" << etiqueta.iteracaoEtiquetas << ":" << erro;
         avisaGeracaoInterrompida(erro);
     }
+    conexao.reset(); // given back from the thread that holds it
     FprocessoTerminado = true;
 }
 
@@ -170,8 +185,11 @@ void TGeraEtiquetaTesteira::IniciaProcessamento()
     etiqueta.iteracaoEtiquetas = 0;
     if (etiqueta.qtdEtiquetas <= 0)
         etiqueta.qtdEtiquetas = 1;
-    sincronizado([this] { IniciaBarraStatus(); });
-    sincronizado([this] { IniciaBarraProgressao(); });
+    if (comBarras)
+        sincronizado([this] {
+            IniciaBarraStatus();
+            IniciaBarraProgressao();
+        });
 }
 
 void TGeraEtiquetaTesteira::geraEtiqueta()
@@ -223,14 +241,19 @@ void TGeraEtiquetaTesteira::imprimeLayouts()
         gravacao.DesmarcaSegundaVia();
 }
 
+// One trip to the user-interface thread for the whole refresh, its steps in their order.
 void TGeraEtiquetaTesteira::atualizaTerminal()
 {
-    sincronizado([this] { AvancaBarraProgressao(); });
-    sincronizado([this] { AtualizaBarraStatus(); });
-    sincronizado([this] { AtualizaRastreabilidade(); });
-    sincronizado([this] { AtualizaResumo(); });
-    sincronizado([this] { AtualizaPallet(); });
-    sincronizado([this] { AtualizaSaldoProducao(); });
+    if (!comAtualizacoes)
+        return;
+    sincronizado([this] {
+        AvancaBarraProgressao();
+        AtualizaBarraStatus();
+        AtualizaRastreabilidade();
+        AtualizaResumo();
+        AtualizaPallet();
+        AtualizaSaldoProducao();
+    });
 }
 
 void TGeraEtiquetaTesteira::confirmaPesagem()

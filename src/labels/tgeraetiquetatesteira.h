@@ -10,12 +10,15 @@
 // the run ends, after `finished` (QThread's) was emitted, and the pointer then reads null.
 #include "labels/execucaoetiqueta.h"
 #include "labels/passosincronizado.h"
+#include "platform/db/database.h"
 
 #include <QPointer>
 #include <QThread>
 
 #include <atomic>
+#include <exception>
 #include <mutex>
+#include <optional>
 
 class QProgressBar;
 class QStatusBar;
@@ -63,6 +66,9 @@ private:
     void leCodigoFabrica();
     bool ImprimeLayoutEtiqueta(bool secundario);
     void assumeEmpresaDaSessao(int empresa);
+    // Borrows the worker's connection and reads the company of the terminal's session (on the
+    // user-interface thread); a failure is kept for the run to report.
+    void emprestaConexao();
 
     // Synchronised steps: each does nothing when its control or dataset is absent (or gone).
     void IniciaBarraStatus();
@@ -86,8 +92,19 @@ private:
     QPointer<Query> qSaldoProducao;
     QPointer<QWidget> pnlConfirmaPesagem;
 
+    // Which of them the request named, fixed before the run starts: a step whose control or
+    // dataset was never named needs no trip to the user-interface thread.
+    bool comBarras = false;
+    bool comAtualizacoes = false;
+
     // Runs the synchronised steps on the user-interface thread.
     PassoSincronizado passos;
+
+    // Lent before the run starts when the request is made on the user-interface thread, so that
+    // the run begins without waiting for that thread; given back from the worker as it ends.
+    std::optional<ConexaoEmprestada> conexao;
+    int empresaSessao = 0;
+    std::exception_ptr erroConexao;
 
     // The box of the label under way once it is recorded, until its label is printed or its
     // failure told.
