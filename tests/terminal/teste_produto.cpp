@@ -476,7 +476,14 @@ TEST_F(EntradaProduto, LeituraDeTecladoLentaEApagadaAntesDoFim)
     }
     EXPECT_TRUE(apagada) << "the scan outlived the reader's 200 ms";
     EXPECT_NE(terminal->Edit2->text(), QString::fromLatin1(codigo));
-} // a wrong check digit
+    QTest::qWait(300);
+    EXPECT_TRUE(terminal->Edit2->text().isEmpty());
+    EXPECT_FALSE(terminal->TimerLeitorUSB->isActive()) << "the wipe itself started the reader's timer again";
+    // Nothing of the wiped scan is left to spoil the next one, read at the reader's pace.
+    QTest::keyClicks(terminal->Edit2, QString::fromLatin1(codigo));
+    QTest::keyClick(terminal->Edit2, Qt::Key_Return);
+    EXPECT_EQ(terminal->Edit2->text(), QStringLiteral("1002")) << mensagensModais.join(QLatin1Char('\n')).toStdString();
+}
 
 // The search lists the products of the line's open orders, without those whose material is
 // blocked now; the choice is entered as if typed.

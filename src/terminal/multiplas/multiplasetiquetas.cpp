@@ -41,6 +41,7 @@ void MultiplasEtiquetas::restauraPesagem(bool pesagemAtiva)
     EstadoPesagem &pesagem = t.dadosPesagem;
     pesagem.clausula_in.clear();
     pesagem.replicar = 0;
+    pesagem.multiplas_etiquetas = false; // also when the dialog could not be shown
     peso_bruto_repl = peso_liq_repl = tara_repl = 0;
     pesagem.pesagemAtiva = pesagemAtiva;
     const bool parametrizado = t.balanca().parametrizado;

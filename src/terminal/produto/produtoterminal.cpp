@@ -206,15 +206,17 @@ void ProdutoTerminal::LocalizaProdutoEAN13(const QString &codigo)
     p.codigoEAN13Lido.clear();
 }
 
-// A partial scan that did not end with Enter is dropped.
+// A partial scan that did not end with Enter is dropped, with the digits collected from it, so
+// that the next scan starts clean. The timer stops last: emptying the field would start it again.
 void ProdutoTerminal::TimerLeitorUSBTimer()
 {
+    if (ProdutoPorCodigoBarras()) {
+        t.produto.codigo_produto_old.clear();
+        t.produto.codigoEAN13LidoOld.clear();
+        t.produto.codigoEAN13Lido.clear();
+        visao.defineTextoProduto(QString());
+    }
     visao.ligaLeitorUSB(false);
-    if (!ProdutoPorCodigoBarras())
-        return;
-    t.produto.codigo_produto_old.clear();
-    t.produto.codigoEAN13LidoOld.clear();
-    visao.defineTextoProduto(QString());
 }
 
 void ProdutoTerminal::SpeedButton1Click()
