@@ -5,7 +5,10 @@
 // the synchronised steps in place.
 #include "labels/tetiqueta.h"
 
+#include <QList>
+
 #include <functional>
+#include <optional>
 
 class ExecucaoEtiqueta {
 public:
@@ -20,6 +23,10 @@ public:
     bool Impressaodll = false;
     // Play the error sound with the next message (also the printing routines' failure flag).
     bool disparaSomErro = false;
+    // The internal labels read on the terminal when the request was made (none: its list was not
+    // open), taken on the terminal's thread then, so that the first label needs no trip there.
+    // Unset: the run reads them from the terminal itself.
+    std::optional<std::optional<QList<double>>> etiquetasInternasDaRequisicao;
 
     // Shows the text with the standard message dialog on the operator's side (OK only, this font
     // size, the error sound when asked) and returns when the operator has closed it.

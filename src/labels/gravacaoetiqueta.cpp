@@ -426,14 +426,20 @@ GravacaoEtiqueta::EtiquetasInternas GravacaoEtiqueta::leEtiquetasInternas()
     Query *etiquetas = etq().Q_EtiquetaInterna;
     if (!etiquetas)
         return std::nullopt;
+    if (execucao.etiquetasInternasDaRequisicao && etq().iteracaoEtiquetas <= 1)
+        return *execucao.etiquetasInternasDaRequisicao;
     EtiquetasInternas ids;
-    execucao.sincronizado([&] {
-        if (!etiquetas->Active())
-            return;
-        ids.emplace();
-        for (etiquetas->First(); !etiquetas->Eof(); etiquetas->Next())
-            ids->append(etiquetas->FieldByName(QStringLiteral("ID")).AsFloat());
-    });
+    execucao.sincronizado([&] { ids = idsEtiquetasInternas(etiquetas); });
+    return ids;
+}
+
+GravacaoEtiqueta::EtiquetasInternas GravacaoEtiqueta::idsEtiquetasInternas(Query *etiquetas)
+{
+    if (!etiquetas || !etiquetas->Active())
+        return std::nullopt;
+    QList<double> ids;
+    for (etiquetas->First(); !etiquetas->Eof(); etiquetas->Next())
+        ids.append(etiquetas->FieldByName(QStringLiteral("ID")).AsFloat());
     return ids;
 }
 

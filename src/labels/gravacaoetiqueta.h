@@ -15,6 +15,7 @@
 
 class Database;
 class ExecucaoEtiqueta;
+class Query;
 struct TEtiqueta;
 
 class GravacaoEtiqueta {
@@ -33,9 +34,12 @@ public:
     void MarcaSegundaVia();
     void DesmarcaSegundaVia();
 
-private:
     using EtiquetasInternas = std::optional<QList<double>>;
+    // The ids of the terminal's internal labels read; none when its list is not open. On the
+    // list's own thread.
+    static EtiquetasInternas idsEtiquetasInternas(Query *etiquetas);
 
+private:
     TEtiqueta &etq();
     void gravaLoteEntrada(const EtiquetasInternas &internas);
     void insereLoteEntrada();

@@ -58,8 +58,10 @@ QPointer<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta 
     // The object lives on the thread that created it, which deletes it once the run is over.
     connect(geracao, &QThread::finished, geracao, &QObject::deleteLater);
     const QCoreApplication *aplicacao = QCoreApplication::instance();
-    if (aplicacao && QThread::currentThread() == aplicacao->thread())
+    if (aplicacao && QThread::currentThread() == aplicacao->thread()) {
         geracao->emprestaConexao();
+        geracao->etiquetasInternasDaRequisicao = GravacaoEtiqueta::idsEtiquetasInternas(etq.Q_EtiquetaInterna);
+    }
     QPointer<TGeraEtiquetaTesteira> guardada(geracao);
     geracao->start();
     return guardada;
