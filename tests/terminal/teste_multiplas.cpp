@@ -1,6 +1,7 @@
 // Multiple labels of one weighing on the test database, printed to a network printer on loopback:
-// a run of five cancelled while its second label is made ends with two boxes recorded and two
-// labels printed, and the terminal leaves multiple-label mode.
+// a run of five, Imprimir pressed again while it goes and then cancelled while its second label
+// is made, ends with two boxes recorded and two labels printed, and the terminal leaves
+// multiple-label mode.
 #include "labels/impressoraredeteste.h"
 #include "terminal/producaoteste.h"
 
@@ -61,6 +62,7 @@ TEST_F(Multiplas, CincoCanceladasNaSegundaGravamEImprimemDuas)
     QString durante, aoCancelar, statusFinal;
     int progressoFinal = -1;
     bool modoMultiplo = false;
+    qsizetype emAndamento = 0;
     operador.passosModais.prepend([&](QDialog &janela) {
         auto *dialogo = qobject_cast<TF_ImpressaoEtiquetaQuantidade *>(&janela);
         if (!dialogo)
@@ -69,6 +71,9 @@ TEST_F(Multiplas, CincoCanceladasNaSegundaGravamEImprimemDuas)
         dialogo->nedQtdEtq->setText(QStringLiteral("5"));
         dialogo->SpeedButton2->click();
         durante = dialogo->Label2->text();
+        // Imprimir again while the run goes: the operator is told, and nothing more starts.
+        dialogo->SpeedButton2->click();
+        emAndamento = operador.modaisExibidos.count(QStringLiteral("F_MensagemPadrao"));
         // The second box recorded: its label is on its way, the third not begun.
         espera([&] { return numerosGravados().size() >= 2; }, 20000);
         dialogo->SpeedButton1->click();
@@ -83,6 +88,7 @@ TEST_F(Multiplas, CincoCanceladasNaSegundaGravamEImprimemDuas)
 
     EXPECT_TRUE(modoMultiplo);
     EXPECT_EQ(durante, QStringLiteral("Processando Impressão de Etiquetas..."));
+    EXPECT_EQ(emAndamento, 1) << "the in-progress message";
     EXPECT_EQ(aoCancelar, QStringLiteral("Processo Cancelado"));
     const QStringList gravados = numerosGravados();
     ASSERT_EQ(gravados.size(), 2) << mostrado();
