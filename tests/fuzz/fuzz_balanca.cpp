@@ -5,6 +5,8 @@
 #include "peripherals/tbalanca.h"
 #include "platform/rtl/formatsettings.h"
 
+#include "exigencia.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -14,25 +16,10 @@
 
 namespace {
 
-#define EXIGE(condicao)                                                                                                \
-    do {                                                                                                               \
-        if (!(condicao)) {                                                                                             \
-            std::fprintf(stderr, "violated: %s (line %d)\n", #condicao, __LINE__);                                     \
-            std::abort();                                                                                              \
-        }                                                                                                              \
-    } while (0)
-
 // Mostly the small values scales are configured with, sometimes anything a SmallInt holds.
 int pequenoOuQualquer(FuzzedDataProvider &dados, int minimo, int maximo)
 {
     return dados.ConsumeBool() ? dados.ConsumeIntegralInRange(minimo, maximo) : dados.ConsumeIntegral<qint16>();
-}
-
-QString texto(FuzzedDataProvider &dados, std::size_t maximo)
-{
-    const std::string bytes = dados.ConsumeRandomLengthString(maximo);
-    const auto tamanho = static_cast<qsizetype>(bytes.size());
-    return dados.ConsumeBool() ? QString::fromLatin1(bytes.data(), tamanho) : QString::fromUtf8(bytes.data(), tamanho);
 }
 
 void publicaSeparador(bool ponto)

@@ -4,6 +4,8 @@
 // ASan and UBSan catch the rest.
 #include "peripherals/leituracodigos.h"
 
+#include "exigencia.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -12,30 +14,7 @@
 
 namespace {
 
-#define EXIGE(condicao)                                                                                                \
-    do {                                                                                                               \
-        if (!(condicao)) {                                                                                             \
-            std::fprintf(stderr, "violated: %s (line %d)\n", #condicao, __LINE__);                                     \
-            std::abort();                                                                                              \
-        }                                                                                                              \
-    } while (0)
-
 using namespace LeituraCodigos;
-
-QString texto(FuzzedDataProvider &dados, std::size_t maximo)
-{
-    const std::string bytes = dados.ConsumeRandomLengthString(maximo);
-    const auto tamanho = static_cast<qsizetype>(bytes.size());
-    return dados.ConsumeBool() ? QString::fromLatin1(bytes.data(), tamanho) : QString::fromUtf8(bytes.data(), tamanho);
-}
-
-bool soDigitos(const QString &s)
-{
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return !s.isEmpty();
-}
 
 // The barcode parameter table: mostly sensible positions, sometimes anything the column holds.
 QList<CampoCodigoBarras> campos(FuzzedDataProvider &dados)

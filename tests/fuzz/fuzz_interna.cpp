@@ -5,6 +5,8 @@
 // rest.
 #include "peripherals/leituraetiquetainterna.h"
 
+#include "exigencia.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -14,17 +16,9 @@
 
 namespace {
 
-#define EXIGE(condicao)                                                                                                \
-    do {                                                                                                               \
-        if (!(condicao)) {                                                                                             \
-            std::fprintf(stderr, "violated: %s (line %d)\n", #condicao, __LINE__);                                     \
-            std::abort();                                                                                              \
-        }                                                                                                              \
-    } while (0)
-
 using namespace LeituraEtiquetaInterna;
 
-QString texto(FuzzedDataProvider &dados, std::size_t maximo)
+QString textoDoTeclado(FuzzedDataProvider &dados, std::size_t maximo)
 {
     const std::string bytes = dados.ConsumeRandomLengthString(maximo);
     const auto tamanho = static_cast<qsizetype>(bytes.size());
@@ -35,16 +29,6 @@ QString texto(FuzzedDataProvider &dados, std::size_t maximo)
         // Raw UTF-16, lone surrogates included: what a keyboard wedge may hand over.
         return QString(reinterpret_cast<const QChar *>(bytes.data()), tamanho / 2);
     }
-}
-
-bool ehDigito(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool soDigitos(const QString &s)
-{
-    return !s.isEmpty() && std::all_of(s.begin(), s.end(), ehDigito);
 }
 
 void posicao(const std::optional<double> &lido, const QString &trecho)
@@ -102,12 +86,12 @@ QString digita(const QString &teclas, LeituraQR &leitura)
 // field keeps, as long as nothing before its "=" started a code.
 void qrComPrefixo(FuzzedDataProvider &dados)
 {
-    QString prefixo = texto(dados, 20);
+    QString prefixo = textoDoTeclado(dados, 20);
     prefixo.remove(QLatin1Char('='));
     QString digitos;
     for (int i = 0; i < kTamanho; ++i)
         digitos += QLatin1Char(static_cast<char>('0' + dados.ConsumeIntegralInRange(0, 9)));
-    QString sufixo = texto(dados, 20);
+    QString sufixo = textoDoTeclado(dados, 20);
     sufixo.remove(QChar(13));
     LeituraQR leitura;
     const QString campo = digita(prefixo + QLatin1Char('=') + digitos + QLatin1Char('&') + sufixo, leitura);
@@ -119,7 +103,7 @@ void qrComPrefixo(FuzzedDataProvider &dados)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider dados(data, size);
-    const QString codigo = texto(dados, 64);
+    const QString codigo = textoDoTeclado(dados, 64);
 
     etiqueta(codigo);
     pacote(codigo);

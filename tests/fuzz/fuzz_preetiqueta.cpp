@@ -5,6 +5,8 @@
 // the rest.
 #include "peripherals/leiturapreetiqueta.h"
 
+#include "exigencia.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -13,30 +15,7 @@
 
 namespace {
 
-#define EXIGE(condicao)                                                                                                \
-    do {                                                                                                               \
-        if (!(condicao)) {                                                                                             \
-            std::fprintf(stderr, "violated: %s (line %d)\n", #condicao, __LINE__);                                     \
-            std::abort();                                                                                              \
-        }                                                                                                              \
-    } while (0)
-
 using namespace LeituraPreEtiqueta;
-
-QString texto(FuzzedDataProvider &dados, std::size_t maximo)
-{
-    const std::string bytes = dados.ConsumeRandomLengthString(maximo);
-    const auto tamanho = static_cast<qsizetype>(bytes.size());
-    return dados.ConsumeBool() ? QString::fromLatin1(bytes.data(), tamanho) : QString::fromUtf8(bytes.data(), tamanho);
-}
-
-bool soDigitos(const QString &s)
-{
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return !s.isEmpty();
-}
 
 void preEtiqueta(const QString &codigo)
 {

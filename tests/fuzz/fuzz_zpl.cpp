@@ -5,29 +5,14 @@
 #include "host/u_norta.h"
 #include "labels/camposlayout.h"
 
+#include "exigencia.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-#define EXIGE(condicao)                                                                                                \
-    do {                                                                                                               \
-        if (!(condicao)) {                                                                                             \
-            std::fprintf(stderr, "violated: %s (line %d)\n", #condicao, __LINE__);                                     \
-            std::abort();                                                                                              \
-        }                                                                                                              \
-    } while (0)
-
-QString texto(FuzzedDataProvider &dados, std::size_t maximo)
-{
-    const std::string bytes = dados.ConsumeRandomLengthString(maximo);
-    const auto tamanho = static_cast<qsizetype>(bytes.size());
-    return dados.ConsumeBool() ? QString::fromLatin1(bytes.data(), tamanho) : QString::fromUtf8(bytes.data(), tamanho);
-}
-
-} // namespace
+namespace { } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
