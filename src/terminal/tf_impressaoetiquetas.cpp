@@ -75,6 +75,9 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(Sessao &sessao, QWidget *parent) : 
 
 TF_ImpressaoEtiquetas::~TF_ImpressaoEtiquetas()
 {
+    // The dialog base hides the window as it is destroyed, which moves the application's focus:
+    // by then this part of the object is gone and must not hear of it.
+    disconnect(qApp, &QApplication::focusChanged, this, &TF_ImpressaoEtiquetas::focoMudou);
     FormDestroy();
     // The grids are destroyed after the queries they show (the operations go before the child
     // widgets): they let go of their models first, so that nothing reads a query that is gone.

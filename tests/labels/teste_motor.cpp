@@ -281,12 +281,15 @@ TEST_F(MotorEtiqueta, InterrupcaoNaSegundaDeCincoTerminaASegundaEPara)
         }
     });
     geracao = TGeraEtiquetaTesteira::CriarEtq(e);
-    std::atomic<bool> terminadoAoFim{false};
-    TGeraEtiquetaTesteira *bruta = geracao.data();
-    // Read on this thread as `finished` arrives, before the object frees itself.
-    QObject contexto;
-    QObject::connect(bruta, &QThread::finished, &contexto,
-                     [bruta, &terminadoAoFim] { terminadoAoFim = bruta->processoTerminado(); });
+    // Read on the worker as it emits `finished`, before the object frees itself. The call captures
+    // nothing: Qt frees its call object on this thread, ordered by locks the thread checker cannot
+    // see, so the worker must read nothing inside it.
+    static std::atomic<TGeraEtiquetaTesteira *> observada;
+    static std::atomic<bool> terminadoAoFim;
+    observada = geracao.data();
+    terminadoAoFim = false;
+    QObject::connect(geracao.data(), &QThread::finished,
+                     [] { terminadoAoFim = observada.load()->processoTerminado(); });
 
     ASSERT_TRUE(esperaFim(geracao));
 
