@@ -57,12 +57,13 @@ void PassoSincronizado::executa(const std::function<void()> &passo)
 {
     const std::shared_ptr<Estado> e = estado;
     Pedido pedido(passo);
-    {
-        std::lock_guard<std::mutex> guarda(e->trava);
-        e->pendentes.push_back(&pedido);
-    }
-    QMetaObject::invokeMethod(this, "atende", Qt::QueuedConnection);
     std::unique_lock<std::mutex> trava(e->trava);
+    e->pendentes.push_back(&pedido);
+    // Posted under the lock, which the user-interface thread takes before Qt frees the wake-up:
+    // the checker then sees the wake-up made before it is freed (Qt's own queue orders the two
+    // where it cannot see). Qt delivers events without its queue's lock held, so this cannot
+    // deadlock with atende.
+    QMetaObject::invokeMethod(this, "atende", Qt::QueuedConnection);
     e->fim.wait(trava, [&] { return pedido.concluido; });
     trava.unlock();
     if (pedido.erro)
