@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,20 @@ INSERT INTO norta_pcp.parametro_lote_usuario (id_parametro_lote, usuario) VALUES
         terminal.reset(new TF_ImpressaoEtiquetas(login->sessao, login.get()));
         terminal->show();
         ativa(*terminal);
+    }
+
+    // The station's reader is a serial one on `porta`, its codes between `inicio` and CR LF.
+    static void leitorSerialEm(const QString &porta, const QString &inicio = QString())
+    {
+        QSqlQuery q(BancoTeste::banco().conexao());
+        q.prepare(QStringLiteral(
+            "UPDATE norta_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = ?, string_inicio_leitor = ?, "
+            "string_fim_leitor = chr(13) || chr(10), bits_segundos_leitor = 9600, bits_dados_leitor = 8, "
+            "bits_parada_leitor = 1, paridade_leitor = 'NENHUM', controle_fluxo_leitor = 'NENHUM' "
+            "WHERE id_parametro_balanca = 7"));
+        q.addBindValue(porta);
+        q.addBindValue(inicio);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     }
 
     void escolheLinha(double id)

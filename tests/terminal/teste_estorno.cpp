@@ -212,13 +212,7 @@ TEST_F(Estornos, LeitorSerialVoltaAoTerminalDepoisDoEstorno)
 {
     unidade(13004);
     PseudoTerminal leitor;
-    QSqlQuery q(BancoTeste::banco().conexao());
-    q.prepare(QStringLiteral("UPDATE norta_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = ?, "
-                             "string_fim_leitor = chr(13) || chr(10), bits_segundos_leitor = 9600, "
-                             "bits_dados_leitor = 8, bits_parada_leitor = 1, paridade_leitor = 'NENHUM', "
-                             "controle_fluxo_leitor = 'NENHUM' WHERE id_parametro_balanca = 7"));
-    q.addBindValue(leitor.caminho());
-    ASSERT_TRUE(q.exec());
+    leitorSerialEm(leitor.caminho());
     abreNaLinha(10);
     const PortaSerial &porta = *operacoes().leitores().ComPortLeitor;
     ASSERT_TRUE(porta.Connected()) << mostrado();

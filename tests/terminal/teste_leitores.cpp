@@ -30,19 +30,6 @@ protected:
             "UPDATE norta_pcp.linha_producao SET identifica_produto_produzir = 'D' WHERE id_linha_producao = 16"));
     }
 
-    // The station's reader is a serial one on `porta`, its codes between STX and CR LF.
-    static void leitorSerialEm(const QString &porta)
-    {
-        QSqlQuery q(BancoTeste::banco().conexao());
-        q.prepare(QStringLiteral(
-            "UPDATE norta_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = ?, "
-            "string_inicio_leitor = chr(2), string_fim_leitor = chr(13) || chr(10), bits_segundos_leitor = 9600, "
-            "bits_dados_leitor = 8, bits_parada_leitor = 1, paridade_leitor = 'NENHUM', "
-            "controle_fluxo_leitor = 'NENHUM' WHERE id_parametro_balanca = 7"));
-        q.addBindValue(porta);
-        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-    }
-
     PortaSerial &portaDoTerminal() { return *operacoes().leitores().ComPortLeitor; }
 };
 
@@ -65,7 +52,7 @@ TEST_P(LeituraPeloSimulador, OCodigoLidoEntraComoProduto)
                                                         QStringLiteral("--leitor-fim"), QStringLiteral("\\r\\n")},
                                             QStringLiteral("barcode reader on"));
     ASSERT_FALSE(simulador->resposta.isEmpty()) << simulador->saida.toStdString();
-    leitorSerialEm(simulador->resposta);
+    leitorSerialEm(simulador->resposta, QStringLiteral("\x02"));
     abreNaLinha(16);
     ASSERT_TRUE(portaDoTerminal().Connected()) << mostrado();
 
@@ -86,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Linhas, LeituraPeloSimulador,
 TEST_F(LeitorSerial, PacoteEmBrancoSoEsvaziaOProduto)
 {
     PseudoTerminal leitor;
-    leitorSerialEm(leitor.caminho());
+    leitorSerialEm(leitor.caminho(), QStringLiteral("\x02"));
     produzindo(QStringLiteral("1020"));
     ASSERT_EQ(terminal->Label5->text(), QStringLiteral("CUPIM")) << mostrado();
     ASSERT_TRUE(portaDoTerminal().Connected());
@@ -116,7 +103,7 @@ TEST_F(LeitorSerial, LeitorEmprestadoAConferenciaVoltaAoTerminal)
     BancoTeste::executa(
         QStringLiteral("UPDATE norta_ven.produto SET exige_etiqueta_interna = 1 WHERE sequencial_produto = 20"));
     PseudoTerminal leitor;
-    leitorSerialEm(leitor.caminho());
+    leitorSerialEm(leitor.caminho(), QStringLiteral("\x02"));
     bool conferenciaComLeitor = false, terminalComLeitor = true, campoSomenteLeitura = false;
     operador.passosModais.prepend([&](QDialog &dialogo) {
         if (auto *conferencia = qobject_cast<TF_ImpressaoEtiquetaConferencia *>(&dialogo)) {
@@ -143,7 +130,7 @@ TEST_F(LeitorSerial, LeitorEmprestadoAConferenciaVoltaAoTerminal)
 TEST_F(LeitorSerial, MesmoProdutoLidoDeNovoVoltaComDescricaoEPecas)
 {
     PseudoTerminal leitor;
-    leitorSerialEm(leitor.caminho());
+    leitorSerialEm(leitor.caminho(), QStringLiteral("\x02"));
     produzindo(QStringLiteral("1020"));
     ASSERT_EQ(terminal->Label5->text(), QStringLiteral("CUPIM")) << mostrado();
     const int pecas = terminal->AdrockSpinEdit1->value();

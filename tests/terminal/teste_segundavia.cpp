@@ -265,13 +265,7 @@ TEST_F(SegundasVias, LeitorSerialVoltaAoTerminalDepoisDaCopiaEDaReimpressao)
 {
     unidade(14008, 0, 60);
     PseudoTerminal leitor;
-    QSqlQuery q(BancoTeste::banco().conexao());
-    q.prepare(QStringLiteral("UPDATE norta_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = ?, "
-                             "string_fim_leitor = chr(13) || chr(10), bits_segundos_leitor = 9600, "
-                             "bits_dados_leitor = 8, bits_parada_leitor = 1, paridade_leitor = 'NENHUM', "
-                             "controle_fluxo_leitor = 'NENHUM' WHERE id_parametro_balanca = 7"));
-    q.addBindValue(leitor.caminho());
-    ASSERT_TRUE(q.exec());
+    leitorSerialEm(leitor.caminho());
     abreNaLinha();
     const PortaSerial &porta = *operacoes().leitores().ComPortLeitor;
     ASSERT_TRUE(porta.Connected()) << mostrado();
