@@ -166,7 +166,8 @@ void TF_ImpressaoEtiquetaQuantidade::FormClose()
     terminal.defineMultiplasEtiquetas(false);
 }
 
-// Enter prints and Esc cancels, as the buttons' keys; a button switched off takes no key.
+// Enter prints and Esc cancels, as the buttons' keys; a button switched off takes no key. The
+// step runs as a handler of its own, so that a refusal still leaves the key taken.
 void TF_ImpressaoEtiquetaQuantidade::FormKeyPress(QChar &Key)
 {
     if (Key == QChar(13)) {
