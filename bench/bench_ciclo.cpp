@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,8 +32,10 @@
 #include <QSqlRecord>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
@@ -41,7 +44,10 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -91,33 +97,50 @@ INSERT INTO norta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequen
   VALUES (9000, 900, 20, 'A', 1, 950, 0, 0, 1000000, 9500);
 )SQL";
 
-// The file's last byte seen by a thread of its own: the GUI thread may be busy right after it.
+// The file's last byte seen by a thread of its own, woken by the kernel as the file is written
+// (inotify), so that watching takes no processor from the terminal: the GUI thread may be busy
+// right after the byte, and the machine has two cores.
 class VigiaArquivo {
 public:
-    VigiaArquivo(QByteArray caminho, qint64 tamanho) : caminho(std::move(caminho)), tamanho(tamanho)
+    VigiaArquivo(const QString &caminho, qint64 tamanho)
+        : caminho(QFile::encodeName(caminho)), tamanho(tamanho), avisos(::inotify_init1(IN_CLOEXEC))
     {
-        vigia = std::thread([this] {
-            struct stat info { };
-            while (!parar.load()) {
-                if (::stat(this->caminho.constData(), &info) == 0 && info.st_size >= this->tamanho) {
-                    fim.store(Relogio::now().time_since_epoch().count());
-                    return;
-                }
-                std::this_thread::sleep_for(std::chrono::microseconds(20));
-            }
-        });
+        ::inotify_add_watch(avisos, QFile::encodeName(QFileInfo(caminho).absolutePath()).constData(),
+                            IN_MODIFY | IN_CLOSE_WRITE | IN_CREATE);
+        vigia = std::thread([this] { vigiaAteVer(); });
     }
     ~VigiaArquivo()
     {
         parar.store(true);
         vigia.join();
+        ::close(avisos);
     }
     bool visto() const { return fim.load() != 0; }
     Relogio::time_point instante() const { return Relogio::time_point(Relogio::duration(fim.load())); }
 
 private:
+    bool completo() const
+    {
+        struct stat info { };
+        return ::stat(caminho.constData(), &info) == 0 && info.st_size >= tamanho;
+    }
+    void vigiaAteVer()
+    {
+        alignas(inotify_event) char eventos[4096];
+        while (!parar.load()) {
+            if (completo()) {
+                fim.store(Relogio::now().time_since_epoch().count());
+                QMetaObject::invokeMethod(qApp, [] { }, Qt::QueuedConnection); // wakes the waiting loop
+                return;
+            }
+            pollfd espera{avisos, POLLIN, 0};
+            if (::poll(&espera, 1, 20) > 0)
+                [[maybe_unused]] const auto lidos = ::read(avisos, eventos, sizeof eventos);
+        }
+    }
     QByteArray caminho;
     qint64 tamanho;
+    int avisos;
     std::atomic<bool> parar{false};
     std::atomic<Relogio::rep> fim{0};
     std::thread vigia;
@@ -128,13 +151,18 @@ QByteArray quadro(bool estavel, int gramas)
     return QByteArray("\x02") + (estavel ? 'E' : 'I') + QByteArray::number(gramas).rightJustified(6, '0') + '\r';
 }
 
+// Waits in the event loop as the terminal's own would, blocked until something happens, never
+// spinning: a busy wait would take one of the machine's two cores from the label run and the server.
 bool aguarda(const std::function<bool()> &condicao, int limiteMs)
 {
     const auto limite = Relogio::now() + std::chrono::milliseconds(limiteMs);
+    QTimer verifica; // conditions nobody signals (a flag of the terminal) are looked at every millisecond
+    verifica.setTimerType(Qt::PreciseTimer);
+    verifica.start(1);
     while (!condicao()) {
         if (Relogio::now() > limite)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -142,19 +170,25 @@ bool aguarda(const std::function<bool()> &condicao, int limiteMs)
 // The statements of one box, as the terminal ran them, with the instant each one started.
 struct Gravacao {
     QMutex trava;
-    std::vector<std::pair<Relogio::time_point, Query::InstrucaoExecutada>> instrucoes;
+    struct Anotada {
+        Relogio::time_point quando;
+        Query::InstrucaoExecutada instrucao;
+        bool daInterface; // run on the user-interface thread, else on the label run's
+    };
+    std::vector<Anotada> instrucoes;
     void anota(const Query::InstrucaoExecutada &i)
     {
+        const bool daInterface = QThread::currentThread() == qApp->thread();
         const QMutexLocker travado(&trava);
-        instrucoes.emplace_back(Relogio::now(), i);
+        instrucoes.push_back({Relogio::now(), i, daInterface});
     }
     std::vector<Query::InstrucaoExecutada> entre(Relogio::time_point de, Relogio::time_point ate)
     {
         const QMutexLocker travado(&trava);
         std::vector<Query::InstrucaoExecutada> escolhidas;
-        for (const auto &[quando, instrucao] : instrucoes)
-            if (quando >= de && quando <= ate)
-                escolhidas.push_back(instrucao);
+        for (const Anotada &a : instrucoes)
+            if (a.quando >= de && a.quando <= ate)
+                escolhidas.push_back(a.instrucao);
         return escolhidas;
     }
 };
@@ -233,7 +267,7 @@ void CicloTerminal(benchmark::State &estado)
             cliente->flush();
             QTest::qWait(100);
         }
-        VigiaArquivo vigia(QFile::encodeName(arquivo), tamanhoEtiqueta());
+        VigiaArquivo vigia(arquivo, tamanhoEtiqueta());
         // Stable frames every 100 ms, as a scale sends them; the time runs from the frame that
         // made the label, the last one written before its last byte.
         std::vector<Relogio::time_point> envios;
@@ -262,10 +296,11 @@ void CicloTerminal(benchmark::State &estado)
         instrucoesDaCaixa = gravacao.entre(inicio, vigia.instante());
         if (qEnvironmentVariableIsSet("SAIDA_BENCH_LINHA_DO_TEMPO")) {
             const QMutexLocker travado(&gravacao.trava);
-            for (const auto &[quando, instrucao] : gravacao.instrucoes)
-                qInfo().noquote() << QString::number(std::chrono::duration<double, std::milli>(quando - inicio).count(),
+            for (const Gravacao::Anotada &a : gravacao.instrucoes)
+                qInfo().noquote() << QString::number(std::chrono::duration<double, std::milli>(a.quando - inicio).count(),
                                                      'f', 2)
-                                  << instrucao.texto.simplified().left(90);
+                                  << (a.daInterface ? "interface" : "geracao  ")
+                                  << a.instrucao.texto.simplified().left(90);
             qInfo() << "ultimo byte" << std::chrono::duration<double, std::milli>(vigia.instante() - inicio).count();
         }
         QFile escrito(arquivo);
@@ -349,12 +384,20 @@ void EtiquetaBruta(benchmark::State &estado)
             apaga.exec();
         }
         const auto inicio = Relogio::now();
-        for (const Query::InstrucaoExecutada &instrucao : instrucoesDaCaixa)
+        std::vector<double> duracoes;
+        for (const Query::InstrucaoExecutada &instrucao : instrucoesDaCaixa) {
+            const auto antes = Relogio::now();
             if (!executa(banco, preparadas, instrucao)) {
                 qWarning().noquote() << "statement failed:" << instrucao.texto.left(160);
                 estado.SkipWithError("a recorded statement failed when run again");
                 return;
             }
+            duracoes.push_back(std::chrono::duration<double, std::milli>(Relogio::now() - antes).count());
+        }
+        if (qEnvironmentVariableIsSet("SAIDA_BENCH_LINHA_DO_TEMPO") && static_cast<benchmark::IterationCount>(tempos.size()) + 1 == estado.max_iterations)
+            for (std::size_t i = 0; i < duracoes.size(); ++i)
+                qInfo().noquote() << "bruta" << QString::number(duracoes[i], 'f', 2)
+                                  << instrucoesDaCaixa[i].texto.simplified().left(90);
         QFile saida(arquivo);
         saida.open(QIODevice::WriteOnly | QIODevice::Truncate);
         saida.write(bytesDaEtiqueta);

@@ -238,6 +238,42 @@ TEST_F(DatabaseNoServidor, ParametrosDaConexaoPorNome)
     EXPECT_THROW(Database::porNome(QStringLiteral("nenhum")), ErroBanco);
 }
 
+// A query made for one lookup and dropped leaves its statement prepared for the next query of the
+// same text on the connection: the server sees one preparation, each run gets its own values, and
+// a statement whose table changed columns since is prepared again rather than failing.
+TEST_F(DatabaseNoServidor, ConsultaDescartadaDeixaSuaInstrucaoPreparadaParaAProxima)
+{
+    Database &db = BancoTeste::banco();
+    auto preparadasNoServidor = [&db] {
+        Query q(db);
+        q.SQL << "select count(*) from pg_prepared_statements";
+        q.Open();
+        return q.Fields(0).AsFloat();
+    };
+    preparadasNoServidor(); // its own statement is kept from here on
+    const double antes = preparadasNoServidor();
+    for (int i = 0; i < 5; ++i) {
+        Query q(db);
+        q.SQL << "select :n + 1 SOMA from dual";
+        q.ParamByName("n").setAsFloat(i);
+        q.Open();
+        EXPECT_DOUBLE_EQ(q.FieldByName("SOMA").AsFloat(), i + 1);
+    }
+    EXPECT_DOUBLE_EQ(preparadasNoServidor(), antes + 1);
+
+    BancoTeste::executa(QStringLiteral("DROP TABLE IF EXISTS norta.t_colunas; CREATE TABLE norta.t_colunas (a numeric)"));
+    auto colunas = [&db] {
+        Query q(db);
+        q.SQL << "select * from norta.t_colunas";
+        q.Open();
+        return q.FieldCount();
+    };
+    EXPECT_EQ(colunas(), 1);
+    BancoTeste::executa(QStringLiteral("ALTER TABLE norta.t_colunas ADD COLUMN b numeric"));
+    EXPECT_EQ(colunas(), 2);
+    BancoTeste::executa(QStringLiteral("DROP TABLE norta.t_colunas"));
+}
+
 // The server session of Database1 ends inside a transaction (restart, administrator): the failing
 // statement says what the server said, and the next one runs on the same connection opened again,
 // with the session's numeric characters; a connection of the library's own runs AfterConnect again.

@@ -158,6 +158,19 @@ void Database::largaSessao(bool fechaConsultas)
             consulta->esquecePreparacao();
     }
     consultas.clear();
+    preparadas.limpa();
+}
+
+// Only the thread holding the connection keeps a statement, and only for the server session it
+// was prepared on; any other is let go (and deallocated) as before.
+void Database::guardaPreparada(const QString &texto, const void *sessao, std::unique_ptr<QSqlQuery> instrucao)
+{
+    if (!banco.isValid() || !banco.isOpen() || banco.driver()->thread() != QThread::currentThread())
+        return;
+    const QVariant alca = banco.driver()->handle();
+    if (!alca.isValid() || *static_cast<const void *const *>(alca.data()) != sessao)
+        return;
+    preparadas.devolve(texto, std::move(instrucao));
 }
 
 void Database::fecha()

@@ -2,6 +2,7 @@
 // The connection every statement runs on, known by its database name ("Data_Base"). Normally it
 // adopts the host's open Qt SQL connection; a worker thread borrows a clone of its own, since a Qt
 // SQL connection may only be used by the thread that owns it.
+#include "platform/db/cachepreparadas.h"
 #include "platform/db/dialeto.h"
 
 #include <QSqlDatabase>
@@ -77,6 +78,9 @@ private:
     // Queries holding a statement prepared on this connection: closing the connection closes
     // them and drops their statements.
     QList<Query *> consultas;
+    // Statements of dropped queries, kept prepared for the next query of the same text.
+    CachePreparadas preparadas;
+    void guardaPreparada(const QString &texto, const void *sessao, std::unique_ptr<QSqlQuery> instrucao);
     friend class EscopoDatabase;
     struct Pool;
     Database(const QString &databaseName, bool registrar);

@@ -64,5 +64,8 @@ public:
     // True when the statement failed because its server object is gone (a temporary object
     // created inside a transaction that was rolled back); it will be created again.
     virtual bool objetoPerdido(const QSqlError &, const InstrucaoTraduzida &) { return false; }
+    // True when a statement kept prepared no longer fits the tables it reads (their columns
+    // changed); it will be prepared again.
+    virtual bool preparacaoVencida(const QSqlError &) const { return false; }
     virtual QVariant valorLido(const QVariant &valor) const;
 };

@@ -213,6 +213,13 @@ bool DialetoPostgres::objetoPerdido(const QSqlError &erro, const InstrucaoTraduz
     return true;
 }
 
+// The server refuses to run a prepared statement whose result columns changed since it was prepared.
+bool DialetoPostgres::preparacaoVencida(const QSqlError &erro) const
+{
+    return erro.nativeErrorCode() == QLatin1StringView("0A000")
+        && erro.databaseText().contains(QLatin1StringView("cached plan must not change result type"));
+}
+
 // SET ROLE here would change USER, which the terminal compares with stored user names: the role
 // is only checked to be granted to the session user.
 void DialetoPostgres::habilitaPapel(QSqlDatabase &conexao, const QString &papel, const QString &)

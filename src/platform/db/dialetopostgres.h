@@ -22,6 +22,7 @@ public:
     QString nomeColuna(const QString &nome) const override;
     void preparaObjetos(QSqlDatabase &conexao, const InstrucaoTraduzida &instrucao) override;
     bool objetoPerdido(const QSqlError &erro, const InstrucaoTraduzida &instrucao) override;
+    bool preparacaoVencida(const QSqlError &erro) const override;
 
     // The connection whose catalogue answers the translator's questions (set by the owner).
     void defineConexao(QSqlDatabase *conexao) { conexaoCatalogo = conexao; }

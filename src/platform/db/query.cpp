@@ -154,14 +154,18 @@ Query::Query(Database &database, QObject *parent) : QObject(parent), databaseFix
 
 Query::~Query()
 {
-    soltaPreparada();
+    soltaPreparada(true);
 }
 
-void Query::soltaPreparada()
+// A statement that went through is kept on its connection for the next query of the same text.
+void Query::soltaPreparada(bool reutilizavel)
 {
-    preparada.reset();
-    if (bancoDaPreparada)
+    if (bancoDaPreparada) {
         bancoDaPreparada->consultas.removeOne(this);
+        if (reutilizavel && preparada)
+            bancoDaPreparada->guardaPreparada(textoPreparado, conexaoPreparada, std::move(preparada));
+    }
+    preparada.reset();
     bancoDaPreparada = nullptr;
 }
 
@@ -298,20 +302,20 @@ void Query::executa(bool abrindo)
             parametroDoBind.push_back(static_cast<std::size_t>(FindParam(bind) - parametros.data()));
         tiposTraduzidos = letras;
         traducaoValida = true;
-        soltaPreparada();
+        soltaPreparada(true);
     }
 
     ProtecaoInstrucao protecao(db, dialeto);
     QSqlError erro;
     bool ok = tenta(db, dialeto, erro);
-    if (!ok && dialeto.objetoPerdido(erro, traducao)) {
+    if (!ok && (dialeto.objetoPerdido(erro, traducao) || dialeto.preparacaoVencida(erro))) {
         protecao.desfaz();
-        soltaPreparada();
+        soltaPreparada(false);
         ok = tenta(db, dialeto, erro);
     }
     protecao.termina(ok);
     if (!ok) {
-        soltaPreparada(); // a failed preparation must not be reused
+        soltaPreparada(false); // a failed preparation must not be reused
         throw ErroBanco::de(erro);
     }
     if (traducao.commitAoFinal && db.InTransaction())
@@ -358,12 +362,16 @@ QSqlQuery &Query::preparaInstrucao(Database &db, const InstrucaoTraduzida &instr
     if (preparada)
         return *preparada;
     camposAnteriores.clear(); // another statement: other columns
-    soltaPreparada();
-    preparada = std::make_unique<QSqlQuery>(db.conexao());
+    soltaPreparada(false);
+    conexaoPreparada = db.identidadeConexao();
+    preparada = db.preparadas.toma(instrucao.texto);
+    if (!preparada) {
+        preparada = std::make_unique<QSqlQuery>(db.conexao());
+        preparada->prepare(instrucao.texto);
+    }
     bancoDaPreparada = &db;
     db.consultas.append(this);
-    conexaoPreparada = db.identidadeConexao();
-    preparada->prepare(instrucao.texto);
+    textoPreparado = instrucao.texto;
     return *preparada;
 }
 

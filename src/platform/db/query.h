@@ -168,7 +168,8 @@ private:
     InstrucaoTraduzida traducao;
     std::unique_ptr<QSqlQuery> preparada;
     Database *bancoDaPreparada = nullptr;
-    void soltaPreparada();
+    QString textoPreparado;
+    void soltaPreparada(bool reutilizavel);
     const void *conexaoPreparada = nullptr; // the server session it was prepared on
 };
 
