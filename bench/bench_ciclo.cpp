@@ -3,7 +3,8 @@
 // the station's printer file), beside the bare work of the same box: the very statements the
 // terminal ran for it (texts as they reached the server, the same values, the same transaction
 // commands, in the same order, every row read) run through raw QSqlQuery on one connection, and
-// the same bytes written to a file. The first run records them; the second needs the first.
+// the same bytes written to a file, after the server idled as long as between two boxes of the
+// terminal (and back to back, for reference). The first run records them; the second needs the first.
 // The time is taken to the last byte in the file, seen by a thread that watches it; the
 // confirmation pause after the label is not part of it.
 // A third one times the terminal's opening over a login on the line.
@@ -54,6 +55,15 @@
 namespace {
 
 using Relogio = std::chrono::steady_clock;
+
+// A scale sends a frame every 100 ms; a box taken off shows a dozen moving ones before the next.
+constexpr int kIntervaloQuadrosMs = 100;
+constexpr int kQuadrosCaixaTirada = 12;
+// What the server's sessions idle between two boxes of the terminal's run: the frames of the box
+// taken off and the first stable one. Idle sessions answer their first statements slower (cold
+// caches, sleeping processors), so the bare replay is timed after the same idle time; it is also
+// timed back to back, for reference.
+constexpr int kOciosoEntreCaixasMs = (kQuadrosCaixaTirada + 1) * kIntervaloQuadrosMs;
 
 const char *const kPlanta = R"SQL(
 INSERT INTO norta_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico Um');
@@ -262,10 +272,10 @@ void CicloTerminal(benchmark::State &estado)
         // The box taken off: the scale moves at zero, then the run and the pause of the last box end.
         aguarda([&] { return !t.requisicao().v_gera_etiqueta; }, 5000);
         QFile::remove(arquivo);
-        for (int i = 0; i < 12; ++i) { // as a scale sends, every 100 ms
+        for (int i = 0; i < kQuadrosCaixaTirada; ++i) { // as a scale sends them
             cliente->write(quadro(false, 0));
             cliente->flush();
-            QTest::qWait(100);
+            QTest::qWait(kIntervaloQuadrosMs);
         }
         VigiaArquivo vigia(arquivo, tamanhoEtiqueta());
         // Stable frames every 100 ms, as a scale sends them; the time runs from the frame that
@@ -275,7 +285,7 @@ void CicloTerminal(benchmark::State &estado)
             envios.push_back(Relogio::now());
             cliente->write(quadro(true, 8200));
             cliente->flush();
-            aguarda([&] { return vigia.visto(); }, 100);
+            aguarda([&] { return vigia.visto(); }, kIntervaloQuadrosMs);
         }
         if (!vigia.visto()) {
             QFile escrito(arquivo);
@@ -383,6 +393,7 @@ void EtiquetaBruta(benchmark::State &estado)
             apaga.bindValue(0, id);
             apaga.exec();
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(estado.range(0)));
         const auto inicio = Relogio::now();
         std::vector<double> duracoes;
         for (const Query::InstrucaoExecutada &instrucao : instrucoesDaCaixa) {
@@ -439,7 +450,13 @@ void AberturaTerminal(benchmark::State &estado)
 } // namespace
 
 BENCHMARK(CicloTerminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(1);
-BENCHMARK(EtiquetaBruta)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(EtiquetaBruta)
+    ->ArgName("ocioso_ms")
+    ->Arg(kOciosoEntreCaixasMs)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 BENCHMARK(AberturaTerminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 int main(int argc, char **argv)

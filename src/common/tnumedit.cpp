@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -73,9 +72,7 @@ QString TNumEdit::formataValor(double valor, int casas, bool separaMilhares)
     QString resultado = inteiro;
     if (casas > 0)
         resultado += formato->DecimalSeparator + fracao;
-    // A value that rounds to zero shows no sign.
-    const bool soZeros = !texto.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    return negativo && !soZeros ? QLatin1Char('-') + resultado : resultado;
+    return negativo && !SoZeros(texto) ? QLatin1Char('-') + resultado : resultado;
 }
 
 double TNumEdit::Value() const

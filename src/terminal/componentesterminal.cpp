@@ -1,7 +1,10 @@
 #include "terminal/componentesterminal.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QtGlobal>
 
 namespace ComponentesTerminal {
@@ -43,11 +46,36 @@ QLabel *rotulo(const QString &nome, const QString &texto, QWidget *pai, int tama
     return r;
 }
 
+// A round lamp drawn once per colour and size: the lamps change with every scale frame, and a
+// style sheet set each time would make Qt parse it and restyle the label on the weighing's path.
+namespace {
+QPixmap desenhoLampada(bool acesa, QSize tamanho, qreal escala)
+{
+    static QHash<QString, QPixmap> desenhos;
+    const QString chave = QStringLiteral("%1:%2x%3@%4").arg(acesa).arg(tamanho.width()).arg(tamanho.height()).arg(escala);
+    if (const auto it = desenhos.constFind(chave); it != desenhos.cend())
+        return *it;
+    QPixmap desenho(tamanho * escala);
+    desenho.setDevicePixelRatio(escala);
+    desenho.fill(Qt::transparent);
+    QPainter pintor(&desenho);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(acesa ? QColor(0x20, 0xc0, 0x20) : QColor(0x40, 0x40, 0x40));
+    pintor.drawEllipse(QRectF(QPointF(0, 0), QSizeF(tamanho)));
+    pintor.end();
+    desenhos.insert(chave, desenho);
+    return desenho;
+}
+} // namespace
+
 void acendeLampada(QLabel &lampada, bool acesa)
 {
+    const QVariant atual = lampada.property("acesa");
+    if (atual.isValid() && atual.toBool() == acesa && !lampada.pixmap().isNull())
+        return;
     lampada.setProperty("acesa", acesa);
-    lampada.setStyleSheet(acesa ? QStringLiteral("background: #20c020; border-radius: 8px;")
-                                : QStringLiteral("background: #404040; border-radius: 8px;"));
+    lampada.setPixmap(desenhoLampada(acesa, lampada.size(), lampada.devicePixelRatioF()));
 }
 
 } // namespace ComponentesTerminal

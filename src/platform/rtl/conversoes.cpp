@@ -3,8 +3,8 @@
 #include "platform/rtl/formatsettings.h"
 
 #include <QList>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -193,6 +193,12 @@ QString parteFracao(const Secao &s, QString fracao, QChar separadorDecimal)
 
 } // namespace
 
+bool SoZeros(const QString &numero)
+{
+    return std::none_of(numero.cbegin(), numero.cend(),
+                        [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+}
+
 QString FormatFloat(const QString &picture, double valor)
 {
     const QStringList partes = secoes(picture);
@@ -212,8 +218,7 @@ QString FormatFloat(const QString &picture, double valor)
     QString texto = parteInteira(s, ponto < 0 ? numero : numero.left(ponto), fs->ThousandSeparator);
     if (s.temPonto)
         texto += parteFracao(s, ponto < 0 ? QString() : numero.mid(ponto + 1), fs->DecimalSeparator);
-    const bool zero = !numero.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    return comSinal && !zero ? QLatin1Char('-') + texto : texto;
+    return comSinal && !SoZeros(numero) ? QLatin1Char('-') + texto : texto;
 }
 
 namespace {

@@ -11,6 +11,8 @@ double StrToFloat(const QString &texto);
 // character written as it stands; sections split by ';' (positive;negative;zero). Digits beyond the
 // placeholders go at the first one. E.g. "###,###,##0.000", "0.000 Kg".
 QString FormatFloat(const QString &mascara, double valor);
+// True when a number's text has no digit but zeros: a value that rounds to zero shows no sign.
+bool SoZeros(const QString &numero);
 // The digits of an integer part with the separator between groups of three.
 QString AgrupaMilhares(const QString &inteiro, QChar separador);
 // dd/mm/yyyy style masks: d, dd, m, mm, yy, yyyy, h, hh, n, nn, s, ss; '/' and ':' literal.
