@@ -226,6 +226,12 @@ void mediana(benchmark::State &estado, std::vector<double> tempos)
         return;
     std::sort(tempos.begin(), tempos.end());
     estado.counters["mediana_ms"] = tempos[tempos.size() / 2] * 1000;
+    if (qEnvironmentVariableIsSet("SAIDA_BENCH_TEMPOS")) {
+        QStringList ms;
+        for (double t : tempos)
+            ms << QString::number(t * 1000, 'f', 1);
+        qInfo().noquote() << "tempos" << ms.join(QLatin1Char(' '));
+    }
 }
 
 void CicloTerminal(benchmark::State &estado)
@@ -304,7 +310,7 @@ void CicloTerminal(benchmark::State &estado)
         tempos.push_back(std::chrono::duration<double>(vigia.instante() - inicio).count());
         estado.SetIterationTime(tempos.back());
         instrucoesDaCaixa = gravacao.entre(inicio, vigia.instante());
-        if (qEnvironmentVariableIsSet("SAIDA_BENCH_LINHA_DO_TEMPO")) {
+        if (qEnvironmentVariableIsSet("SAIDA_BENCH_LINHA_DO_TEMPO") && tempos.back() * 1000 >= qEnvironmentVariableIntValue("SAIDA_BENCH_LINHA_DO_TEMPO")) {
             const QMutexLocker travado(&gravacao.trava);
             for (const Gravacao::Anotada &a : gravacao.instrucoes)
                 qInfo().noquote() << QString::number(std::chrono::duration<double, std::milli>(a.quando - inicio).count(),

@@ -137,8 +137,8 @@ TEST_F(DatabaseNoServidor, ConexaoDoPoolQueMorreuEhSubstituida)
         ConexaoEmprestada emprestada = db.paraThread(QThread::currentThread());
         morto = processo(emprestada.database());
     } // back in the pool
-    Query encerra(db);
-    encerra.SQL << "select pg_terminate_backend(cast(:pid as integer)) from dual";
+    Query encerra(db); // and waits until it is gone
+    encerra.SQL << "select pg_terminate_backend(cast(:pid as integer), 5000) from dual";
     encerra.ParamByName("pid").setAsFloat(morto);
     encerra.Open();
     ConexaoEmprestada nova = db.paraThread(QThread::currentThread());

@@ -318,6 +318,8 @@ std::unique_ptr<Database> Database::novoClone()
 // One round trip: only the server can tell that the other end of an idle connection is gone.
 bool Database::viva(Database &clone)
 {
+    if (clone.dialetoAtual && clone.dialetoAtual->sessaoOciosaIntacta(clone.banco))
+        return true; // lent once per label: a trip to the server here is on the label's path
     QSqlQuery teste(clone.banco);
     return teste.exec(QStringLiteral("SELECT 1"));
 }

@@ -52,6 +52,9 @@ public:
     // True when the server session behind the connection is known to be gone (restart,
     // administrator): it must be opened again before the next statement.
     virtual bool conexaoPerdida(QSqlDatabase &) const { return false; }
+    // True when an idle connection is known, without a trip to the server, to still have its
+    // server session; false when only asking the server can tell.
+    virtual bool sessaoOciosaIntacta(QSqlDatabase &) const { return false; }
     // True when a failing statement inside a transaction would abort the whole transaction,
     // so each statement must run under a savepoint to keep the work already done.
     virtual bool precisaSavepoint() const { return false; }

@@ -11,6 +11,7 @@
 #include <QTimeZone>
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <optional>
 
@@ -179,6 +180,17 @@ bool DialetoPostgres::conexaoPerdida(QSqlDatabase &conexao) const
 {
     PGconn *pg = conexaoLibpq(conexao);
     return pg && PQstatus(pg) == CONNECTION_BAD;
+}
+
+// The server writes nothing to a session waiting for its next statement, unless to end it (or a
+// notice): a socket with nothing to read is a session still there.
+bool DialetoPostgres::sessaoOciosaIntacta(QSqlDatabase &conexao) const
+{
+    PGconn *pg = conexaoLibpq(conexao);
+    if (!pg || PQstatus(pg) != CONNECTION_OK || PQtransactionStatus(pg) != PQTRANS_IDLE)
+        return false;
+    pollfd leitura{PQsocket(pg), POLLIN, 0};
+    return ::poll(&leitura, 1, 0) == 0;
 }
 
 QString DialetoPostgres::nomeColuna(const QString &nome) const

@@ -17,6 +17,7 @@ public:
     void preparaSessao(QSqlDatabase &conexao) const override;
     bool emTransacao(QSqlDatabase &conexao) const override;
     bool conexaoPerdida(QSqlDatabase &conexao) const override;
+    bool sessaoOciosaIntacta(QSqlDatabase &conexao) const override;
     void habilitaPapel(QSqlDatabase &conexao, const QString &papel, const QString &senha) override;
     bool precisaSavepoint() const override { return true; }
     QString nomeColuna(const QString &nome) const override;

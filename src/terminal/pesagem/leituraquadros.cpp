@@ -54,7 +54,8 @@ void LeituraQuadros::despacha(const QString &quadro)
     if (p.TipoRotinaBalanca == QLatin1String("G")) {
         if (!ctx.pesagemAtiva)
             return; // the scale's pause is for frames that are read
-        QThread::msleep(qMax(0, p.TempoEspera));
+        if (p.TempoEspera > 0)
+            QThread::msleep(p.TempoEspera);
         try {
             aplica(LeituraBalanca::LeituraGenerica(*balanca.objBalanca, quadro, ctx, m));
         } catch (const EAbort &) {
