@@ -37,6 +37,8 @@ protected:
         for (const char *sql :
              {"DELETE FROM norta_pcp.segunda_via WHERE id_lote_entrada BETWEEN 14000 AND 14099 OR id_lote_entrada = 0",
               "DELETE FROM norta_pcp.lote_entrada WHERE id_lote_entrada BETWEEN 14000 AND 14099",
+              // No order list kept from an earlier terminal on the line: the station has no order chosen.
+              "DELETE FROM norta.clausula_in WHERE chave = 9",
               "DELETE FROM norta_pcp.item_tabela_pcp WHERE id_tabela_pcp = 1400",
               "DELETE FROM norta_pcp.tabela_pcp WHERE id_tabela_pcp = 1400",
               "INSERT INTO norta_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, "
