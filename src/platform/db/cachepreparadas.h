@@ -23,7 +23,6 @@ public:
     void devolve(const QString &texto, std::unique_ptr<QSqlQuery> instrucao);
     // Lets every kept statement go (the connection closes, or its server session was lost).
     void limpa();
-    std::size_t tamanho() const { return ociosas.size(); }
 
 private:
     std::size_t limite;

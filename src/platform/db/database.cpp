@@ -167,8 +167,7 @@ void Database::guardaPreparada(const QString &texto, const void *sessao, std::un
 {
     if (!banco.isValid() || !banco.isOpen() || banco.driver()->thread() != QThread::currentThread())
         return;
-    const QVariant alca = banco.driver()->handle();
-    if (!alca.isValid() || *static_cast<const void *const *>(alca.data()) != sessao)
+    if (sessaoDoDriver() != sessao)
         return;
     preparadas.devolve(texto, std::move(instrucao));
 }
@@ -252,7 +251,13 @@ void Database::reabre()
 
 const void *Database::identidadeConexao()
 {
-    const QVariant alca = conexao().driver()->handle();
+    conexao(); // a lost session is opened again first
+    return sessaoDoDriver();
+}
+
+const void *Database::sessaoDoDriver() const
+{
+    const QVariant alca = banco.driver()->handle();
     return alca.isValid() ? *static_cast<const void *const *>(alca.data()) : nullptr;
 }
 
@@ -315,11 +320,12 @@ std::unique_ptr<Database> Database::novoClone()
     return clone;
 }
 
-// One round trip: only the server can tell that the other end of an idle connection is gone.
+// A socket with something to read, or a dialect that cannot tell, costs one round trip: then only
+// the server can tell that the other end of an idle connection is gone.
 bool Database::viva(Database &clone)
 {
     if (clone.dialetoAtual && clone.dialetoAtual->sessaoOciosaIntacta(clone.banco))
-        return true; // lent once per label: a trip to the server here is on the label's path
+        return true; // lent once per label: a trip here would be on the label's path
     QSqlQuery teste(clone.banco);
     return teste.exec(QStringLiteral("SELECT 1"));
 }

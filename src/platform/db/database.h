@@ -81,6 +81,7 @@ private:
     // Statements of dropped queries, kept prepared for the next query of the same text.
     CachePreparadas preparadas;
     void guardaPreparada(const QString &texto, const void *sessao, std::unique_ptr<QSqlQuery> instrucao);
+    const void *sessaoDoDriver() const; // as identidadeConexao, without reopening a lost session
     friend class EscopoDatabase;
     struct Pool;
     Database(const QString &databaseName, bool registrar);
