@@ -4,7 +4,8 @@
 // terminal ran for it (texts as they reached the server, the same values, the same transaction
 // commands, in the same order, every row read) run through raw QSqlQuery on one connection, and
 // the same bytes written to a file, after the server idled as long as between two boxes of the
-// terminal (and back to back, for reference). The first run records them; the second needs the first.
+// terminal (and back to back, for reference). The first run records them on a box outside its
+// timed ones; the second needs the first.
 // The time is taken to the last byte in the file, seen by a thread that watches it; the
 // confirmation pause after the label is not part of it.
 // A third one times the terminal's opening over a login on the line.
@@ -45,6 +46,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -197,7 +199,7 @@ struct Gravacao {
         const QMutexLocker travado(&trava);
         std::vector<Query::InstrucaoExecutada> escolhidas;
         for (const Anotada &a : instrucoes)
-            if (a.quando >= de && a.quando <= ate)
+            if (a.quando >= de && a.quando <= ate && !a.instrucao.texto.startsWith(QLatin1String("MARCA")))
                 escolhidas.push_back(a.instrucao);
         return escolhidas;
     }
@@ -271,10 +273,15 @@ void CicloTerminal(benchmark::State &estado)
     QTest::keyClick(terminal->Edit2, Qt::Key_Return);
     terminal->CheckBox2->setChecked(true);
     Terminal &t = terminal->terminal();
-    std::vector<double> tempos;
     Gravacao gravacao;
-    Query::defineRastreio([&gravacao](const Query::InstrucaoExecutada &i) { gravacao.anota(i); });
-    for (auto _ : estado) {
+    const auto rastreia = [&gravacao](bool ligado) {
+        if (ligado)
+            Query::defineRastreio([&gravacao](const Query::InstrucaoExecutada &i) { gravacao.anota(i); });
+        else
+            Query::defineRastreio({});
+    };
+    // One box: the time from the frame that made the label to its last byte, or none when no label came.
+    const auto umaCaixa = [&]() -> std::optional<std::pair<Relogio::time_point, Relogio::time_point>> {
         // The box taken off: the scale moves at zero, then the run and the pause of the last box end.
         aguarda([&] { return !t.requisicao().v_gera_etiqueta; }, 5000);
         QFile::remove(arquivo);
@@ -300,29 +307,58 @@ void CicloTerminal(benchmark::State &estado)
             for (const Mensagem &m : operador.mensagens)
                 qWarning() << "shown:" << m.texto;
             qWarning() << "dialogs:" << operador.modaisExibidos << textosModais;
-            estado.SkipWithError("no label in the printer file");
-            break;
+            return std::nullopt;
         }
         auto inicio = envios.front();
         for (const auto envio : envios)
             if (envio <= vigia.instante())
                 inicio = envio;
-        tempos.push_back(std::chrono::duration<double>(vigia.instante() - inicio).count());
+        return std::make_pair(inicio, vigia.instante());
+    };
+    // The statements the bare replay runs are recorded on a box of their own, after a first one,
+    // outside the timed ones: recording takes the processor on the terminal's path only.
+    if (!umaCaixa()) {
+        estado.SkipWithError("no label in the printer file");
+        return;
+    }
+    gravacao.instrucoes.clear();
+    rastreia(true);
+    const auto gravada = umaCaixa();
+    rastreia(false);
+    if (!gravada) {
+        estado.SkipWithError("no label in the printer file");
+        return;
+    }
+    instrucoesDaCaixa = gravacao.entre(gravada->first, gravada->second);
+    {
+        QFile escrito(arquivo);
+        if (escrito.open(QIODevice::ReadOnly))
+            bytesDaEtiqueta = escrito.readAll();
+    }
+    // The timeline is a diagnosis: its boxes carry the recording's cost.
+    const bool linhaDoTempo = qEnvironmentVariableIsSet("SAIDA_BENCH_LINHA_DO_TEMPO");
+    const int linhaDoTempoMs = qEnvironmentVariableIntValue("SAIDA_BENCH_LINHA_DO_TEMPO");
+    rastreia(linhaDoTempo);
+    std::vector<double> tempos;
+    for (auto _ : estado) {
+        gravacao.instrucoes.clear();
+        const auto caixa = umaCaixa();
+        if (!caixa) {
+            estado.SkipWithError("no label in the printer file");
+            break;
+        }
+        const auto [inicio, fim] = *caixa;
+        tempos.push_back(std::chrono::duration<double>(fim - inicio).count());
         estado.SetIterationTime(tempos.back());
-        instrucoesDaCaixa = gravacao.entre(inicio, vigia.instante());
-        if (qEnvironmentVariableIsSet("SAIDA_BENCH_LINHA_DO_TEMPO") && tempos.back() * 1000 >= qEnvironmentVariableIntValue("SAIDA_BENCH_LINHA_DO_TEMPO")) {
+        if (linhaDoTempo && tempos.back() * 1000 >= linhaDoTempoMs) {
             const QMutexLocker travado(&gravacao.trava);
             for (const Gravacao::Anotada &a : gravacao.instrucoes)
                 qInfo().noquote() << QString::number(std::chrono::duration<double, std::milli>(a.quando - inicio).count(),
                                                      'f', 2)
                                   << (a.daInterface ? "interface" : "geracao  ")
                                   << a.instrucao.texto.simplified().left(90);
-            qInfo() << "ultimo byte" << std::chrono::duration<double, std::milli>(vigia.instante() - inicio).count();
+            qInfo() << "ultimo byte" << std::chrono::duration<double, std::milli>(fim - inicio).count();
         }
-        QFile escrito(arquivo);
-        if (escrito.open(QIODevice::ReadOnly))
-            bytesDaEtiqueta = escrito.readAll();
-        gravacao.instrucoes.clear();
     }
     Query::defineRastreio({});
     mediana(estado, tempos);
@@ -399,6 +435,7 @@ void EtiquetaBruta(benchmark::State &estado)
             apaga.bindValue(0, id);
             apaga.exec();
         }
+        QFile::remove(arquivo); // created again by the box, as the terminal's printer file is
         std::this_thread::sleep_for(std::chrono::milliseconds(estado.range(0)));
         const auto inicio = Relogio::now();
         std::vector<double> duracoes;
@@ -416,7 +453,7 @@ void EtiquetaBruta(benchmark::State &estado)
                 qInfo().noquote() << "bruta" << QString::number(duracoes[i], 'f', 2)
                                   << instrucoesDaCaixa[i].texto.simplified().left(90);
         QFile saida(arquivo);
-        saida.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        saida.open(QIODevice::WriteOnly);
         saida.write(bytesDaEtiqueta);
         saida.close();
         tempos.push_back(std::chrono::duration<double>(Relogio::now() - inicio).count());
