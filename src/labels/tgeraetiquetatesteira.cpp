@@ -9,6 +9,7 @@
 #include "labels/unidadearmazenada.h"
 #include "labels/validacaoetiqueta.h"
 #include "platform/db/database.h"
+#include "platform/db/errobanco.h"
 #include "platform/db/query.h"
 #include "platform/rtl/conversoes.h"
 #include "platform/rtl/excecao.h"
@@ -36,6 +37,12 @@ void ignorandoErros(const char *passo, Passo &&executa)
     } catch (...) {
         qCDebug(lcEtiquetas) << passo << "falhou:" << textoDaExcecao();
     }
+}
+
+QString nomeDoBanco(const QString &dataBaseName)
+{
+    const QString nome = dataBaseName.trimmed();
+    return nome.isEmpty() ? QStringLiteral("data_base") : nome;
 }
 
 void reabre(Query &consulta)
@@ -67,6 +74,15 @@ QPointer<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta 
     return guardada;
 }
 
+void TGeraEtiquetaTesteira::AntecipaConexao(const QString &dataBaseName)
+{
+    try {
+        Database::porNome(nomeDoBanco(dataBaseName)).acordaProximoEmprestimo();
+    } catch (const ErroBanco &erro) {
+        qCDebug(lcEtiquetas) << "conexão da geração não antecipada:" << erro.what();
+    }
+}
+
 TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta &etq)
     : barraProgressao(etq.BarraProgressao),
       barraStatus(etq.BarraStatus),
@@ -80,9 +96,7 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta &etq)
     etiqueta.Q_ParametrosAdicionais = nullptr;
     etiqueta.atualizarQuantidadeEtiquetasInternasImpressas = false;
     etiqueta.etiquetaInterna = false;
-    dataBaseNameThread = etiqueta.dataBaseName.trimmed();
-    if (dataBaseNameThread.isEmpty())
-        dataBaseNameThread = QStringLiteral("data_base");
+    dataBaseNameThread = nomeDoBanco(etiqueta.dataBaseName);
     if (QCoreApplication *aplicacao = QCoreApplication::instance())
         passos.moveToThread(aplicacao->thread());
     comBarras = etq.BarraProgressao || etq.BarraStatus;

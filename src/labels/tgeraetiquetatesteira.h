@@ -33,6 +33,9 @@ public:
     // Starts the run of a copy of the request and returns at once (call it on the user-interface
     // thread). The slaughter lots of the request belong to the run from here on.
     static QPointer<TGeraEtiquetaTesteira> CriarEtq(const TEtiqueta &etq);
+    // A request is about to come (a weighing pass has begun): the connection its run will borrow
+    // is woken meanwhile. Call it on the user-interface thread; it never raises.
+    static void AntecipaConexao(const QString &dataBaseName = QString());
 
     bool processoTerminado() const { return FprocessoTerminado; }
     void setProcessoTerminado(bool terminado) { FprocessoTerminado = terminado; }

@@ -146,6 +146,54 @@ TEST_F(DatabaseNoServidor, ConexaoDoPoolQueMorreuEhSubstituida)
     EXPECT_NE(vivo, morto);
 }
 
+// The process of the clone the next lend hands over, the clone back in the pool.
+double processoDoProximoEmprestimo(Database &db)
+{
+    ConexaoEmprestada emprestada = db.paraThread(QThread::currentThread());
+    return processo(emprestada.database());
+}
+
+void encerraProcesso(Database &db, double pid)
+{
+    Query encerra(db); // and waits until it is gone
+    encerra.SQL << "select pg_terminate_backend(cast(:pid as integer), 5000) from dual";
+    encerra.ParamByName("pid").setAsFloat(pid);
+    encerra.Open();
+}
+
+TEST_F(DatabaseNoServidor, ConexaoAcordadaAntesDoEmprestimoChegaSemOutraIdaAoServidor)
+{
+    Database &db = BancoTeste::banco();
+    const double pid = processoDoProximoEmprestimo(db);
+    db.acordaProximoEmprestimo();
+    db.acordaProximoEmprestimo(); // while the first wake-up is unanswered, nothing more is sent
+    ConexaoEmprestada emprestada = db.paraThread(QThread::currentThread());
+    // The lent session's last statement is the empty wake-up: it reached the server, and the lend
+    // took its answer and asked nothing more.
+    Query ultima(db);
+    ultima.SQL << "select coalesce(query, '-') query from pg_stat_activity where pid = cast(:pid as integer)";
+    ultima.ParamByName("pid").setAsFloat(pid);
+    ultima.Open();
+    ASSERT_FALSE(ultima.IsEmpty());
+    EXPECT_EQ(ultima.Fields(0).AsString(), QString());
+    EXPECT_EQ(processo(emprestada.database()), pid); // and its own statements run as before
+}
+
+TEST_F(DatabaseNoServidor, ConexaoAcordadaQueMorreuEhSubstituida)
+{
+    Database &db = BancoTeste::banco();
+    for (const bool acordadaAntes : {true, false}) {
+        const double morto = processoDoProximoEmprestimo(db);
+        if (acordadaAntes)
+            db.acordaProximoEmprestimo();
+        encerraProcesso(db, morto);
+        if (!acordadaAntes)
+            db.acordaProximoEmprestimo();
+        ConexaoEmprestada nova = db.paraThread(QThread::currentThread());
+        EXPECT_NE(processo(nova.database()), morto) << "acordada antes do fim: " << acordadaAntes;
+    }
+}
+
 TEST_F(DatabaseNoServidor, ConexaoPrincipalRecusadaEmOutraThread)
 {
     QString erro;

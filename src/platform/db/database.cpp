@@ -330,6 +330,19 @@ bool Database::viva(Database &clone)
     return teste.exec(QStringLiteral("SELECT 1"));
 }
 
+void Database::acordaProximoEmprestimo()
+{
+    QMutexLocker trancado(&pool->trava);
+    if (pool->livres.empty())
+        return;
+    Database &proximo = *pool->livres.back(); // the one paraThread takes
+    try {
+        proximo.dialetoAtual->acordaSessao(proximo.banco);
+    } catch (const ErroBanco &erro) {
+        qCDebug(lcDb) << "conexão do pool não acordada:" << erro.what();
+    }
+}
+
 ConexaoEmprestada Database::paraThread(QThread *destino)
 {
     std::unique_ptr<Database> clone;
@@ -340,6 +353,13 @@ ConexaoEmprestada Database::paraThread(QThread *destino)
         if (!pool->livres.empty()) {
             clone = std::move(pool->livres.back());
             pool->livres.pop_back();
+        }
+    }
+    if (clone) {
+        try {
+            clone->dialetoAtual->esperaSessaoAcordada(clone->banco);
+        } catch (const ErroBanco &) {
+            clone.reset();
         }
     }
     if (clone && !viva(*clone))

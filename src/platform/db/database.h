@@ -57,6 +57,9 @@ public:
     // A clone from the pool, already handed over to the thread `destino`; it returns to the pool
     // when the lease ends. Opening a connection costs tens of milliseconds, too much per label.
     ConexaoEmprestada paraThread(QThread *destino);
+    // A lend is near (a label is about to be requested): the idle clone it will hand over is woken
+    // now, while the caller still works, rather than on the label's path. Never raises.
+    void acordaProximoEmprestimo();
 
     // True exactly when the server accepts this user and password on a new TCP connection
     // (the local socket may trust every user). The password is never logged or kept.

@@ -55,6 +55,11 @@ public:
     // True when an idle connection is known, without a trip to the server, to still have its
     // server session; false when only asking the server can tell.
     virtual bool sessaoOciosaIntacta(QSqlDatabase &) const { return false; }
+    // Wakes an idle server session without waiting for its answer, so that a statement soon to
+    // come does not pay for the wake-up; esperaSessaoAcordada takes the answer before the
+    // connection is used again.
+    virtual void acordaSessao(QSqlDatabase &) const { }
+    virtual void esperaSessaoAcordada(QSqlDatabase &) const { }
     // True when a failing statement inside a transaction would abort the whole transaction,
     // so each statement must run under a savepoint to keep the work already done.
     virtual bool precisaSavepoint() const { return false; }

@@ -193,6 +193,26 @@ bool DialetoPostgres::sessaoOciosaIntacta(QSqlDatabase &conexao) const
     return ::poll(&leitura, 1, 0) == 0;
 }
 
+// A session idle for a second answers its first statement several times slower than the next
+// ones (its process asleep, its caches cold). An empty query costs the server nothing to answer.
+void DialetoPostgres::acordaSessao(QSqlDatabase &conexao) const
+{
+    PGconn *pg = conexaoLibpq(conexao);
+    if (pg && PQstatus(pg) == CONNECTION_OK && PQtransactionStatus(pg) == PQTRANS_IDLE)
+        PQsendQuery(pg, "");
+}
+
+// Qt's driver knows nothing of the query sent above: its answer is taken here, whatever it is (a
+// session that ended meanwhile leaves the connection bad, for the caller to find).
+void DialetoPostgres::esperaSessaoAcordada(QSqlDatabase &conexao) const
+{
+    PGconn *pg = conexaoLibpq(conexao);
+    if (!pg || PQtransactionStatus(pg) != PQTRANS_ACTIVE)
+        return;
+    while (PGresult *resposta = PQgetResult(pg))
+        PQclear(resposta);
+}
+
 QString DialetoPostgres::nomeColuna(const QString &nome) const
 {
     // The server folds unquoted names to lower case; the production database reports upper case.

@@ -18,6 +18,8 @@ public:
     bool emTransacao(QSqlDatabase &conexao) const override;
     bool conexaoPerdida(QSqlDatabase &conexao) const override;
     bool sessaoOciosaIntacta(QSqlDatabase &conexao) const override;
+    void acordaSessao(QSqlDatabase &conexao) const override;
+    void esperaSessaoAcordada(QSqlDatabase &conexao) const override;
     void habilitaPapel(QSqlDatabase &conexao, const QString &papel, const QString &senha) override;
     bool precisaSavepoint() const override { return true; }
     QString nomeColuna(const QString &nome) const override;

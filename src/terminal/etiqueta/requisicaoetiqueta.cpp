@@ -115,6 +115,11 @@ QString RequisicaoEtiqueta::ImprimeEtiqueta(int qtdEtq, const QString &numeroCai
     return etq.numeroCaixa;
 }
 
+void RequisicaoEtiqueta::antecipaGeracao()
+{
+    TGeraEtiquetaTesteira::AntecipaConexao();
+}
+
 TEtiqueta RequisicaoEtiqueta::montaEtiqueta(int qtdEtq, const QString &numeroCaixa, bool somenteImpressao)
 {
     TEtiqueta etq;

@@ -33,6 +33,8 @@ public:
 
     // Hands qtdEtq labels over to a new run; returns the box number used (empty: nothing ran).
     QString ImprimeEtiqueta(int qtdEtq, const QString &numeroCaixa, bool somenteImpressao);
+    // The pass may end in a request: the run's connection is made ready while the checks run.
+    void antecipaGeracao();
     bool ImprimirEtiqueta(const QString &codigo_produto);
     double buscaLayoutImpressao();
     double buscaLayoutImpressaoSecundario();

@@ -195,6 +195,7 @@ void Pesagem::BitBtn31Click(bool doPacote)
         balanca.solicitaLeitura(); // the scale's answer confirms again
         return;
     }
+    t.requisicao().antecipaGeracao();
     if (visao.pararVisivel())
         t.parada().registraAtividade();
     t.dadosPesagem.vPesoPadraoReal = 0;
