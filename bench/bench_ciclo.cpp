@@ -430,6 +430,7 @@ void EtiquetaBruta(benchmark::State &estado)
     apaga.prepare(QStringLiteral("delete from norta_pcp.lote_entrada where id_lote_entrada = $1::numeric"));
     const QString arquivo = pasta().filePath(QStringLiteral("bruta.prn"));
     std::vector<double> tempos;
+    std::vector<std::vector<double>> duracoes(instrucoesDaCaixa.size()); // of each statement, per box
     for (auto _ : estado) {
         for (const QVariant &id : unidades) {
             apaga.bindValue(0, id);
@@ -438,20 +439,15 @@ void EtiquetaBruta(benchmark::State &estado)
         QFile::remove(arquivo); // created again by the box, as the terminal's printer file is
         std::this_thread::sleep_for(std::chrono::milliseconds(estado.range(0)));
         const auto inicio = Relogio::now();
-        std::vector<double> duracoes;
-        for (const Query::InstrucaoExecutada &instrucao : instrucoesDaCaixa) {
+        for (std::size_t i = 0; i < instrucoesDaCaixa.size(); ++i) {
             const auto antes = Relogio::now();
-            if (!executa(banco, preparadas, instrucao)) {
-                qWarning().noquote() << "statement failed:" << instrucao.texto.left(160);
+            if (!executa(banco, preparadas, instrucoesDaCaixa[i])) {
+                qWarning().noquote() << "statement failed:" << instrucoesDaCaixa[i].texto.left(160);
                 estado.SkipWithError("a recorded statement failed when run again");
                 return;
             }
-            duracoes.push_back(std::chrono::duration<double, std::milli>(Relogio::now() - antes).count());
+            duracoes[i].push_back(std::chrono::duration<double, std::milli>(Relogio::now() - antes).count());
         }
-        if (qEnvironmentVariableIsSet("SAIDA_BENCH_LINHA_DO_TEMPO") && static_cast<benchmark::IterationCount>(tempos.size()) + 1 == estado.max_iterations)
-            for (std::size_t i = 0; i < duracoes.size(); ++i)
-                qInfo().noquote() << "bruta" << QString::number(duracoes[i], 'f', 2)
-                                  << instrucoesDaCaixa[i].texto.simplified().left(90);
         QFile saida(arquivo);
         saida.open(QIODevice::WriteOnly);
         saida.write(bytesDaEtiqueta);
@@ -460,6 +456,12 @@ void EtiquetaBruta(benchmark::State &estado)
         estado.SetIterationTime(tempos.back());
     }
     mediana(estado, tempos);
+    if (qEnvironmentVariableIsSet("SAIDA_BENCH_LINHA_DO_TEMPO"))
+        for (std::size_t i = 0; i < duracoes.size(); ++i) {
+            std::sort(duracoes[i].begin(), duracoes[i].end());
+            qInfo().noquote() << "bruta" << QString::number(duracoes[i][duracoes[i].size() / 2], 'f', 2)
+                              << instrucoesDaCaixa[i].texto.simplified().left(90);
+        }
 }
 
 // The terminal's opening over a login on the line: the window created and shown until F1 is
