@@ -199,7 +199,7 @@ struct Gravacao {
         const QMutexLocker travado(&trava);
         std::vector<Query::InstrucaoExecutada> escolhidas;
         for (const Anotada &a : instrucoes)
-            if (a.quando >= de && a.quando <= ate && !a.instrucao.texto.startsWith(QLatin1String("MARCA")))
+            if (a.quando >= de && a.quando <= ate)
                 escolhidas.push_back(a.instrucao);
         return escolhidas;
     }

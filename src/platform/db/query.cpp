@@ -6,6 +6,8 @@
 #include "platform/db/log.h"
 #include "platform/db/updatesql.h"
 
+#include <QCache>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -100,6 +102,22 @@ private:
     Database &db;
     bool ativa = false;
 };
+
+// The binds of a statement text, parsed once: run-time statements are local queries made anew
+// for every label, from the same few texts.
+QStringList bindsDoTexto(const QString &texto)
+{
+    static QMutex trava;
+    static QCache<QString, QStringList> analisados(256);
+    QMutexLocker trancado(&trava);
+    if (const QStringList *binds = analisados.object(texto))
+        return *binds;
+    trancado.unlock();
+    const QStringList binds = bindsDistintos(texto);
+    trancado.relock();
+    analisados.insert(texto, new QStringList(binds));
+    return binds;
+}
 
 std::function<void(const Query::InstrucaoExecutada &)> &rastreioInstrucoes()
 {
@@ -200,7 +218,7 @@ void Query::analisaSQL()
         return;
     const QString texto = SQL.join(QLatin1Char('\n'));
     std::vector<Parametro> novos;
-    for (const QString &nome : bindsDistintos(texto)) {
+    for (const QString &nome : bindsDoTexto(texto)) {
         Parametro *antigo = FindParam(nome);
         novos.push_back(antigo ? *antigo : Parametro(nome));
     }
