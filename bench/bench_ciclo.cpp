@@ -221,13 +221,19 @@ qint64 tamanhoEtiqueta()
     return QByteArray("^XA^FO20,20^FD00000001007 8.200 kg^FS^XZ\r\n").size();
 }
 
+double medianaDe(std::vector<double> tempos)
+{
+    std::sort(tempos.begin(), tempos.end());
+    return tempos[tempos.size() / 2];
+}
+
 // The median of the run's own times, in milliseconds, beside the mean that the library reports.
 void mediana(benchmark::State &estado, std::vector<double> tempos)
 {
     if (tempos.empty())
         return;
     std::sort(tempos.begin(), tempos.end());
-    estado.counters["mediana_ms"] = tempos[tempos.size() / 2] * 1000;
+    estado.counters["mediana_ms"] = medianaDe(tempos) * 1000;
     if (qEnvironmentVariableIsSet("SAIDA_BENCH_TEMPOS")) {
         QStringList ms;
         for (double t : tempos)
@@ -235,6 +241,112 @@ void mediana(benchmark::State &estado, std::vector<double> tempos)
         qInfo().noquote() << "tempos" << ms.join(QLatin1Char(' '));
     }
 }
+
+// A recorded insert of a unit leaves its id, so that the row can go before the statement runs again.
+QVariant idDaUnidade(const Query::InstrucaoExecutada &instrucao)
+{
+    if (!instrucao.texto.contains(QLatin1String("into norta_pcp.lote_entrada"), Qt::CaseInsensitive))
+        return {};
+    for (qsizetype i = 0; i < instrucao.nomes.size(); ++i)
+        if (instrucao.nomes.at(i).compare(QLatin1String(":id_lote_entrada"), Qt::CaseInsensitive) == 0)
+            return instrucao.valores.at(i);
+    return {};
+}
+
+bool executa(QSqlDatabase &banco, std::map<QString, QSqlQuery> &preparadas, const Query::InstrucaoExecutada &instrucao)
+{
+    if (instrucao.texto == QLatin1String("BEGIN"))
+        return banco.transaction();
+    if (instrucao.texto == QLatin1String("COMMIT"))
+        return banco.commit();
+    if (instrucao.texto == QLatin1String("ROLLBACK"))
+        return banco.rollback();
+    auto [onde, nova] = preparadas.try_emplace(instrucao.texto, banco);
+    QSqlQuery &q = onde->second;
+    if (nova && !q.prepare(instrucao.texto))
+        return false;
+    for (qsizetype i = 0; i < instrucao.valores.size(); ++i) {
+        if (instrucao.porNome)
+            q.bindValue(instrucao.nomes.at(i), instrucao.valores.at(i));
+        else
+            q.bindValue(static_cast<int>(i), instrucao.valores.at(i));
+    }
+    if (!q.exec())
+        return false;
+    if (q.isSelect()) {
+        const int colunas = q.record().count();
+        while (q.next())
+            for (int c = 0; c < colunas; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+    }
+    return true;
+}
+
+// The bare work of the box the terminal's run recorded, on the connection given: its statements
+// through raw QSqlQuery and its bytes written to a new file.
+class ReproducaoBruta {
+public:
+    explicit ReproducaoBruta(QSqlDatabase conexao) : banco(conexao), apaga(banco)
+    {
+        // What a statement needs on the server (an anonymous block's function) exists before the
+        // run, as on the terminal's connections after their first box.
+        for (const Query::InstrucaoExecutada &instrucao : instrucoesDaCaixa) {
+            if (const QVariant id = idDaUnidade(instrucao); id.isValid())
+                unidades << id;
+            if (!instrucao.preparacao.isEmpty())
+                QSqlQuery(banco).exec(instrucao.preparacao); // unprepared: ":x" in a body is no placeholder
+        }
+        apaga.prepare(QStringLiteral("delete from norta_pcp.lote_entrada where id_lote_entrada = $1::numeric"));
+    }
+
+    // The time of one box after the server idled `ocioso`; none when a statement failed.
+    std::optional<double> umaCaixa(std::chrono::milliseconds ocioso, const std::function<void(int)> &espera = {})
+    {
+        for (const QVariant &id : unidades) { // the recorded unit is written again by its insert
+            apaga.bindValue(0, id);
+            apaga.exec();
+        }
+        QFile::remove(arquivo); // created again by the box, as the terminal's printer file is
+        if (espera)
+            espera(static_cast<int>(ocioso.count()));
+        else
+            std::this_thread::sleep_for(ocioso);
+        const auto inicio = Relogio::now();
+        for (std::size_t i = 0; i < instrucoesDaCaixa.size(); ++i) {
+            const auto antes = Relogio::now();
+            if (!executa(banco, preparadas, instrucoesDaCaixa[i])) {
+                qWarning().noquote() << "statement failed:" << instrucoesDaCaixa[i].texto.left(160);
+                return std::nullopt;
+            }
+            duracoes[i].push_back(std::chrono::duration<double, std::milli>(Relogio::now() - antes).count());
+        }
+        QFile saida(arquivo);
+        saida.open(QIODevice::WriteOnly);
+        saida.write(bytesDaEtiqueta);
+        saida.close();
+        return std::chrono::duration<double>(Relogio::now() - inicio).count();
+    }
+
+    // Each statement's median time over the boxes, for the timeline.
+    void mostraDuracoes()
+    {
+        for (std::size_t i = 0; i < duracoes.size(); ++i) {
+            if (duracoes[i].empty())
+                continue;
+            std::sort(duracoes[i].begin(), duracoes[i].end());
+            qInfo().noquote() << "bruta" << QString::number(duracoes[i][duracoes[i].size() / 2], 'f', 2)
+                              << instrucoesDaCaixa[i].texto.simplified().left(90);
+        }
+    }
+
+private:
+    QSqlDatabase banco;
+    QSqlQuery apaga;
+    QVariantList unidades;
+    std::map<QString, QSqlQuery> preparadas;
+    const QString arquivo = pasta().filePath(QStringLiteral("bruta.prn"));
+    std::vector<std::vector<double>> duracoes{instrucoesDaCaixa.size()}; // of each statement, per box
+};
 
 void CicloTerminal(benchmark::State &estado)
 {
@@ -339,7 +451,11 @@ void CicloTerminal(benchmark::State &estado)
     const bool linhaDoTempo = qEnvironmentVariableIsSet("SAIDA_BENCH_LINHA_DO_TEMPO");
     const int linhaDoTempoMs = qEnvironmentVariableIntValue("SAIDA_BENCH_LINHA_DO_TEMPO");
     rastreia(linhaDoTempo);
+    // Each box is followed by the bare work of the recorded one, after the same idle time: the
+    // two run under the machine's same conditions, which drift over a run's minutes.
+    ReproducaoBruta bruta(BancoTeste::banco().conexao());
     std::vector<double> tempos;
+    std::vector<double> temposBrutos;
     for (auto _ : estado) {
         gravacao.instrucoes.clear();
         const auto caixa = umaCaixa();
@@ -359,109 +475,49 @@ void CicloTerminal(benchmark::State &estado)
                                   << a.instrucao.texto.simplified().left(90);
             qInfo() << "ultimo byte" << std::chrono::duration<double, std::milli>(fim - inicio).count();
         }
+        aguarda([&] { return !t.requisicao().v_gera_etiqueta; }, 5000);
+        // The terminal's own timers go on while the server idles.
+        const std::optional<double> tempoBruto = bruta.umaCaixa(std::chrono::milliseconds(kOciosoEntreCaixasMs),
+                                                                [](int ms) { QTest::qWait(ms); });
+        if (!tempoBruto) {
+            estado.SkipWithError("a recorded statement failed when run again");
+            break;
+        }
+        temposBrutos.push_back(*tempoBruto);
     }
     Query::defineRastreio({});
     mediana(estado, tempos);
+    if (!tempos.empty() && !temposBrutos.empty()) {
+        estado.counters["bruta_ms"] = medianaDe(temposBrutos) * 1000;
+        estado.counters["razao"] = medianaDe(tempos) / medianaDe(temposBrutos);
+    }
     estado.counters["instrucoes"] = static_cast<double>(instrucoesDaCaixa.size());
     aguarda([&] { return !t.requisicao().v_gera_etiqueta; }, 5000);
     terminal.reset();
     login.reset();
 }
 
-// A recorded insert of a unit leaves its id, so that the row can go before the statement runs again.
-QVariant idDaUnidade(const Query::InstrucaoExecutada &instrucao)
-{
-    if (!instrucao.texto.contains(QLatin1String("into norta_pcp.lote_entrada"), Qt::CaseInsensitive))
-        return {};
-    for (qsizetype i = 0; i < instrucao.nomes.size(); ++i)
-        if (instrucao.nomes.at(i).compare(QLatin1String(":id_lote_entrada"), Qt::CaseInsensitive) == 0)
-            return instrucao.valores.at(i);
-    return {};
-}
-
-bool executa(QSqlDatabase &banco, std::map<QString, QSqlQuery> &preparadas, const Query::InstrucaoExecutada &instrucao)
-{
-    if (instrucao.texto == QLatin1String("BEGIN"))
-        return banco.transaction();
-    if (instrucao.texto == QLatin1String("COMMIT"))
-        return banco.commit();
-    if (instrucao.texto == QLatin1String("ROLLBACK"))
-        return banco.rollback();
-    auto [onde, nova] = preparadas.try_emplace(instrucao.texto, banco);
-    QSqlQuery &q = onde->second;
-    if (nova && !q.prepare(instrucao.texto))
-        return false;
-    for (qsizetype i = 0; i < instrucao.valores.size(); ++i) {
-        if (instrucao.porNome)
-            q.bindValue(instrucao.nomes.at(i), instrucao.valores.at(i));
-        else
-            q.bindValue(static_cast<int>(i), instrucao.valores.at(i));
-    }
-    if (!q.exec())
-        return false;
-    if (q.isSelect()) {
-        const int colunas = q.record().count();
-        while (q.next())
-            for (int c = 0; c < colunas; ++c)
-                benchmark::DoNotOptimize(q.value(c));
-    }
-    return true;
-}
-
-// The bare work of the box the terminal's run recorded.
+// The bare work of the box the terminal's run recorded, on its own.
 void EtiquetaBruta(benchmark::State &estado)
 {
     if (instrucoesDaCaixa.empty()) {
         estado.SkipWithError("no statements recorded: run CicloTerminal first (same filter)");
         return;
     }
-    QSqlDatabase banco = BancoTeste::banco().conexao();
-    // What a statement needs on the server (an anonymous block's function) exists before the run,
-    // as on the terminal's connections after their first box.
-    QVariantList unidades;
-    for (const Query::InstrucaoExecutada &instrucao : instrucoesDaCaixa) {
-        if (const QVariant id = idDaUnidade(instrucao); id.isValid())
-            unidades << id;
-        if (!instrucao.preparacao.isEmpty())
-            QSqlQuery(banco).exec(instrucao.preparacao); // unprepared: ":x" in a body is no placeholder
-    }
-    std::map<QString, QSqlQuery> preparadas;
-    QSqlQuery apaga(banco);
-    apaga.prepare(QStringLiteral("delete from norta_pcp.lote_entrada where id_lote_entrada = $1::numeric"));
-    const QString arquivo = pasta().filePath(QStringLiteral("bruta.prn"));
+    ReproducaoBruta bruta(BancoTeste::banco().conexao());
     std::vector<double> tempos;
-    std::vector<std::vector<double>> duracoes(instrucoesDaCaixa.size()); // of each statement, per box
     for (auto _ : estado) {
-        for (const QVariant &id : unidades) {
-            apaga.bindValue(0, id);
-            apaga.exec();
+        const std::optional<double> tempo = bruta.umaCaixa(std::chrono::milliseconds(estado.range(0)));
+        if (!tempo) {
+            estado.SkipWithError("a recorded statement failed when run again");
+            return;
         }
-        QFile::remove(arquivo); // created again by the box, as the terminal's printer file is
-        std::this_thread::sleep_for(std::chrono::milliseconds(estado.range(0)));
-        const auto inicio = Relogio::now();
-        for (std::size_t i = 0; i < instrucoesDaCaixa.size(); ++i) {
-            const auto antes = Relogio::now();
-            if (!executa(banco, preparadas, instrucoesDaCaixa[i])) {
-                qWarning().noquote() << "statement failed:" << instrucoesDaCaixa[i].texto.left(160);
-                estado.SkipWithError("a recorded statement failed when run again");
-                return;
-            }
-            duracoes[i].push_back(std::chrono::duration<double, std::milli>(Relogio::now() - antes).count());
-        }
-        QFile saida(arquivo);
-        saida.open(QIODevice::WriteOnly);
-        saida.write(bytesDaEtiqueta);
-        saida.close();
-        tempos.push_back(std::chrono::duration<double>(Relogio::now() - inicio).count());
+        tempos.push_back(*tempo);
         estado.SetIterationTime(tempos.back());
     }
     mediana(estado, tempos);
     if (qEnvironmentVariableIsSet("SAIDA_BENCH_LINHA_DO_TEMPO"))
-        for (std::size_t i = 0; i < duracoes.size(); ++i) {
-            std::sort(duracoes[i].begin(), duracoes[i].end());
-            qInfo().noquote() << "bruta" << QString::number(duracoes[i][duracoes[i].size() / 2], 'f', 2)
-                              << instrucoesDaCaixa[i].texto.simplified().left(90);
-        }
+        bruta.mostraDuracoes();
 }
 
 // The terminal's opening over a login on the line: the window created and shown until F1 is
