@@ -233,7 +233,7 @@ void mediana(benchmark::State &estado, std::vector<double> tempos)
     if (tempos.empty())
         return;
     std::sort(tempos.begin(), tempos.end());
-    estado.counters["mediana_ms"] = medianaDe(tempos) * 1000;
+    estado.counters["mediana_ms"] = tempos[tempos.size() / 2] * 1000;
     if (qEnvironmentVariableIsSet("SAIDA_BENCH_TEMPOS")) {
         QStringList ms;
         for (double t : tempos)
@@ -429,17 +429,16 @@ void CicloTerminal(benchmark::State &estado)
     };
     // The statements the bare replay runs are recorded on a box of their own, after a first one,
     // outside the timed ones: recording takes the processor on the terminal's path only.
-    if (!umaCaixa()) {
-        estado.SkipWithError("no label in the printer file");
-        return;
-    }
-    gravacao.instrucoes.clear();
-    rastreia(true);
-    const auto gravada = umaCaixa();
-    rastreia(false);
-    if (!gravada) {
-        estado.SkipWithError("no label in the printer file");
-        return;
+    std::optional<std::pair<Relogio::time_point, Relogio::time_point>> gravada;
+    for (const bool gravar : {false, true}) {
+        gravacao.instrucoes.clear();
+        rastreia(gravar);
+        gravada = umaCaixa();
+        rastreia(false);
+        if (!gravada) {
+            estado.SkipWithError("no label in the printer file");
+            return;
+        }
     }
     instrucoesDaCaixa = gravacao.entre(gravada->first, gravada->second);
     {
