@@ -383,6 +383,9 @@ void TF_ImpressaoEtiquetas::montaPaineisInferiores()
     pnlParar->hide();
     DBCtrlGrid1 = cria<QTableView>(QStringLiteral("DBCtrlGrid1"), areaCliente);
     DBCtrlGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // No row numbers: sizing them measures every row's number again each time the summary,
+    // which grows box by box over the shift, is reloaded.
+    DBCtrlGrid1->verticalHeader()->hide();
 }
 
 // The box's slaughter lots: the list, the row being typed (the lot's sequence number and its

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,22 +38,61 @@ protected:
     }
 };
 
+// On the host's connection each statement sets and releases its savepoint; on a connection of
+// the library's own the savepoint is released by the next statement and set with the BEGIN.
+// Either way a failing statement undoes only itself: first after the BEGIN, after one that
+// succeeded, twice in a row, in the preparation.
 TEST_F(DatabaseNoServidor, FalhaDeUmaInstrucaoNaoDesfazATransacao)
 {
+    Database &host = BancoTeste::banco();
+    for (const bool propria : {false, true}) {
+        SCOPED_TRACE(propria ? "conexão própria" : "conexão do host");
+        std::optional<ConexaoEmprestada> emprestada;
+        std::optional<EscopoDatabase> escopo;
+        if (propria) {
+            emprestada.emplace(host.paraThread(QThread::currentThread()));
+            escopo.emplace(emprestada->database());
+        }
+        Database &db = propria ? emprestada->database() : host;
+        EXPECT_FALSE(db.InTransaction());
+        db.StartTransaction();
+        EXPECT_TRUE(db.InTransaction());
+        EXPECT_THROW(conta("select count(*) from norta.nao_existe"), ErroBanco);
+        insere("norta.t_transacao", 1);
+        EXPECT_THROW(conta("select count(*) from norta.nao_existe"), ErroBanco);
+        Query falhaNaPreparacao;
+        falhaNaPreparacao.SQL << "select * from dual where";
+        EXPECT_THROW(falhaNaPreparacao.Open(), ErroBanco);
+        insere("norta.t_transacao", 2);
+        insere("norta.t_transacao", 3);
+        EXPECT_TRUE(db.InTransaction());
+        db.Commit();
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_DOUBLE_EQ(conta("select count(*) from norta.t_transacao"), 3);
+        // The next transaction starts clean: what it undoes is its own.
+        db.StartTransaction();
+        insere("norta.t_transacao", 4);
+        EXPECT_THROW(conta("select count(*) from norta.nao_existe"), ErroBanco);
+        db.Rollback();
+        EXPECT_DOUBLE_EQ(conta("select count(*) from norta.t_transacao"), 3);
+        BancoTeste::executa(QStringLiteral("DELETE FROM norta.t_transacao"));
+    }
+}
+
+// The host may end its connection's transaction and begin another without us: our next
+// statement there still runs, and a failure still undoes only itself.
+TEST_F(DatabaseNoServidor, TransacaoTrocadaPeloHostNaoAtrapalhaAsInstrucoes)
+{
     Database &db = BancoTeste::banco();
-    EXPECT_FALSE(db.InTransaction());
     db.StartTransaction();
-    EXPECT_TRUE(db.InTransaction());
     insere("norta.t_transacao", 1);
-    EXPECT_THROW(conta("select count(*) from norta.nao_existe"), ErroBanco);
-    Query falhaNaPreparacao;
-    falhaNaPreparacao.SQL << "select * from dual where";
-    EXPECT_THROW(falhaNaPreparacao.Open(), ErroBanco);
+    ASSERT_TRUE(db.conexao().commit());
+    ASSERT_TRUE(db.conexao().transaction());
     insere("norta.t_transacao", 2);
-    EXPECT_TRUE(db.InTransaction());
+    EXPECT_THROW(conta("select count(*) from norta.nao_existe"), ErroBanco);
+    insere("norta.t_transacao", 3);
     db.Commit();
-    EXPECT_FALSE(db.InTransaction());
-    EXPECT_DOUBLE_EQ(conta("select count(*) from norta.t_transacao"), 2);
+    EXPECT_DOUBLE_EQ(conta("select count(*) from norta.t_transacao"), 3);
 }
 
 TEST_F(DatabaseNoServidor, ErroDoServidorChegaComOTextoDoServidor)

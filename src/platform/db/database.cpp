@@ -146,6 +146,7 @@ void Database::instala(QSqlDatabase conexaoAberta)
 // prepared on it.
 void Database::largaSessao(bool fechaConsultas)
 {
+    pontoInstrucao = ProtecaoInstrucao::Ponto::Nenhum;
     {
         QMutexLocker trancado(&pool->trava);
         pool->livres.clear();
@@ -275,13 +276,22 @@ bool Database::InTransaction()
 void Database::StartTransaction()
 {
     Query::rastreiaComando("BEGIN");
-    if (!conexao().transaction())
-        throw ErroBanco::de(banco.lastError());
+    pontoInstrucao = ProtecaoInstrucao::Ponto::Nenhum;
+    if (!guardaPontoEntreInstrucoes()) {
+        if (!conexao().transaction())
+            throw ErroBanco::de(banco.lastError());
+        return;
+    }
+    QSqlQuery inicio(conexao());
+    if (!inicio.exec(QLatin1String(ProtecaoInstrucao::inicioComPonto())))
+        throw ErroBanco::de(inicio.lastError());
+    pontoInstrucao = ProtecaoInstrucao::Ponto::Livre;
 }
 
 void Database::Commit()
 {
     Query::rastreiaComando("COMMIT");
+    pontoInstrucao = ProtecaoInstrucao::Ponto::Nenhum;
     if (!conexao().commit())
         throw ErroBanco::de(banco.lastError());
 }
@@ -289,8 +299,14 @@ void Database::Commit()
 void Database::Rollback()
 {
     Query::rastreiaComando("ROLLBACK");
+    pontoInstrucao = ProtecaoInstrucao::Ponto::Nenhum;
     if (!conexao().rollback())
         throw ErroBanco::de(banco.lastError());
+}
+
+bool Database::guardaPontoEntreInstrucoes()
+{
+    return propria && dialeto().precisaSavepoint();
 }
 
 std::unique_ptr<Database> Database::novoClone()

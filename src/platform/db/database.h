@@ -4,6 +4,7 @@
 // SQL connection may only be used by the thread that owns it.
 #include "platform/db/cachepreparadas.h"
 #include "platform/db/dialeto.h"
+#include "platform/db/protecaoinstrucao.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -78,6 +79,11 @@ private:
     void largaSessao(bool fechaConsultas = true);
     friend class ConexaoEmprestada;
     friend class Query;
+    friend class ProtecaoInstrucao;
+    // Only the library begins and ends this connection's transactions: a statement's savepoint
+    // may outlive it (ProtecaoInstrucao).
+    bool guardaPontoEntreInstrucoes();
+    ProtecaoInstrucao::Ponto pontoInstrucao = ProtecaoInstrucao::Ponto::Nenhum;
     // Queries holding a statement prepared on this connection: closing the connection closes
     // them and drops their statements.
     QList<Query *> consultas;

@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/db/errobanco.h"
 #include "platform/db/log.h"
+#include "platform/db/protecaoinstrucao.h"
 #include "platform/db/updatesql.h"
 
 #include <QCache>
@@ -51,57 +52,6 @@ bool valoresIguais(const QVariant &campo, const QVariant &procurado, OpcoesLocat
     const QString alvo = procurado.toString();
     return opcoes.testFlag(loPartialKey) ? texto.startsWith(alvo, caixa) : texto.compare(alvo, caixa) == 0;
 }
-
-// Inside an open transaction a failing statement would abort the whole transaction on the
-// development server, where the production database undoes only that statement: each statement
-// runs under a savepoint there.
-class ProtecaoInstrucao {
-public:
-    ProtecaoInstrucao(Database &db_, Dialeto &dialeto) : db(db_)
-    {
-        ativa = dialeto.precisaSavepoint() && db.InTransaction();
-        if (!ativa)
-            return;
-        QSqlQuery q(db.conexao());
-        // What failed here is the connection or the transaction: the server says which.
-        if (!q.exec(QStringLiteral("SAVEPOINT saida_instrucao"))) {
-            ativa = false;
-            throw ErroBanco::de(q.lastError());
-        }
-    }
-    ~ProtecaoInstrucao()
-    {
-        try {
-            termina(false);
-        } catch (const std::exception &erro) {
-            qCWarning(lcDb) << "ponto de salvamento não desfeito:" << erro.what();
-        }
-    }
-    // Undoes what the statement did so far; the savepoint stays for another try.
-    void desfaz()
-    {
-        if (ativa)
-            executa("ROLLBACK TO SAVEPOINT saida_instrucao");
-    }
-    void termina(bool ok)
-    {
-        if (!ativa)
-            return;
-        if (!ok)
-            executa("ROLLBACK TO SAVEPOINT saida_instrucao");
-        executa("RELEASE SAVEPOINT saida_instrucao");
-        ativa = false;
-    }
-
-private:
-    bool executa(const char *comando)
-    {
-        QSqlQuery q(db.conexao());
-        return q.exec(QLatin1String(comando));
-    }
-    Database &db;
-    bool ativa = false;
-};
 
 // The binds of a statement text, parsed once: run-time statements are local queries made anew
 // for every label, from the same few texts.
