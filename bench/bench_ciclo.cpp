@@ -165,12 +165,15 @@ QByteArray quadro(bool estavel, int gramas)
 
 // Waits in the event loop as the terminal's own would, blocked until something happens, never
 // spinning: a busy wait would take one of the machine's two cores from the label run and the server.
-bool aguarda(const std::function<bool()> &condicao, int limiteMs)
+// A condition nobody signals (a flag of the terminal) is looked at every millisecond; one that
+// wakes the loop itself (`sinalizada`) is not, so that no timer takes the terminal's thread while
+// it works.
+bool aguarda(const std::function<bool()> &condicao, int limiteMs, bool sinalizada = false)
 {
     const auto limite = Relogio::now() + std::chrono::milliseconds(limiteMs);
-    QTimer verifica; // conditions nobody signals (a flag of the terminal) are looked at every millisecond
+    QTimer verifica;
     verifica.setTimerType(Qt::PreciseTimer);
-    verifica.start(1);
+    verifica.start(sinalizada ? limiteMs : 1);
     while (!condicao()) {
         if (Relogio::now() > limite)
             return false;
@@ -410,7 +413,7 @@ void CicloTerminal(benchmark::State &estado)
             envios.push_back(Relogio::now());
             cliente->write(quadro(true, 8200));
             cliente->flush();
-            aguarda([&] { return vigia.visto(); }, kIntervaloQuadrosMs);
+            aguarda([&] { return vigia.visto(); }, kIntervaloQuadrosMs, true);
         }
         if (!vigia.visto()) {
             QFile escrito(arquivo);
