@@ -20,15 +20,10 @@ ProtecaoInstrucao::ProtecaoInstrucao(Database &db_, Dialeto &dialeto) : db(db_)
     adiaLiberacao = db.guardaPontoEntreInstrucoes();
     const Ponto ponto = adiaLiberacao ? db.pontoInstrucao : Ponto::Nenhum;
     db.pontoInstrucao = Ponto::Nenhum; // until the savepoint is known to be set
-    try {
-        if (ponto == Ponto::Usado)
-            executa("RELEASE SAVEPOINT saida_instrucao; SAVEPOINT saida_instrucao");
-        else if (ponto == Ponto::Nenhum)
-            executa("SAVEPOINT saida_instrucao");
-    } catch (...) {
-        ativa = false;
-        throw;
-    }
+    if (ponto == Ponto::Usado)
+        executa("RELEASE SAVEPOINT saida_instrucao; SAVEPOINT saida_instrucao");
+    else if (ponto == Ponto::Nenhum)
+        executa("SAVEPOINT saida_instrucao");
 }
 
 ProtecaoInstrucao::~ProtecaoInstrucao()
